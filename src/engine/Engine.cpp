@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/GameObject.h"
+#include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
@@ -67,6 +68,7 @@ void Engine::Step() {
     Quit();
     return;
   }
+  Http::Poll();
   for (auto& service : frameServices_) service();
   MergePendingComponents();
   RunStarts();

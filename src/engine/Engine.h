@@ -33,7 +33,8 @@ class Platform {
 // One frame, in this order:
 //   1. a requested scene load is applied (between frames)
 //   2. time advances by one fixed step (1/60 s, scaled by timeScale for game time)
-//   3. the platform polls events and input, then the frame services run (HTTP polling)
+//   3. the platform polls events and input, HTTP completions are delivered, then the frame
+//      services run
 //   4. Start of every active, enabled component that has not started
 //   5. Update of every started component (ExecutionOrder, then creation order)
 //   6. routines resume, then delayed calls run

@@ -1,6 +1,7 @@
 #include "engine/Routine.h"
 
 #include "EngineFixture.h"
+#include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -64,7 +65,8 @@ struct Request {
   bool IsDone() const { return done; }
 };
 
-Routine AwaitRequest(std::shared_ptr<Request> r, bool& finished) {
+template <typename R>
+Routine AwaitRequest(std::shared_ptr<R> r, bool& finished) {
   co_await Wait::Done(r);
   finished = true;
 }
@@ -188,4 +190,15 @@ TEST_F(EngineTest, DelayedCallsRunOnceRepeatOrCancel) {
   host->CancelInvoke();
   engine().Run(20);
   EXPECT_EQ(repeat, 6);
+}
+
+TEST_F(EngineTest, HttpCompletionsArriveThroughTheFrameLoop) {
+  auto* host = GameObject::Create("h")->AddComponent<Host>();
+  // Port 1 on loopback refuses at once: the request fails, and the failure is a completion too.
+  auto request = engine::Http::Get("http://127.0.0.1:1/", std::chrono::milliseconds(2000));
+  bool finished = false;
+  host->StartRoutine(AwaitRequest(request, finished));
+  for (int i = 0; i < 600 && !finished; ++i) engine().Step();
+  EXPECT_TRUE(finished);
+  EXPECT_FALSE(request->Result().transportOk);
 }
