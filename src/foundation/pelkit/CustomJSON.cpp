@@ -1,5 +1,7 @@
 #include "foundation/pelkit/CustomJSON.h"
 
+#include "foundation/Utf8.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -19,49 +21,6 @@ bool IsWordBreak(int c) {
   return IsWhiteSpace(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
 }
 bool IsLineBreak(int c) { return c == '\n' || c == '\r'; }
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Decodes one UTF-8 sequence at text[i], advancing i; a malformed byte reads as U+FFFD.
-uint32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  unsigned char lead = byte(i);
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  }
-  int extra = (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-  if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  uint32_t cp = lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  i += static_cast<std::size_t>(extra) + 1;
-  return cp;
-}
 
 class ParseRun {
  public:
@@ -194,7 +153,7 @@ class ParseRun {
         case 'n': text += '\n'; break;
         case 'r': text += '\r'; break;
         case 't': text += '\t'; break;
-        case 'u': AppendUtf8(text, ReadEscapedCodePoint()); break;
+        case 'u': Utf8::Append(text, ReadEscapedCodePoint()); break;
         default: break;  // an unknown escape drops both characters
       }
     }
@@ -317,7 +276,8 @@ class SerializeRun {
     builder_ += '"';
     for (std::size_t i = 0; i < text.size();) {
       std::size_t start = i;
-      uint32_t cp = NextCodePoint(text, i);
+      bool valid = true;
+      uint32_t cp = Utf8::Next(text, i, valid);
       switch (cp) {
         case '\b': builder_ += "\\b"; continue;
         case '\t': builder_ += "\\t"; continue;
