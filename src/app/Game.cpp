@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "foundation/FileCacheUtil.h"
 
 namespace qb {
 
@@ -19,6 +20,8 @@ int Game::Run() {
   if (!options_.dataDir.empty()) engine::Settings::Set("dataDir", options_.dataDir);
 
   engine::Engine engine;
+  // Every cached file is in memory before the first scene asks for one.
+  engine.AddBeforeFirstSceneHook(&FileCacheUtil::LoadCacheFileName);
   if (options_.seed) engine::Random::InitState(*options_.seed);
   if (!options_.headless) engine::Log::Warning("No window backend yet: running headless");
   engine.Run(options_.frames);
