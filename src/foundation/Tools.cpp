@@ -1,5 +1,9 @@
 #include "foundation/Tools.h"
 
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+
 #include <fmt/format.h>
 #include <zlib.h>
 
@@ -44,7 +48,20 @@ class RawInflater {
  private:
   z_stream stream_{};
 };
+
+engine::Routine CallNextFrame(std::function<void()> action) {
+  co_await engine::Wait::NextFrame();
+  if (action) action();
+}
 }  // namespace
+
+void Tools::PushFunctionToCocosThread(engine::Component* behaviour, std::function<void()> action) {
+  if (!behaviour) {
+    engine::Log::Error("Tools::PushFunctionToCocosThread: no behaviour to run the call on");
+    return;
+  }
+  behaviour->StartRoutine(CallNextFrame(std::move(action)));
+}
 
 std::vector<uint8_t> Tools::UnZipData(std::span<const uint8_t> byteArray, int offset, uint32_t lenght) {
   if (offset < 0 || static_cast<std::size_t>(offset) > byteArray.size())

@@ -5,11 +5,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class Component;
+}
 
 namespace qb {
 
@@ -22,6 +27,10 @@ class Tools {
   // block; trailing bytes are not read. A chunk size of 0 gives nothing. A damaged or cut-off
   // stream, or an offset outside the array, throws std::runtime_error.
   static std::vector<uint8_t> UnZipData(std::span<const uint8_t> byteArray, int offset, uint32_t lenght);
+
+  // Runs action one frame later, through a routine on behaviour: when behaviour is deactivated or
+  // destroyed before then, the action never runs.
+  static void PushFunctionToCocosThread(engine::Component* behaviour, std::function<void()> action);
 
   // "hh:mm:ss" with at least two digits per part; hours are not limited; negative gives 00:00:00.
   static std::string FormatTime(int t);

@@ -1,5 +1,8 @@
 #include "foundation/Tools.h"
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -18,6 +21,8 @@ std::vector<uint8_t> ZlibCompress(const std::string& text) {
   out.resize(size);
   return out;
 }
+
+class Host : public engine::Component {};
 
 std::string AsText(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
@@ -112,4 +117,20 @@ TEST(ToolsTest, ResizeOnlyOverwritesExistingElements) {
   std::vector<int> empty;
   Tools::Resize(empty, 5, 9);
   EXPECT_TRUE(empty.empty());
+}
+
+TEST(ToolsTest, PushFunctionRunsOneFrameLaterUnlessItsBehaviourGoes) {
+  engine::Engine engine;
+  Host* host = engine::GameObject::Create("host")->AddComponent<Host>();
+  Host* doomed = engine::GameObject::Create("doomed")->AddComponent<Host>();
+  int ran = 0, lost = 0;
+  qb::Tools::PushFunctionToCocosThread(host, [&] { ++ran; });
+  qb::Tools::PushFunctionToCocosThread(doomed, [&] { ++lost; });
+  doomed->gameObject()->SetActive(false);
+  EXPECT_EQ(ran, 0);
+  engine.Step();
+  EXPECT_EQ(ran, 1);
+  engine.Step();
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(lost, 0);
 }
