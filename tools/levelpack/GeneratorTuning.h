@@ -38,7 +38,7 @@ struct PackProfile {
 
 inline constexpr std::array<PackProfile, 6> kProfiles{{
     // name         rows     colours  shots/ball  min intro  clump      hard  xhard long coins
-    {"normal",      8, 34,   3, 6,    0.45f, 0.24f, 12, 1.0f,  0.75f, 0.35f, 10, 50, 50, 0, 0},
+    {"normal",      8, 34,   3, 6,    0.45f, 0.24f, 12, 1.0f,  0.75f, 0.35f, 10, 50, 100, 0, 0},
     {"normal_a",    6, 24,   3, 5,    0.50f, 0.30f, 12, 0.15f, 0.80f, 0.45f, 10, 0,  0,  0, 0},
     {"hard",        18, 40,  4, 6,    0.30f, 0.20f, 20, 0.05f, 0.50f, 0.30f, 2,  5,  0,  0, 0},
     {"challenge",   10, 26,  3, 5,    0.42f, 0.28f, 15, 0.25f, 0.70f, 0.40f, 7,  0,  0,  3, 8},

@@ -233,7 +233,7 @@ uint64_t PlaceElements(Board& board, const PackProfile& profile, int id, float d
     }
   }
   if (known.empty()) return teach;
-  int kinds = rng.Between(0, 1 + static_cast<int>(difficulty * 3.0f));
+  int kinds = rng.Between(static_cast<int>(difficulty * 2.0f), 1 + static_cast<int>(difficulty * 4.0f));
   for (int k = 0; k < kinds; ++k) {
     // Half of the picks favour the latest elements, so what was just taught comes back soon.
     int recent = std::min<int>(6, static_cast<int>(known.size()));
