@@ -3,16 +3,12 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Xxtea.h"
+#include "foundation/AtomicFile.h"
 #include "foundation/FileLister.h"
 #include "foundation/OperatorDispatcher.h"
 #include "foundation/Utf8.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -73,56 +69,11 @@ bool CheckName(std::string_view name, const char* operation) {
   return false;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
-
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// Writes a temporary sibling, flushes it to the device and renames it over the target, so a
-// write cut off at any point leaves either the old file or the new one.
 bool ReplaceFile(const fs::path& target, std::span<const uint8_t> bytes) {
-  fs::path temp = target;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    engine::Log::Error("{} cannot write {}: {}", kLogPrefix, temp.string(), ErrnoText());
-    return false;
-  }
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  std::string error = ok ? "" : ErrnoText();
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = ErrnoText();
-  }
-  std::error_code ec;
-  if (ok) {
-    fs::rename(temp, target, ec);
-    if (ec) {
-      ok = false;
-      error = ec.message();
-    }
-  }
-  if (!ok) {
-    engine::Log::Error("{} cannot write {}: {}", kLogPrefix, target.string(), error);
-    fs::remove(temp, ec);
-    return false;
-  }
-  // Make the rename itself durable.
-  int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
+  std::string error;
+  if (AtomicFile::Replace(target, bytes, ".tmp", error)) return true;
+  engine::Log::Error("{} cannot write {}: {}", kLogPrefix, target.string(), error);
+  return false;
 }
 
 FileRead ReadAndDecrypt(const fs::path& path) {
