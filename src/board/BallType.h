@@ -1,10 +1,10 @@
 #pragma once
-#include <fmt/format.h>
-
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "board/EnumNameTable.h"
 
 namespace qb {
 
@@ -231,11 +231,4 @@ constexpr int32_t ToInt(BallType type) { return static_cast<int32_t>(type); }
 
 // Views and logs print a ball kind by its member name; a value without a member prints as its number.
 template <>
-struct fmt::formatter<qb::BallType> : fmt::formatter<std::string_view> {
-  template <typename Context>
-  auto format(qb::BallType type, Context& ctx) const {
-    std::string_view name = qb::BallTypeName(type);
-    if (name.empty()) return fmt::format_to(ctx.out(), "{}", qb::ToInt(type));
-    return fmt::formatter<std::string_view>::format(name, ctx);
-  }
-};
+struct fmt::formatter<qb::BallType> : qb::NamedEnumFormatter<qb::BallType, qb::BallTypeName> {};

@@ -1,5 +1,8 @@
 #pragma once
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -38,6 +41,17 @@ class EnumNameTable {
  private:
   std::vector<Entry> byValue_;
   std::vector<E> values_;
+};
+
+// Formats a member by its name, and a value that names no member as its number.
+template <typename E, std::string_view (*NameOf)(E)>
+struct NamedEnumFormatter : fmt::formatter<std::string_view> {
+  template <typename Context>
+  auto format(E value, Context& ctx) const {
+    std::string_view name = NameOf(value);
+    if (name.empty()) return fmt::format_to(ctx.out(), "{}", static_cast<int64_t>(value));
+    return fmt::formatter<std::string_view>::format(name, ctx);
+  }
 };
 
 }  // namespace qb

@@ -1,11 +1,11 @@
 #pragma once
-#include <fmt/format.h>
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "board/EnumNameTable.h"
 
 namespace qb {
 
@@ -68,11 +68,4 @@ const std::vector<Property>& AllProperties();
 }  // namespace qb
 
 template <>
-struct fmt::formatter<qb::Property> : fmt::formatter<std::string_view> {
-  template <typename Context>
-  auto format(qb::Property p, Context& ctx) const {
-    std::string_view name = qb::PropertyName(p);
-    if (name.empty()) return fmt::format_to(ctx.out(), "{}", static_cast<int32_t>(p));
-    return fmt::formatter<std::string_view>::format(name, ctx);
-  }
-};
+struct fmt::formatter<qb::Property> : qb::NamedEnumFormatter<qb::Property, qb::PropertyName> {};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "CeilingReach.h"
 #include "board/BallType.h"
 #include "board/IntCoord.h"
 #include "board/PropertyUtil.h"
@@ -27,24 +28,7 @@ bool Launchable(uint32_t ball) {
 }
 
 void CheckAttachment(const LevelMeta& m, std::vector<std::string>& out) {
-  std::vector<std::vector<bool>> seen(m.mapline_count, std::vector<bool>(LevelMeta::MAX_COL, false));
-  std::vector<IntCoord> stack;
-  for (int c = 0; c < LevelMeta::MAX_COL; ++c) {
-    if (m.mapline_count > 0 && Ball(m, {0, c}) != 0) {
-      seen[0][c] = true;
-      stack.emplace_back(0, c);
-    }
-  }
-  while (!stack.empty()) {
-    IntCoord at = stack.back();
-    stack.pop_back();
-    for (const IntCoord& n : at.Circles(1)) {
-      if (OnBoard(m, n) && Ball(m, n) != 0 && !seen[n.row][n.col]) {
-        seen[n.row][n.col] = true;
-        stack.push_back(n);
-      }
-    }
-  }
+  auto seen = CeilingReach::Find(m.mapline_count, [&m](const IntCoord& c) { return Ball(m, c) != 0; });
   for (int r = 0; r < m.mapline_count; ++r) {
     for (int c = 0; c < LevelMeta::MAX_COL; ++c) {
       if (Ball(m, {r, c}) == 0) continue;

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "CeilingReach.h"
 #include "board/IntCoord.h"
 #include "board/PropertyUtil.h"
 
@@ -62,26 +63,9 @@ class Board {
 
   // Empties every ball that has no path of balls to the ceiling row.
   void DropFloating() {
-    std::vector<std::vector<bool>> seen(rows_, std::vector<bool>(kCols, false));
-    std::vector<IntCoord> stack;
-    for (int c = 0; c < Width(0); ++c) {
-      if (Used({0, c})) {
-        seen[0][c] = true;
-        stack.emplace_back(0, c);
-      }
-    }
-    while (!stack.empty()) {
-      IntCoord at = stack.back();
-      stack.pop_back();
-      for (const IntCoord& n : at.Circles(1)) {
-        if (Used(n) && !seen[n.row][n.col]) {
-          seen[n.row][n.col] = true;
-          stack.push_back(n);
-        }
-      }
-    }
+    auto reached = CeilingReach::Find(rows_, [this](const IntCoord& c) { return Used(c); });
     for (const IntCoord& c : Cells()) {
-      if (!seen[c.row][c.col]) At(c) = PropertyVector{};
+      if (!reached[c.row][c.col]) At(c) = PropertyVector{};
     }
   }
 
