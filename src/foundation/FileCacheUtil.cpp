@@ -1,5 +1,6 @@
 #include "foundation/FileCacheUtil.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Xxtea.h"
@@ -195,11 +196,11 @@ void EnsureLoaded() {
 }
 
 void Queue(OperatorDispatcher::Action step) {
-  if (OperatorDispatcher* dispatcher = OperatorDispatcher::I()) {
+  OperatorDispatcher* dispatcher = engine::Engine::Instance() ? OperatorDispatcher::I() : nullptr;
+  if (dispatcher)
     dispatcher->AddActionToQueue(std::move(step));
-  } else {
+  else
     step();  // no frame loop to run it later: do not lose the write
-  }
 }
 
 void StoreAndQueue(std::string_view fileName, Bytes content) {
@@ -350,7 +351,8 @@ bool FileCacheUtil::ReadLocal(const std::string& key, std::string& msg) {
 bool FileCacheUtil::IsAllSaved() {
   const CacheState& state = State();
   if (!state.failedNames.empty() || state.indexDirty) return false;
-  OperatorDispatcher* dispatcher = OperatorDispatcher::I();
+  // Without an engine every disk step ran at once.
+  OperatorDispatcher* dispatcher = engine::Engine::Instance() ? OperatorDispatcher::I() : nullptr;
   return !dispatcher || dispatcher->IsAllSaved();
 }
 

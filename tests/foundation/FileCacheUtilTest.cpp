@@ -235,3 +235,11 @@ TEST_F(FileCacheUtilTest, ReadFileReportsEmptyOrNone) {
   WriteRaw(Folder() / "wrong.fbs", Bytes(16, 0xAB));
   EXPECT_FALSE(FileCacheUtil::ReadFile(Folder() / "wrong.fbs"));
 }
+
+TEST_F(FileCacheUtilTest, WithoutAnEngineWritesReachTheDiskAtOnce) {
+  engine_.reset();
+  FileCacheUtil::WriteLocal("UserConfig", Text("direct"));
+  EXPECT_TRUE(FileCacheUtil::IsAllSaved());
+  EXPECT_EQ(Plain(DataFile("UserConfig")), "direct");
+  EXPECT_TRUE(logged_.empty());
+}
