@@ -239,6 +239,8 @@ TEST(LevelLoadTest, ADamagedLevelAnswersNoneAndTheOthersStayUsable) {
   LogCapture log;
   ASSERT_TRUE(pack.LoadBytes(bytes));
   EXPECT_TRUE(pack.GetLevelMeta(1));
+  // loading and decoding level 1 inflated no other level's block
+  EXPECT_TRUE(log.errors.empty());
   EXPECT_FALSE(pack.GetLevelMeta(2));
   EXPECT_FALSE(pack.GetLevelMeta(3));
   EXPECT_FALSE(pack.GetLevelMeta(4));

@@ -4,8 +4,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <functional>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 
