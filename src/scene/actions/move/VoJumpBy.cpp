@@ -1,0 +1,34 @@
+#include "scene/actions/move/VoJumpBy.h"
+
+#include <cmath>
+
+namespace qb {
+
+std::shared_ptr<CustomActionState> VoJumpBy::StartAction(SceneObject target) const {
+  return std::make_shared<VoJumpByState>(Self<VoJumpBy>(), target);
+}
+
+std::shared_ptr<VoFiniteTimeAction> VoJumpBy::Reverse() {
+  return std::make_shared<VoJumpBy>(Duration(), -position_, height_, jumps_);
+}
+
+VoJumpByState::VoJumpByState(std::shared_ptr<const VoJumpBy> action, SceneObject target)
+    : VoFiniteTimeActionState(action, target),
+      delta_(action->Position()),
+      height_(action->Height()),
+      jumps_(action->Jumps()) {
+  if (engine::Transform* transform = LiveTransform()) startPosition_ = p_ = transform->localPosition();
+}
+
+void VoJumpByState::Update(float t) {
+  engine::Transform* transform = LiveTransform();
+  if (!transform) return;
+  float f = std::fmod(static_cast<float>(jumps_) * t, 1.0f);
+  // Stacking: whatever moved the object since the last write shifts the anchor too.
+  startPosition_ += transform->localPosition() - p_;
+  p_ = startPosition_ + delta_ * t;
+  p_.y += height_ * 4 * f * (1 - f);
+  transform->SetLocalPosition(p_);
+}
+
+}  // namespace qb
