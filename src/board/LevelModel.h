@@ -1,14 +1,17 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <vector>
 
 #include "board/BallType.h"
+#include "board/FindMode.h"
 #include "board/IntCoord.h"
 #include "board/LevelMeta.h"
 #include "board/TileModel.h"
+#include "foundation/HashSet.h"
 #include "foundation/RandomCustom.h"
 
 namespace qb {
@@ -17,8 +20,17 @@ namespace qb {
 // the level's counters, the neighbour tables, the colours the level plays with and the level's
 // own random stream, from which every random choice of the rules is drawn (the order of draws
 // is part of the behaviour). Building resolves the level's placeholder balls.
+//
+// The queries append to a list the caller passes and never clear it first; they visit cells in
+// fixed orders (neighbour tables, ring tables, row-major scans) that later delays and scores
+// depend on. The two searches set visited marks (TileModel::isProcess) and leave them set:
+// whoever starts a search clears the marks. Cells outside the 100 x 11 grid count as empty.
 class LevelModel {
  public:
+  // A band of rows [first, last]; each query says whether the last row is included.
+  using Rows = std::array<int32_t, 2>;
+  using Each = std::function<void(const IntCoord&)>;
+
   // Seeded with the current Unix time in seconds.
   explicit LevelModel(const LevelMeta& meta);
   // Seeded as given, so a test or a replay reproduces the level exactly.
@@ -47,6 +59,43 @@ class LevelModel {
   void RandBall(const IntCoord& coord);
   // The first other cell in row-major order in serial group `serial`; NPOS when none.
   IntCoord NextLocationForSerial(const IntCoord& coord, int serial) const;
+
+  // Groups, rings and scans.
+  // The connected group from beginCoord (appended first, whatever it holds): `ctype` a colour or
+  // -1 for any ball; in match mode blocked cells, and slime in the first ring, are left out.
+  void FindContactBubble(const IntCoord& beginCoord, int32_t ctype, bool isMatch, std::vector<IntCoord>& ou);
+  // The group search from one cell, in depth-first pre-order over the neighbour tables; with
+  // eProperty `ctype` names the Property the search follows. Uses an explicit stack.
+  void Dfs(const IntCoord& coord, FindMode dfsMode, int32_t ctype, bool isMatch, std::vector<IntCoord>& ou);
+  // Whether the empty cells reachable from pos within rows minRow to maxRow reach maxRow (a
+  // maxRow past the grid means its last row); the reached cells, or nothing on failure.
+  bool IsUnicom(const IntCoord& pos, int32_t minRow, int32_t maxRow, std::vector<IntCoord>& unicomPos);
+  // The on-grid cells of the ring at `radius` (then, when solid, of each smaller ring down to 1)
+  // in ring order. A radius above 3 has no ring table: it is refused and delivers nothing.
+  void Circles(const IntCoord& location, int32_t radius, const Each& each, bool solid) const;
+  void Circles(const IntCoord& location, int32_t radius, std::vector<IntCoord>& locations, const IntCoord::Filter& filter,
+               bool solid) const;
+  void Circles(const IntCoord& location, int32_t radius, HashSet<IntCoord>& set, const IntCoord::Filter& filter, bool solid) const;
+  int32_t Circles_Count(const IntCoord& location, int32_t radius, const IntCoord::Filter& filter, bool solid) const;
+  // Row-major scans over the whole grid, or over rows [rows[0], rows[1]).
+  void FindBubbleIntCoord(BallType p, std::vector<IntCoord>& coords) const;
+  void FindBubbleIntCoord(BallType p, std::vector<IntCoord>& coords, const Rows& rows) const;
+  // Cells with the property whose flip gate is not closed, used or not.
+  void FindBubbleIntCoord(Property p, std::vector<IntCoord>& coords) const;
+  // Neighbours (table order) whose ball or second colour is `type`, or that have the property
+  // (any of `ps`); then every cell of `ignores` leaves the whole list.
+  void FindIntCoordOfTheBubbleAround(const IntCoord& pos, BallType type, std::vector<IntCoord>& coords) const;
+  void FindIntCoordOfTheBubbleAround(const IntCoord& pos, BallType type, const HashSet<IntCoord>& ignores,
+                                     std::vector<IntCoord>& coords) const;
+  void FindIntCoordOfTheBubbleAround(const IntCoord& pos, Property p, std::vector<IntCoord>& coords) const;
+  void FindIntCoordOfTheBubbleAround(const IntCoord& pos, Property p, const HashSet<IntCoord>& ignores,
+                                     std::vector<IntCoord>& coords) const;
+  void FindIntCoordOfTheBubbleAround(const IntCoord& pos, std::span<const Property> ps, std::vector<IntCoord>& coords) const;
+  void FindIntCoordOfTheBubbleAround(const IntCoord& pos, std::span<const Property> ps, const HashSet<IntCoord>& ignores,
+                                     std::vector<IntCoord>& coords) const;
+  // Some used cell without a laser cover holds a ball type of the set.
+  bool HasAnyBall(const HashSet<BallType>& set) const;
+  bool HasNormalColorBall() const;
 
   uint32_t remainingbubble = 0;
   std::array<uint32_t, 3> starThreshold{};
@@ -77,6 +126,13 @@ class LevelModel {
   void ResolveRandomBall(TileModel& tile);
   void SetPrisms();
   bool IsPlainColorLeft(std::span<const BallType> exclude) const;
+  // The cell model at an on-grid position; none off the grid (such cells count as empty).
+  const TileModel* TileAt(const IntCoord& coord) const { return IsValidCoord(coord) ? &Tile(coord) : nullptr; }
+  TileModel* TileAt(const IntCoord& coord) { return IsValidCoord(coord) ? &Tile(coord) : nullptr; }
+  bool IsUsedAt(const IntCoord& coord) const;
+  // The six on-grid neighbours of a cell in table order, each passing `match`.
+  void AppendNeighbours(const IntCoord& pos, const std::function<bool(const TileModel&)>& match, std::vector<IntCoord>& coords) const;
+  bool AcceptsInGroup(const IntCoord& coord, FindMode mode, int32_t ctype, bool isMatch) const;
 };
 
 }  // namespace qb
