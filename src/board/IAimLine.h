@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "board/IntCoord.h"
+#include "engine/Math.h"
+
+namespace qb {
+
+// The launcher's aim line as the rules see it.
+class IAimLine {
+ public:
+  struct AimLineData {
+    // No path, no turning point, an invalid hit cell, angle 0.
+    void Reset() { *this = AimLineData(); }
+
+    std::vector<engine::Vec2> path;  // empty when the angle has no path
+    std::vector<engine::Vec2> dotPath;  // the path a fire ball follows
+    IntCoord hitCoord = IntCoord::NPOS;
+    engine::Vec2 turningPoint{};
+    float angle = 0;
+  };
+
+  virtual ~IAimLine() = default;
+  // Computes the aim path for an angle in degrees without drawing it; the shared aim data.
+  virtual const AimLineData& GetAimLineData(float angle, bool fireBall) = 0;
+  // Cancels the drawn aim line and hides the arrow.
+  virtual void ResetLinePoint() = 0;
+};
+
+}  // namespace qb

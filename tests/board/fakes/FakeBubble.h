@@ -1,0 +1,43 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "board/IBubble.h"
+#include "board/fakes/FakeCover.h"
+#include "board/fakes/FakeTileNode.h"
+
+namespace qb::testing {
+
+// A bubble view that records its calls and keeps its cell, tag, type and covers.
+class FakeBubble : public FakeTileNode, public IBubble {
+ public:
+  FakeBubble(BallType type, const IntCoord& cell) : type(type), cell(cell) {}
+
+  ICover* AddCover(Property p, int32_t branch) override;
+  void Dye(BallType color) override;
+  ICover* GetAnyCover(std::span<const Property> ps) override;
+  using IBubble::GetAnyCover;
+  BallType GetBallColor() const override { return ballColor; }
+  ICover* GetCover(Property p) override;
+  ICover* RemoveCover(Property p, const CoverHandler& handler) override;
+  void RemoveCoverFromParent(Property p, const CoverHandler& handler) override;
+  void RemoveFromParent() override;
+  void SetCover(const Argument& argument) override;
+  void SetCover(Property p, int32_t branch) override;
+  void SetLocation(const IntCoord& c) override { cell = c; }
+  void SetTag(int32_t t) override { tag = t; }
+  void SetTypeId(BallType t) override;
+
+  FakeCover* Cover(Property p) { return static_cast<FakeCover*>(GetCover(p)); }
+
+  BallType type;
+  IntCoord cell;
+  int32_t tag = 0;
+  BallType ballColor = BallType::eNull;
+  bool removed = false;
+  std::map<Property, std::unique_ptr<FakeCover>> covers;
+  // Covers taken off the bubble stay alive here, so pointers handed out remain valid.
+  std::vector<std::unique_ptr<FakeCover>> detached;
+};
+
+}  // namespace qb::testing

@@ -1,0 +1,226 @@
+#include "board/fakes/FakeGameLayer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "board/PropertyUtil.h"
+
+namespace qb::testing {
+
+namespace {
+constexpr float kRowHeight = 0.8660254f;  // sqrt(3) / 2
+
+std::string Text(const IntCoord& c) { return fmt::format("{} {}", c.row, c.col); }
+template <class T>
+std::string Text(const T& value) {
+  return fmt::format("{}", value);
+}
+}  // namespace
+
+template <class... Args>
+void FakeGameLayer::Log(std::string_view call, Args&&... args) {
+  std::string line(call);
+  ((line += " " + Text(args)), ...);
+  calls.push_back(std::move(line));
+}
+
+FakeGameLayer::FakeGameLayer(LevelModel& model) : model_(model) { mapRows = model.mapline_count; }
+
+GamePlayLogic& FakeGameLayer::playLogic() {
+  if (logic == nullptr) throw std::logic_error("FakeGameLayer: no rule engine set");
+  return *logic;
+}
+
+FakeBubble* FakeGameLayer::Own(std::unique_ptr<FakeBubble> bubble) {
+  bubbles_.push_back(std::move(bubble));
+  return bubbles_.back().get();
+}
+
+IBubble* FakeGameLayer::CreateBubble(const PropertyVector& properties, const IntCoord& cell) {
+  FakeBubble* bubble = Own(std::make_unique<FakeBubble>(ToBallType(properties[0]), cell));
+  for (size_t p = 1; p < properties.size(); ++p) {
+    if (properties[p] != 0) bubble->AddCover(static_cast<Property>(p), properties[p]);
+  }
+  bubble->calls.clear();
+  return bubble;
+}
+
+IBubble* FakeGameLayer::CreateBubble(BallType type, const IntCoord& cell) { return Own(std::make_unique<FakeBubble>(type, cell)); }
+
+ICover* FakeGameLayer::CreateCover(Property p, int32_t branch) {
+  covers_.push_back(std::make_unique<FakeCover>(p, branch));
+  return covers_.back().get();
+}
+
+void FakeGameLayer::AddBubble(IBubble* bubble, const IntCoord& cell) {
+  Log("AddBubble", cell);
+  SetBubbleLocation(bubble, cell);
+}
+
+void FakeGameLayer::AddDestroyBall(BallType type) {
+  Log("AddDestroyBall", ToInt(type));
+  ++destroyBalls[type];
+}
+
+void FakeGameLayer::AddDropCountInLoop() {
+  Log("AddDropCountInLoop");
+  ++dropCount;
+}
+
+void FakeGameLayer::AddRemainingbubble(int32_t count, bool gameOver) {
+  Log("AddRemainingbubble", count, gameOver);
+  remainingbubble = std::max(0, remainingbubble + count);
+}
+
+IntCoord FakeGameLayer::AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2&, const engine::Vec2&) {
+  Log("AdjustPlaceCoord", hit);
+  return IntCoord::NPOS;
+}
+
+void FakeGameLayer::CollectFireEnergy(const IntCoord& cell, std::function<void()> callback) {
+  Log("CollectFireEnergy", cell);
+  if (callback) callback();
+}
+
+IntCoord FakeGameLayer::ConverToIntCoord(const engine::Vec2& position) const {
+  int row = static_cast<int>(std::lround(-position.y / kRowHeight));
+  int col = static_cast<int>(std::lround(position.x - (row % 2 != 0 ? 0.5f : 0.0f)));
+  return {row, col};
+}
+
+engine::Vec2 FakeGameLayer::ConvertToLocalPosition(const IntCoord& cell) const {
+  return {static_cast<float>(cell.col) + (cell.Parity() != 0 ? 0.5f : 0.0f), -static_cast<float>(cell.row) * kRowHeight};
+}
+
+std::shared_ptr<PelBezierTo> FakeGameLayer::CreateBezierTo(float, const engine::Vec2&, const engine::Vec2&, float) {
+  Log("CreateBezierTo");
+  return nullptr;
+}
+
+std::shared_ptr<VoSequence> FakeGameLayer::CreateSpiralTo(float, const engine::Vec2&, const engine::Vec2&) {
+  Log("CreateSpiralTo");
+  return nullptr;
+}
+
+void FakeGameLayer::DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) {
+  Log("DieBubble", cell);
+  if (IBubble* bubble = GetBubble(cell)) bubble->Die(argument);
+}
+
+IBubble* FakeGameLayer::EraseBubble(const IntCoord& cell) {
+  Log("EraseBubble", cell);
+  FakeBubble* bubble = static_cast<FakeBubble*>(GetBubble(cell));
+  if (bubble == nullptr) return nullptr;
+  bubble->SetTag(-1);
+  byCell_.erase(cell);
+  return bubble;
+}
+
+void FakeGameLayer::FindDeleteBubble(const IntCoord& cell, BallType type, std::vector<IntCoord>& coords) {
+  Log("FindDeleteBubble", cell, ToInt(type));
+  if (PropertyUtil::IsPropBall(type)) {
+    coords.push_back(cell);
+    return;
+  }
+  ResetBubbleState();
+  std::vector<IntCoord> group;
+  model_.FindContactBubble(cell, ToInt(type), true, group);
+  if (group.size() >= 3) coords.insert(coords.end(), group.begin(), group.end());
+}
+
+void FakeGameLayer::FindDeleteBubbleByPropRainbow(std::vector<IntCoord>&, const IntCoord& landing, const engine::Vec2&) {
+  Log("FindDeleteBubbleByPropRainbow", landing);
+}
+
+void FakeGameLayer::FindSameColorBubble(std::vector<IntCoord>& coords, BallType color) {
+  Log("FindSameColorBubble", ToInt(color));
+  RowPair rows = GetDestroyRows();
+  for (int r = std::max(rows[0], 0); r < std::min(rows[1], model_.RowCount()); ++r) {
+    for (int c = 0; c < model_.ColumnCount(r); ++c) {
+      const TileModel& tile = model_.Tile(r, c);
+      if (tile.IsUsed() && !tile.IsFlipClose() && !tile.IsCloakHide() && !tile.HasProperty(Property::eLamber) &&
+          tile.SameColor(color)) {
+        coords.emplace_back(r, c);
+      }
+    }
+  }
+}
+
+IBubble* FakeGameLayer::GetBubble(const IntCoord& cell) {
+  if (FakeBubble* bubble = BubbleAt(cell)) return bubble;
+  if (!model_.IsValidCoord(cell) || !model_.Tile(cell).IsUsed()) return nullptr;
+  FakeBubble* bubble = Own(std::make_unique<FakeBubble>(model_.Tile(cell).TypeId(), cell));
+  bubble->tag = GetTagForLocation(cell);
+  byCell_[cell] = bubble;
+  return bubble;
+}
+
+FakeBubble* FakeGameLayer::BubbleAt(const IntCoord& cell) const {
+  auto it = byCell_.find(cell);
+  return it == byCell_.end() ? nullptr : it->second;
+}
+
+int32_t FakeGameLayer::GetBubbleCountInLayer() const {
+  int32_t count = 0;
+  for (int r = 0; r < model_.RowCount(); ++r) {
+    for (int c = 0; c < model_.ColumnCount(r); ++c) count += PropertyUtil::IsColorBall(model_.Tile(r, c).TypeId()) ? 1 : 0;
+  }
+  return count;
+}
+
+void FakeGameLayer::MoveLaserRing(const IntCoord& from, const IntCoord& to) { Log("MoveLaserRing", from, to); }
+
+void FakeGameLayer::OnTouchBegan(float angle) { Log("OnTouchBegan", angle); }
+
+void FakeGameLayer::OnTouchEnded(float angle) { Log("OnTouchEnded", angle); }
+
+void FakeGameLayer::PlayDroppingAction(IBubble* bubble, bool collect, float delay) {
+  auto* fake = static_cast<FakeBubble*>(bubble);
+  Log("PlayDroppingAction", fake ? Text(fake->cell) : std::string("none"), collect, delay);
+}
+
+void FakeGameLayer::ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) {
+  auto* old = static_cast<FakeBubble*>(oldBubble);
+  Log("ReplaceBubble", old->cell);
+  SetBubbleLocation(newBubble, old->cell);
+  old->RemoveFromParent();
+}
+
+void FakeGameLayer::SetBubbleLocation(IBubble* bubble, const IntCoord& cell) {
+  auto* fake = static_cast<FakeBubble*>(bubble);
+  for (auto it = byCell_.begin(); it != byCell_.end();) {
+    it = it->second == fake ? byCell_.erase(it) : std::next(it);
+  }
+  fake->SetLocation(cell);
+  fake->SetTag(GetTagForLocation(cell));
+  byCell_[cell] = fake;
+}
+
+void FakeGameLayer::SetNeedCheckFalling() {
+  Log("SetNeedCheckFalling");
+  needCheckFalling = true;
+}
+
+void FakeGameLayer::SetTouchEnabled(bool enabled, std::string_view tag) {
+  Log("SetTouchEnabled", enabled, tag);
+  if (!enabled) {
+    ++touchLocks[std::string(tag)];
+    return;
+  }
+  auto it = touchLocks.find(tag);
+  if (it != touchLocks.end() && --it->second <= 0) touchLocks.erase(it);
+}
+
+void FakeGameLayer::ShootBubble(std::function<void()> landedCallback) {
+  Log("ShootBubble");
+  landed = std::move(landedCallback);
+}
+
+int FakeGameLayer::CountCalls(std::string_view prefix) const {
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& line) { return line.starts_with(prefix); }));
+}
+
+}  // namespace qb::testing

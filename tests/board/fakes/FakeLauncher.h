@@ -1,0 +1,47 @@
+#pragma once
+#include "board/IAimLine.h"
+#include "board/IBattery.h"
+#include "board/IUIFormGame.h"
+
+namespace qb::testing {
+
+// The launcher pieces the rules ask about, answering what a test sets.
+class FakeBattery : public IBattery {
+ public:
+  IBubble* GetMainBall() override { return mainBall; }
+  IBubble* GetSecondBall() override { return secondBall; }
+  void Swap(bool) override {
+    std::swap(mainBall, secondBall);
+    ++swaps;
+  }
+
+  IBubble* mainBall = nullptr;
+  IBubble* secondBall = nullptr;
+  int swaps = 0;
+};
+
+class FakeAimLine : public IAimLine {
+ public:
+  const AimLineData& GetAimLineData(float angle, bool) override {
+    data.angle = angle;
+    return data;
+  }
+  void ResetLinePoint() override { ++resets; }
+
+  AimLineData data;
+  int resets = 0;
+};
+
+class FakeUIFormGame : public IUIFormGame {
+ public:
+  bool CanUseFreePropBombBall() const override { return freeBomb; }
+  bool CanUseFreePropFireBall() const override { return false; }
+  void UseFreeFireBall() override { ++freeFireUsed; }
+  void UseFreeBombBall() override { ++freeBombUsed; }
+
+  bool freeBomb = false;
+  int freeFireUsed = 0;
+  int freeBombUsed = 0;
+};
+
+}  // namespace qb::testing
