@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
@@ -39,6 +40,7 @@ Engine::Engine() : Engine(Options{}) {}
 Engine::Engine(Options options) : options_(options), clockStart_(std::chrono::steady_clock::now()) {
   if (current_) throw std::logic_error("only one engine may exist at a time");
   current_ = this;
+  Input::Reset();
   scene_ = std::make_unique<Scene>();
   scene_->name_ = "Untitled";
   scene_->loaded_ = true;
@@ -68,6 +70,7 @@ void Engine::Step() {
     Quit();
     return;
   }
+  Input::BeginFrame(unscaledDeltaTime_);
   Http::Poll();
   for (auto& service : frameServices_) service();
   MergePendingComponents();
