@@ -343,35 +343,32 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     handle.destroy();
     return {};
   }
+  RoutineEntry& entry = AddRoutine(handle, owner->Id(), 0);
+  uint64_t id = entry.id;
+  Resume(entry);
+  return RoutineHandle(id);
+}
+
+Engine::RoutineEntry& Engine::AddRoutine(Routine::CoroutineHandle handle, ObjectId owner, uint64_t parent) {
   auto entry = std::make_unique<RoutineEntry>();
   entry->id = nextRoutineId_++;
-  entry->owner = owner->Id();
+  entry->parent = parent;
+  entry->owner = owner;
   entry->handle = handle;
   handle.promise().id = entry->id;
-  handle.promise().owner = entry->owner;
+  handle.promise().owner = owner;
   RoutineEntry& ref = *entry;
   routineById_[ref.id] = &ref;
   routines_.push_back(std::move(entry));
-  uint64_t id = ref.id;
-  Resume(ref);
-  return RoutineHandle(id);
+  return ref;
 }
 
 void Engine::StartNested(Routine::CoroutineHandle inner, Routine::CoroutineHandle outer) {
   if (!inner) return;
   Routine::promise_type& outerPromise = outer.promise();
-  auto entry = std::make_unique<RoutineEntry>();
-  entry->id = nextRoutineId_++;
-  entry->parent = outerPromise.id;
-  entry->owner = outerPromise.owner;
-  entry->handle = inner;
-  inner.promise().id = entry->id;
-  inner.promise().owner = entry->owner;
-  RoutineEntry& ref = *entry;
-  routineById_[ref.id] = &ref;
-  routines_.push_back(std::move(entry));
-  uint64_t innerId = ref.id;
-  Resume(ref);
+  RoutineEntry& entry = AddRoutine(inner, outerPromise.owner, outerPromise.id);
+  uint64_t innerId = entry.id;
+  Resume(entry);
   if (IsRoutineRunning(innerId)) {
     outerPromise.wait = Routine::WaitKind::Nested;
     outerPromise.nested = innerId;
