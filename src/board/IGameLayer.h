@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,15 @@ class IGameLayer {
     int32_t count = 0;
   };
   using RowPair = std::array<int32_t, 2>;
+  // Facts of the shot in progress; reset at the start of every shot.
+  struct ShootingDataInLoop {
+    int32_t dropCount = 0;
+    bool isSpecialBall = false;
+    // The shot removed or broke something.
+    bool hasDeleteBubble = false;
+    bool isHitToSpecialBall = false;
+    void Reset() { *this = ShootingDataInLoop(); }
+  };
 
   virtual ~IGameLayer() = default;
 
@@ -156,6 +166,10 @@ class IGameLayer {
   bool needCheckFalling = false;
   AddStepBubbleFly addStepBubbleFly;
   DropData dropData;
+  ShootingDataInLoop shootingDataInLoop;
+  // The laser cover of every laser cell, registered when the layer switches its lasers on; the
+  // layer forgets an entry when it removes the cover.
+  std::map<IntCoord, ICover*> laserMap;
 };
 
 }  // namespace qb

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "scene/CCNode.h"
+
 namespace qb::testing {
 
 ICover* FakeBubble::AddCover(Property p, int32_t branch) {
@@ -9,6 +11,7 @@ ICover* FakeBubble::AddCover(Property p, int32_t branch) {
   auto& cover = covers[p];
   if (cover) detached.push_back(std::move(cover));
   cover = std::make_unique<FakeCover>(p, branch);
+  cover->reportAtOnce = reportAtOnce;
   return cover.get();
 }
 
@@ -47,6 +50,8 @@ void FakeBubble::RemoveCoverFromParent(Property p, const CoverHandler& handler) 
 void FakeBubble::RemoveFromParent() {
   calls.emplace_back("RemoveFromParent");
   removed = true;
+  if (CCNode* n = node.Get()) n->RemoveFromParent();
+  SetTag(-1);
 }
 
 void FakeBubble::SetCover(const Argument& argument) { SetCover(argument.property, argument.branch); }
@@ -60,6 +65,12 @@ void FakeBubble::SetCover(Property p, int32_t branch) {
       covers.erase(p);
     }
   }
+}
+
+void FakeBubble::SetTag(int32_t t) {
+  int32_t old = tag;
+  tag = t;
+  if (onTagChanged) onTagChanged(*this, old);
 }
 
 void FakeBubble::SetTypeId(BallType t) {

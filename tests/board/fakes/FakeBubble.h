@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -25,7 +26,8 @@ class FakeBubble : public FakeTileNode, public IBubble {
   void SetCover(const Argument& argument) override;
   void SetCover(Property p, int32_t branch) override;
   void SetLocation(const IntCoord& c) override { cell = c; }
-  void SetTag(int32_t t) override { tag = t; }
+  // Tells `onTagChanged` (the play layer's lookup by tag) too.
+  void SetTag(int32_t t) override;
   void SetTypeId(BallType t) override;
 
   FakeCover* Cover(Property p) { return static_cast<FakeCover*>(GetCover(p)); }
@@ -35,6 +37,7 @@ class FakeBubble : public FakeTileNode, public IBubble {
   int32_t tag = 0;
   BallType ballColor = BallType::eNull;
   bool removed = false;
+  std::function<void(FakeBubble&, int32_t oldTag)> onTagChanged;
   std::map<Property, std::unique_ptr<FakeCover>> covers;
   // Covers taken off the bubble stay alive here, so pointers handed out remain valid.
   std::vector<std::unique_ptr<FakeCover>> detached;

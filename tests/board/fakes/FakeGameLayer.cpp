@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "board/PropertyUtil.h"
+#include "engine/GameObject.h"
+#include "scene/CCNode.h"
 
 namespace qb::testing {
 
@@ -29,12 +31,41 @@ void FakeGameLayer::Log(std::string_view call, Args&&... args) {
 
 FakeGameLayer::FakeGameLayer(LevelModel& model) : model_(model) { mapRows = model.mapline_count; }
 
+FakeGameLayer::~FakeGameLayer() {
+  if (CCNode* node = layerNode_.Get()) engine::DestroyImmediate(node->gameObject());
+}
+
+void FakeGameLayer::UseSceneNodes() {
+  if (!layerNode_) layerNode_ = CCNode::Create();
+}
+
+ITileNode* FakeGameLayer::TileNodeOf(const engine::Handle<CCNode>& node) {
+  if (!node) return nullptr;
+  for (const auto& bubble : bubbles_) {
+    if (bubble->node == node) return bubble.get();
+  }
+  return nullptr;
+}
+
 GamePlayLogic& FakeGameLayer::playLogic() {
   if (logic == nullptr) throw std::logic_error("FakeGameLayer: no rule engine set");
   return *logic;
 }
 
 FakeBubble* FakeGameLayer::Own(std::unique_ptr<FakeBubble> bubble) {
+  bubble->reportAtOnce = viewsReportAtOnce;
+  // Lookups by cell follow the tags, as the play layer finds nodes by their cell's tag.
+  bubble->onTagChanged = [this](FakeBubble& retagged, int32_t oldTag) {
+    auto old = byCell_.find(CellOfTag(oldTag));
+    if (old != byCell_.end() && old->second == &retagged) byCell_.erase(old);
+    if (retagged.tag > 0) byCell_[CellOfTag(retagged.tag)] = &retagged;
+  };
+  if (CCNode* board = layerNode_.Get()) {
+    CCNode* node = CCNode::Create();
+    board->AddChild(node);
+    bubble->node = node;
+    if (bubble->cell.IsValid()) node->SetPosition(ConvertToLocalPosition(bubble->cell));
+  }
   bubbles_.push_back(std::move(bubble));
   return bubbles_.back().get();
 }
@@ -115,7 +146,6 @@ IBubble* FakeGameLayer::EraseBubble(const IntCoord& cell) {
   FakeBubble* bubble = static_cast<FakeBubble*>(GetBubble(cell));
   if (bubble == nullptr) return nullptr;
   bubble->SetTag(-1);
-  byCell_.erase(cell);
   return bubble;
 }
 
@@ -153,9 +183,13 @@ IBubble* FakeGameLayer::GetBubble(const IntCoord& cell) {
   if (FakeBubble* bubble = BubbleAt(cell)) return bubble;
   if (!model_.IsValidCoord(cell) || !model_.Tile(cell).IsUsed()) return nullptr;
   FakeBubble* bubble = Own(std::make_unique<FakeBubble>(model_.Tile(cell).TypeId(), cell));
-  bubble->tag = GetTagForLocation(cell);
-  byCell_[cell] = bubble;
+  bubble->SetTag(GetTagForLocation(cell));
   return bubble;
+}
+
+IntCoord FakeGameLayer::CellOfTag(int32_t tag) {
+  if (tag <= 0) return IntCoord::NPOS;
+  return {(tag - 1) / LevelMeta::MAX_COL, (tag - 1) % LevelMeta::MAX_COL};
 }
 
 FakeBubble* FakeGameLayer::BubbleAt(const IntCoord& cell) const {
@@ -191,12 +225,9 @@ void FakeGameLayer::ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) {
 
 void FakeGameLayer::SetBubbleLocation(IBubble* bubble, const IntCoord& cell) {
   auto* fake = static_cast<FakeBubble*>(bubble);
-  for (auto it = byCell_.begin(); it != byCell_.end();) {
-    it = it->second == fake ? byCell_.erase(it) : std::next(it);
-  }
   fake->SetLocation(cell);
   fake->SetTag(GetTagForLocation(cell));
-  byCell_[cell] = fake;
+  if (CCNode* node = fake->node.Get()) node->SetPosition(ConvertToLocalPosition(cell));
 }
 
 void FakeGameLayer::SetNeedCheckFalling() {

@@ -14,11 +14,16 @@ namespace qb::testing {
 // A play layer for rule and runner tests: it answers from a LevelModel, keeps one FakeBubble
 // per used cell (made on first lookup), keeps the counters the rules change, and records every
 // call it gets as a line ("AddDestroyBall 3", "NegativeLaser 4 5 1") in `calls`. Views have no
-// scene nodes, so TileNodeOf answers none.
+// scene nodes (and TileNodeOf answers none) unless a test asks for them with UseSceneNodes.
 class FakeGameLayer : public IGameLayer {
  public:
   // mapRows starts as the board's rows in use.
   explicit FakeGameLayer(LevelModel& model);
+  ~FakeGameLayer() override;
+
+  // From now on every bubble view made gets a real scene node on a board layer node, placed
+  // and tagged with its cell, so that actions run on it. Needs a running engine.
+  void UseSceneNodes();
 
   LevelModel& levelModel() override { return model_; }
   // Set `logic` first; throws std::logic_error otherwise.
@@ -27,12 +32,12 @@ class FakeGameLayer : public IGameLayer {
   IBattery* battery() override { return &launcher; }
   IAimLine* aimLine() override { return &aim; }
   IUIFormGame* uiFormGame() override { return &hud; }
-  engine::Handle<CCNode> bubbleLayer() const override { return {}; }
+  engine::Handle<CCNode> bubbleLayer() const override { return layerNode_; }
 
   IBubble* CreateBubble(const PropertyVector& properties, const IntCoord& cell) override;
   IBubble* CreateBubble(BallType type, const IntCoord& cell) override;
   ICover* CreateCover(Property p, int32_t branch) override;
-  ITileNode* TileNodeOf(const engine::Handle<CCNode>&) override { return nullptr; }
+  ITileNode* TileNodeOf(const engine::Handle<CCNode>& node) override;
 
   void AddBubble(IBubble* bubble, const IntCoord& cell) override;
   void AddDestroyBall(BallType type) override;
@@ -104,16 +109,22 @@ class FakeGameLayer : public IGameLayer {
   std::function<void()> landed;
   BubbleTypesInView typesInView;
   std::vector<BallType> typesInViewLine;
+  // Bubble views made from now on (and their covers) report their animations at once.
+  bool viewsReportAtOnce = false;
 
  private:
   template <class... Args>
   void Log(std::string_view call, Args&&... args);
   FakeBubble* Own(std::unique_ptr<FakeBubble> bubble);
+  // The cell a tag names (GetTagForLocation backwards); NPOS for none.
+  static IntCoord CellOfTag(int32_t tag);
 
   LevelModel& model_;
   std::vector<std::unique_ptr<FakeBubble>> bubbles_;
   std::vector<std::unique_ptr<FakeCover>> covers_;
+  // The bubble each cell's tag names.
   std::map<IntCoord, FakeBubble*> byCell_;
+  engine::Handle<CCNode> layerNode_;
 };
 
 }  // namespace qb::testing

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "scene/CCNode.h"
+
 namespace qb::testing {
 
 void FakeTileNode::Die(const Argument& argument) {
@@ -11,11 +13,20 @@ void FakeTileNode::Die(const Argument& argument) {
   Record(fmt::format("Die {}", static_cast<int32_t>(argument.deleteType)), argument);
 }
 
+void FakeTileNode::SetPosition(const engine::Vec2& p) {
+  position = p;
+  if (CCNode* n = node.Get()) n->SetPosition(p);
+}
+
 bool FakeTileNode::Called(std::string_view call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
 void FakeTileNode::Record(std::string call, const Argument& argument) {
   calls.push_back(std::move(call));
   lastArgument = argument;
+  if (reportAtOnce && argument.callback) {
+    argument.CallBack(1);
+    argument.CallBack(0);
+  }
 }
 
 }  // namespace qb::testing

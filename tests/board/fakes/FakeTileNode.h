@@ -7,10 +7,10 @@
 namespace qb::testing {
 
 // A piece view that records the protocol calls it gets ("Show", "Die 2" with the argument's
-// cause...) and keeps the last argument; it has no scene node.
+// cause...) and keeps the last argument; it has a scene node only when a test gives it one.
 class FakeTileNode : public virtual ITileNode {
  public:
-  engine::Handle<CCNode> Node() const override { return {}; }
+  engine::Handle<CCNode> Node() const override { return node; }
   void Show(const Argument& argument) override { Record("Show", argument); }
   void Stand() override { calls.emplace_back("Stand"); }
   void Active(const Argument& argument) override { Record("Active", argument); }
@@ -20,7 +20,8 @@ class FakeTileNode : public virtual ITileNode {
   bool IsDied() const override { return died; }
   // Marks the piece died; the callback is not called (a test reports stages through it).
   void Die(const Argument& argument) override;
-  void SetPosition(const engine::Vec2& p) override { position = p; }
+  // Places the scene node too, when there is one.
+  void SetPosition(const engine::Vec2& p) override;
 
   bool Called(std::string_view call) const;
 
@@ -28,6 +29,9 @@ class FakeTileNode : public virtual ITileNode {
   Argument lastArgument;
   bool died = false;
   engine::Vec2 position{};
+  engine::Handle<CCNode> node;
+  // Like a piece without art: every call carrying a callback reports stage 1, then 0, at once.
+  bool reportAtOnce = false;
 
  protected:
   void Record(std::string call, const Argument& argument);

@@ -1,0 +1,7 @@
+#include "board/ChameleonState.h"
+
+namespace qb {
+
+void ChameleonState::Run() {}
+
+}  // namespace qb

@@ -1,0 +1,70 @@
+#include "board/StableStateMachine.h"
+
+#include <algorithm>
+
+#include "board/AddStepState.h"
+#include "board/ArcheryState.h"
+#include "board/ChameleonState.h"
+#include "board/CheckState.h"
+#include "board/CloakState.h"
+#include "board/CountdownState.h"
+#include "board/FlipState.h"
+#include "board/GearState.h"
+#include "board/GoldFlyState.h"
+#include "board/PitcherState.h"
+#include "board/PrismState.h"
+#include "board/TornadoState.h"
+#include "board/WaterSpreadState.h"
+
+namespace qb {
+
+namespace {
+template <class... States>
+std::vector<std::unique_ptr<BaseStableState>> MakeChain(StableStateMachine& machine) {
+  std::vector<std::unique_ptr<BaseStableState>> chain;
+  (chain.push_back(std::make_unique<States>(machine)), ...);
+  return chain;
+}
+}  // namespace
+
+StableStateMachine::StableStateMachine(IGameLayer& layer) : layer(layer) {
+  owned = MakeChain<CountdownState, WaterSpreadState, AddStepState, ArcheryState, GearState, ChameleonState, GoldFlyState,
+                    PrismState, TornadoState, PitcherState, FlipState, CloakState, CheckState>(*this);
+  for (auto& state : owned) states.push_back(state.get());
+}
+
+StableStateMachine::~StableStateMachine() = default;
+
+void StableStateMachine::OnEnter() { Change(currentState ? currentState->GetNextState() : GetNextState(nullptr)); }
+
+void StableStateMachine::Change(BaseStableState* target) {
+  while (target != nullptr) {
+    if (currentState != nullptr) currentState->OnExit();
+    currentState = target;
+    target->OnEnter();
+    // The entered state may have ended the turn, which leaves the chain idle.
+    if (currentState == nullptr) return;
+    target = currentState->GetNextState();
+  }
+}
+
+BaseStableState* StableStateMachine::GetNextState(const BaseStableState* state) const {
+  if (state == nullptr) return states.empty() ? nullptr : states.front();
+  auto it = std::find(states.begin(), states.end(), state);
+  if (it == states.end() || std::next(it) == states.end()) return nullptr;
+  return *std::next(it);
+}
+
+void StableStateMachine::OnExit() {
+  if (currentState == nullptr) return;
+  currentState->OnExit();
+  currentState = nullptr;
+}
+
+void StableStateMachine::Update(float dt) {
+  if (currentState != nullptr) currentState->Update(dt);
+}
+
+void StableStateMachine::Erase(const BaseStableState* state) { std::erase(states, state); }
+
+}  // namespace qb
