@@ -21,6 +21,11 @@ class FakeTileNode : public virtual ITileNode {
   // Marks the piece died; the callback is not called (a test reports stages through it).
   void Die(const Argument& argument) override;
   void SetPosition(const engine::Vec2& p) override { position = p; }
+  void SetVisible(bool value) override { visible = value; }
+  void SetOpacity(float value) override { opacity = value; }
+  int32_t GetSortingOrder() const override { return sortingOrder; }
+  void SetSortingOrder(int32_t order) override { sortingOrder = order; }
+  void StopAllAction() override { calls.emplace_back("StopAllAction"); }
 
   bool Called(std::string_view call) const;
 
@@ -28,6 +33,9 @@ class FakeTileNode : public virtual ITileNode {
   Argument lastArgument;
   bool died = false;
   engine::Vec2 position{};
+  bool visible = true;
+  float opacity = 255;
+  int32_t sortingOrder = 0;
 
  protected:
   void Record(std::string call, const Argument& argument);
