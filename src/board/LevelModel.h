@@ -97,6 +97,52 @@ class LevelModel {
   bool HasAnyBall(const HashSet<BallType>& set) const;
   bool HasNormalColorBall() const;
 
+  // Effect regions. "Destroyable" means used and TileModel::CanDestroyByProp; with
+  // containsUnused empty cells on the path are listed too. Off-grid cells are never listed.
+  // range 1: the six neighbours; any other range: the 18 cells within two steps.
+  void FindBombRangeBubble(const IntCoord& coord, int32_t range, std::vector<IntCoord>& coords, bool containsUnused) const;
+  // The rays of every direction flag set, in flag order; rays pass through every cell and list
+  // destroyable, masked and lamber-covered balls. Up rays stop at rows[0], down rays at rows[1].
+  void FindRayRangeBubble(const IntCoord& coord, BallAlignement direction, const Rows& rows, std::vector<IntCoord>& coords,
+                          bool containsUnused) const;
+  void FindArcheryRangeBubble(std::vector<IntCoord>& coords, BallType type, const IntCoord& coord, const Rows& rows,
+                              bool containsUnused) const;
+  void FindCannonRangeBubble(std::vector<IntCoord>& coords, BallType type, const IntCoord& coord, const Rows& rows,
+                             bool containsUnused) const;
+  // The run of cells in front of a directional dye cannon (161 to 196) within [rows[0], rows[1]).
+  void FindDyeCannonRangeBubble(std::vector<IntCoord>& coords, BallType type, const IntCoord& coord, const Rows& rows) const;
+  // The row's other cells; then the whole list is sorted by distance to coord, ties row-major.
+  void FindHorizontalBombRegion(const IntCoord& coord, std::vector<IntCoord>& coords, bool containsUnused) const;
+  // Spokes of length 1 to 3 within [rows[0], rows[1]]; a masked or lamber-covered ball twice.
+  void FindHexagonalBombRegion(const IntCoord& coord, const Rows& rows, std::vector<IntCoord>& coords, bool containsUnused) const;
+  void FindPropLightingRangeBubble(const IntCoord& coord, std::vector<IntCoord>& coords) const;
+  // The dyeable balls of rings 1 and 2.
+  void FindInkpotRangeBubble(std::vector<IntCoord>& coords, const IntCoord& coord) const;
+  // Ices at most two random eligible neighbours of pos (not in `bubbles`, when given).
+  void IceSpread(std::vector<IntCoord>& coords, const IntCoord& pos, const std::vector<IntCoord>* bubbles);
+  // Ticks the countdown; a ball whose count runs out turns to rock. callback(pos, new value).
+  void Countdown(const IntCoord& pos, const std::function<void(const IntCoord&, int32_t)>& callback);
+  // The cobweb arms around a core.
+  void CobwebCoreDeath(std::vector<IntCoord>& coords, const IntCoord& core) const;
+  // Whether some neighbouring cobweb arm points away from `cell`.
+  bool CobwebCoreFloating(const IntCoord& cell) const;
+
+  // Flight and lightning paths.
+  // A free cell for the winged ball at coord, searched in bands of `step` rows upwards from coord,
+  // then downwards from `row` - 1; the ball's model moves there. Nothing changes when none is found.
+  void TryFly(std::vector<IntCoord>& coords, const IntCoord& coord, int32_t row, int32_t step);
+  // The same search for a piece already lifted off the board; the chosen cell takes `tile`.
+  void TryFlyWithTile(std::vector<IntCoord>& coords, const TileModel& tile, const IntCoord& coord, int32_t row, int32_t step);
+  // A landing cell for the UFO at location; the board is not changed.
+  void TryUFOFly(std::vector<IntCoord>& coords, const IntCoord& location, int32_t row, int32_t step);
+  // The empty-cell path from coord (excluded) to a topmost reachable empty cell, within rows up
+  // to rows[1]; nothing when no empty cell can be reached.
+  void FindGoldFlyPath(std::vector<IntCoord>& coords, const IntCoord& coord, const Rows& rows) const;
+  // Extends the path whose last cell is the start by up to four neighbouring balls.
+  void FindLightningPath(std::vector<IntCoord>& coords, const Rows& rows, const std::vector<IntCoord>& collisions);
+  int32_t WightForLightingPath(const IntCoord& location) const;
+  static float AngleWithXAxis(BallAlignement a);
+
   uint32_t remainingbubble = 0;
   std::array<uint32_t, 3> starThreshold{};
   std::vector<BallType> magazine;
@@ -133,6 +179,15 @@ class LevelModel {
   // The six on-grid neighbours of a cell in table order, each passing `match`.
   void AppendNeighbours(const IntCoord& pos, const std::function<bool(const TileModel&)>& match, std::vector<IntCoord>& coords) const;
   bool AcceptsInGroup(const IntCoord& coord, FindMode mode, int32_t ctype, bool isMatch) const;
+  // Appends the cells of one ray direction of FindRayRangeBubble.
+  void AppendRay(const IntCoord& coord, BallAlignement direction, const Rows& rows, std::vector<IntCoord>& coords,
+                 bool containsUnused) const;
+  // Candidate test of the banded flight search: (cell, stable pass).
+  using FlightTest = std::function<bool(const IntCoord&, bool)>;
+  // The destination of a banded search, or NPOS; draws from `rand` to choose among candidates.
+  IntCoord BandedSearch(int32_t top, int32_t bottom, int32_t row, int32_t step, const FlightTest& test);
+  void FindInBands(int32_t first, int32_t top, int32_t step, const FlightTest& test, std::vector<IntCoord>& found) const;
+  IntCoord FlyDestination(const IntCoord& coord, int32_t row, int32_t step);
 };
 
 }  // namespace qb

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
@@ -39,6 +40,7 @@ Engine::Engine() : Engine(Options{}) {}
 Engine::Engine(Options options) : options_(options), clockStart_(std::chrono::steady_clock::now()) {
   if (current_) throw std::logic_error("only one engine may exist at a time");
   current_ = this;
+  Input::Reset();
   scene_ = std::make_unique<Scene>();
   scene_->name_ = "Untitled";
   scene_->loaded_ = true;
@@ -68,6 +70,7 @@ void Engine::Step() {
     Quit();
     return;
   }
+  Input::BeginFrame(unscaledDeltaTime_);
   Http::Poll();
   for (auto& service : frameServices_) service();
   MergePendingComponents();
@@ -340,35 +343,32 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     handle.destroy();
     return {};
   }
+  RoutineEntry& entry = AddRoutine(handle, owner->Id(), 0);
+  uint64_t id = entry.id;
+  Resume(entry);
+  return RoutineHandle(id);
+}
+
+Engine::RoutineEntry& Engine::AddRoutine(Routine::CoroutineHandle handle, ObjectId owner, uint64_t parent) {
   auto entry = std::make_unique<RoutineEntry>();
   entry->id = nextRoutineId_++;
-  entry->owner = owner->Id();
+  entry->parent = parent;
+  entry->owner = owner;
   entry->handle = handle;
   handle.promise().id = entry->id;
-  handle.promise().owner = entry->owner;
+  handle.promise().owner = owner;
   RoutineEntry& ref = *entry;
   routineById_[ref.id] = &ref;
   routines_.push_back(std::move(entry));
-  uint64_t id = ref.id;
-  Resume(ref);
-  return RoutineHandle(id);
+  return ref;
 }
 
 void Engine::StartNested(Routine::CoroutineHandle inner, Routine::CoroutineHandle outer) {
   if (!inner) return;
   Routine::promise_type& outerPromise = outer.promise();
-  auto entry = std::make_unique<RoutineEntry>();
-  entry->id = nextRoutineId_++;
-  entry->parent = outerPromise.id;
-  entry->owner = outerPromise.owner;
-  entry->handle = inner;
-  inner.promise().id = entry->id;
-  inner.promise().owner = entry->owner;
-  RoutineEntry& ref = *entry;
-  routineById_[ref.id] = &ref;
-  routines_.push_back(std::move(entry));
-  uint64_t innerId = ref.id;
-  Resume(ref);
+  RoutineEntry& entry = AddRoutine(inner, outerPromise.owner, outerPromise.id);
+  uint64_t innerId = entry.id;
+  Resume(entry);
   if (IsRoutineRunning(innerId)) {
     outerPromise.wait = Routine::WaitKind::Nested;
     outerPromise.nested = innerId;

@@ -139,6 +139,7 @@ class Engine {
   void RunUpdates(bool late);
   void ResumeRoutines(bool endOfFrame);
   bool IsReady(const Routine::promise_type& promise, bool endOfFrame) const;
+  RoutineEntry& AddRoutine(Routine::CoroutineHandle handle, ObjectId owner, uint64_t parent);
   void Resume(RoutineEntry& entry);
   void RunInvokes();
   void ProcessDestroys();

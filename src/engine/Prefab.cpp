@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/BuiltInComponents.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Resources.h"
@@ -13,6 +14,17 @@ namespace {
 std::map<std::string, ComponentTypes::Factory, std::less<>>& Factories() {
   static std::map<std::string, ComponentTypes::Factory, std::less<>> factories;
   return factories;
+}
+
+// The engine's own kinds join on the first lookup; a game registration of the same name, made
+// before or after, wins.
+void EnsureBuiltIns() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  auto games = Factories();
+  RegisterBuiltInComponents();
+  for (auto& [name, factory] : games) Factories()[name] = std::move(factory);
 }
 
 std::map<std::string, std::shared_ptr<Prefab>, std::less<>>& Cache() {
@@ -31,11 +43,15 @@ Vec3 ReadVec3(const nlohmann::json& tree, const char* key, Vec3 fallback) {
 void ComponentTypes::Add(std::string typeName, Factory factory) { Factories()[std::move(typeName)] = std::move(factory); }
 
 std::unique_ptr<Component> ComponentTypes::Make(std::string_view typeName) {
+  EnsureBuiltIns();
   auto it = Factories().find(typeName);
   return it == Factories().end() ? nullptr : it->second();
 }
 
-bool ComponentTypes::Has(std::string_view typeName) { return Factories().count(typeName) > 0; }
+bool ComponentTypes::Has(std::string_view typeName) {
+  EnsureBuiltIns();
+  return Factories().count(typeName) > 0;
+}
 
 GameObject* Fields::ObjectRef(std::string_view name) const {
   if (!Has(name) || !values_.at(std::string(name)).is_string()) return nullptr;

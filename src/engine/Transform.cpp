@@ -15,14 +15,12 @@ Mat4 Transform::LocalToWorldMatrix() const {
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vec3 position) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-}
+void Transform::SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position); }
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quat& rotation) {
-  localRotation_ = parent_ ? (parent_->rotation().Inverse() * rotation).Normalized() : rotation;
+  SetLocalRotation(parent_ ? (parent_->rotation().Inverse() * rotation).Normalized() : rotation);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -54,6 +52,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     object->scene_ = nullptr;
   }
   parent_ = parent;
+  ++changeCount_;
   if (parent_) {
     parent_->children_.push_back(this);
   } else if (Scene* scene = oldScene ? oldScene : SceneManager::GetActiveScene()) {

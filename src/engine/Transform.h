@@ -14,15 +14,27 @@ class Transform final : public Component {
  public:
   // Local values relative to the parent (the world for a root).
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vec3 position) {
+    if (position == localPosition_) return;
+    localPosition_ = position;
+    ++changeCount_;
+  }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quat& rotation) { localRotation_ = rotation; }
+  void SetLocalRotation(const Quat& rotation) {
+    if (rotation == localRotation_) return;
+    localRotation_ = rotation;
+    ++changeCount_;
+  }
   // Euler degrees in the engine's order (z, then x, then y), each read back in [0, 360).
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
   // The z of a scale may be 0 on 2D nodes; inverse transforms stay defined.
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vec3 scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    ++changeCount_;
+  }
 
   // World values.
   Vec3 position() const;
@@ -57,11 +69,16 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* ancestor) const;
 
+  // Counts the changes of any transform's local values or parent, so that caches of world poses
+  // (the physics colliders) know when they must look again.
+  static uint64_t changeCount() { return changeCount_; }
+
  private:
   friend class GameObject;
   friend class Engine;
   void RemoveChild(Transform* child);
 
+  static inline uint64_t changeCount_ = 0;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};

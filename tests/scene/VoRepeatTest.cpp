@@ -108,3 +108,17 @@ TEST_F(VoRepeatTest, ReverseUsesTheStoredCount) {
   EXPECT_EQ(repeat->Times(), 2u);
   EXPECT_EQ(reversed->Times(), 1u);
 }
+
+TEST_F(VoRepeatTest, RoundingNeverAddsARun) {
+  // the end of the last run, a sum of float shares, may fall a hair below progress 1
+  for (float duration : {2 / 60.0f, 0.1f, 0.7f, 1 / 3.0f, 0.05f}) {
+    for (uint32_t times : {2u, 3u, 5u, 7u}) {
+      SCOPED_TRACE(testing::Message() << duration << " x " << times);
+      ProbeLog log;
+      auto state = Start(std::make_shared<VoRepeat>(std::make_shared<ProbeAction>(duration, &log), times));
+      StepUntilDone(*state, 1 / 60.0f, 10000);
+      EXPECT_EQ(log.runs, static_cast<int>(times));
+      EXPECT_EQ(std::count(log.updates.begin(), log.updates.end(), 1.0f), static_cast<long>(times));
+    }
+  }
+}

@@ -53,6 +53,9 @@ void VoRepeatState::Update(float t) {
     innerActionState_->Update(1);
     ++total_;
     innerActionState_->Stop();
+    // The end of the last run can round to just below 1; wrapping there would start one run
+    // too many, which step 5 below would then play to its end as well.
+    if (total_ == times_ && !actionInstant_) return;
     innerActionState_ = innerAction_->StartTimedAction(Target());
     nextDt_ = Share() * static_cast<float>(total_ + 1);
   }

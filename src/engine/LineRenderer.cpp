@@ -1,0 +1,43 @@
+#include "engine/LineRenderer.h"
+
+#include "engine/JsonMath.h"
+#include "engine/Log.h"
+#include "engine/Prefab.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
+
+void LineRenderer::SetPosition(int index, Vec3 position) {
+  if (index < 0 || index >= positionCount()) {
+    Log::Error("LineRenderer on \"{}\": position {} out of range (count {})", name(), index, positionCount());
+    return;
+  }
+  positions_[static_cast<size_t>(index)] = position;
+}
+
+Vec3 LineRenderer::GetPosition(int index) const {
+  if (index < 0 || index >= positionCount()) {
+    Log::Error("LineRenderer on \"{}\": position {} out of range (count {})", name(), index, positionCount());
+    return {};
+  }
+  return positions_[static_cast<size_t>(index)];
+}
+
+std::vector<Vec3> LineRenderer::WorldPoints() const {
+  if (useWorldSpace_) return positions_;
+  Mat4 m = transform()->LocalToWorldMatrix();
+  std::vector<Vec3> out;
+  out.reserve(positions_.size());
+  for (Vec3 p : positions_) out.push_back(m.MultiplyPoint(p));
+  return out;
+}
+
+void LineRenderer::Deserialize(const Fields& fields) {
+  StripRenderer::Deserialize(fields);
+  fields.Read("positions", positions_);
+  fields.Read("useWorldSpace", useWorldSpace_);
+}
+
+}  // namespace engine

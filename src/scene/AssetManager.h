@@ -1,0 +1,78 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
+
+namespace qb {
+
+// The name-keyed caches of everything the play scene and the screens make by name: templates
+// of particle nodes, skeletal nodes, play-scene parts and UI modules, animation clips, sound
+// clips and the bubbles atlas. Load fills them once per run; nodes are always made from copies,
+// and the templates themselves belong to the resource system. Main thread only.
+class AssetManager {
+ public:
+  static AssetManager& GetInstance();
+  // For tests: the next GetInstance makes a fresh, unloaded manager.
+  static void ResetForTests();
+
+  // Loads every folder once; later calls do nothing.
+  void Load();
+  bool IsLoaded() const { return isLoad; }
+
+  // The cached asset of that name; none for a miss (nothing is logged: callers ask whether art
+  // exists).
+  std::shared_ptr<const engine::Prefab> GetPartAsset(std::string_view name) const;
+  std::shared_ptr<const engine::Prefab> GetRdModuleAsset(std::string_view name) const;
+  std::shared_ptr<const engine::Prefab> GetModuleAsset(std::string_view name) const;
+  std::shared_ptr<engine::Sprite> GetSprite(std::string_view name) const;
+  const std::shared_ptr<engine::SpriteAtlas>& bubblesAtlas() const { return bubbles; }
+
+  // A copy of the cached template (a new root object) and the copy's component T. None when the
+  // template is missing (logged once per name); a copy without a T gives none but stays in
+  // the scene (logged).
+  template <class T>
+  T* InstantiatePart(std::string_view name) {
+    return ComponentOf<T>(Instantiate(partCache, "Prefabs/Part", name));
+  }
+  template <class T>
+  T* InstantiateRdModule(std::string_view name) {
+    return ComponentOf<T>(Instantiate(rdModule, "Prefabs/UI/RdModule", name));
+  }
+  template <class T>
+  T* InstantiateModule(std::string_view name) {
+    return ComponentOf<T>(Instantiate(module, "Prefabs/UI/module", name));
+  }
+
+ private:
+  using TemplateCache = std::map<std::string, std::shared_ptr<const engine::Prefab>, std::less<>>;
+
+  AssetManager() = default;
+  engine::GameObject* Instantiate(const TemplateCache& cache, std::string_view folder, std::string_view name);
+  template <class T>
+  static T* ComponentOf(engine::GameObject* copy) {
+    if (!copy) return nullptr;
+    T* component = copy->GetComponent<T>();
+    if (!component) ReportMissingComponent(*copy);
+    return component;
+  }
+  static void ReportMissingComponent(const engine::GameObject& copy);
+  static std::shared_ptr<const engine::Prefab> Find(const TemplateCache& cache, std::string_view name);
+  // Every template under folder, by its name.
+  static void LoadTemplates(std::string_view folder, TemplateCache& cache);
+
+  bool isLoad = false;
+  TemplateCache partCache;
+  TemplateCache rdModule;
+  TemplateCache module;
+  std::shared_ptr<engine::SpriteAtlas> bubbles;
+  std::set<std::string, std::less<>> reportedMissing_;
+};
+
+}  // namespace qb
