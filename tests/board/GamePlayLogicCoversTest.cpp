@@ -5,7 +5,6 @@
 #include "board/GamePlayLogic.h"
 #include "board/fakes/BoardText.h"
 #include "board/fakes/PlayBoard.h"
-#include "CellCode.h"
 
 using qb::BallDeleteType;
 using qb::BallType;
@@ -20,13 +19,6 @@ namespace {
 using Kind = GameItemActionType;
 using Rows = std::vector<std::string_view>;
 constexpr float kMax = static_cast<float>(qb::GameBoardActionDataSet::GameBoardMaxAction_time);
-
-std::string Code(PlayBoard& play, const IntCoord& cell) { return qb::levelpack::CellCode::Format(*play.Tile(cell).property); }
-
-std::string Code(std::string_view code) {
-  std::string error;
-  return qb::levelpack::CellCode::Format(*qb::levelpack::CellCode::Parse(code, error));
-}
 
 // One hit as part of a delete of the given cells, covers first.
 void Hit(PlayBoard& play, std::vector<IntCoord> cells, BallDeleteType cause = BallDeleteType::eByCollision) {
@@ -57,8 +49,7 @@ TEST(GamePlayLogicCoversTest, CoversTakeTheirHitsAndStages) {
     PlayBoard play({std::string_view(row)});
     Hit(play, {{0, 0}});
     EXPECT_EQ(play.Kinds(), c.records) << c.cell;
-    std::string after = play.Tile({0, 0}).IsUsed() ? Code(play, {0, 0}) : ".";
-    EXPECT_EQ(after, std::string(c.after) == "." ? "." : Code(c.after)) << c.cell;
+    EXPECT_EQ(play.Code({0, 0}), PlayBoard::NormalCode(c.after)) << c.cell;
     if (!play.Destroys().empty()) {
       EXPECT_EQ(play.Destroys().back()->addInt, c.addInt) << c.cell;
     }

@@ -129,8 +129,8 @@ TEST(GamePlayLogicSpecialsTest, TheRainbowBoosterTakesTheColourUnderItsLandingPo
   PlayBoard probe({"3"});
   const Case cases[] = {
       {{0, 0}, 0},                                       // no point
-      {probe.layer.ConvertToLocalPosition({0, 1}), 3},  // over a cyan ball
-      {probe.layer.ConvertToLocalPosition({0, 2}), 0},  // over an empty cell
+      {probe.layer.ConvertToLocalPosition(IntCoord{0, 1}), 3},  // over a cyan ball
+      {probe.layer.ConvertToLocalPosition(IntCoord{0, 2}), 0},  // over an empty cell
   };
   for (const Case& c : cases) {
     PlayBoard play({"3 3 .", " 208"});

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "CellCode.h"
 #include "board/fakes/BoardText.h"
 #include "board/fakes/PlayBoard.h"
 
@@ -27,12 +26,6 @@ std::vector<float> Delays(PlayBoard& play, Kind kind) {
   std::vector<float> delays;
   for (auto* record : play.Records(kind)) delays.push_back(record->delay);
   return delays;
-}
-
-// A cell code in the form the formatter writes it, so tables may use numbers.
-std::string Code(std::string_view code) {
-  std::string error;
-  return qb::levelpack::CellCode::Format(*qb::levelpack::CellCode::Parse(code, error));
 }
 
 std::vector<IntCoord> Cells(PlayBoard& play, Kind kind) {
@@ -174,7 +167,7 @@ TEST(GamePlayLogicTest, NeighboursReactToAMatchedBall) {
     std::vector<Kind> kinds = play.Kinds();
     std::erase(kinds, Kind::kItemColorDelete);
     EXPECT_EQ(kinds, c.records) << c.neighbour;
-    EXPECT_EQ(qb::levelpack::CellCode::Format(*play.Tile({0, 2}).property), Code(c.after)) << c.neighbour;
+    EXPECT_EQ(play.Code({0, 2}), PlayBoard::NormalCode(c.after)) << c.neighbour;
     // neighbour removals are not counted
     EXPECT_EQ(play.logic.statistics.dies.size(), 3u) << c.neighbour;
   }

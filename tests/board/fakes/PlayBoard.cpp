@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/PropertyUtil.h"
+#include "CellCode.h"
 #include "board/fakes/BoardText.h"
 
 namespace qb::testing {
@@ -29,6 +30,16 @@ PlayBoard::PlayBoard(std::span<const std::string_view> rows, int32_t seed) : Pla
 
 PlayBoard::PlayBoard(std::unique_ptr<LevelModel> board) : model(std::move(board)), layer(*model), logic(layer, *model) {
   layer.logic = &logic;
+}
+
+std::string PlayBoard::Code(const IntCoord& cell) {
+  return Tile(cell).IsUsed() ? levelpack::CellCode::Format(*Tile(cell).property) : ".";
+}
+
+std::string PlayBoard::NormalCode(std::string_view code) {
+  std::string error;
+  auto cell = levelpack::CellCode::Parse(code, error);
+  return cell && (*cell)[0] != 0 ? levelpack::CellCode::Format(*cell) : ".";
 }
 
 std::vector<GameItemActionType> PlayBoard::Kinds() {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,10 @@ class PlayBoard {
   // The queued records of a kind, in list order.
   std::vector<GameBoardActionDataSet*> Records(GameItemActionType kind);
   TileModel& Tile(const IntCoord& cell) { return model->Tile(cell); }
+  // The cell's code as the level sources write it ("." for an empty cell).
+  std::string Code(const IntCoord& cell);
+  // A cell code written the way Code writes it (numbers become member names).
+  static std::string NormalCode(std::string_view code);
 
   std::unique_ptr<LevelModel> model;
   FakeGameLayer layer;
