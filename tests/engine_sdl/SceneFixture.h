@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/RenderFixture.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -24,48 +25,24 @@ namespace sdltest {
 // The test scene both backends draw, on the 720 x 1280 design screen: a world pixel is
 // ((x + 3.6) * 100, (6.4 - y) * 100) from the top-left. Squares are plain white sprites, so
 // their colour is their tint.
-class SceneTest : public ::testing::Test {
+class SceneTest : public enginetest::RenderTest {
  protected:
   void SetUp() override {
-    engine_ = std::make_unique<engine::Engine>();
-    engine::Screen::SetSize(720, 1280);
-    engine::SortingLayers::Reset();
+    RenderTest::SetUp();
     engine::TextMeasurer::Install(&engine::TtfFonts::Instance());
   }
   void TearDown() override {
-    engine_.reset();
+    RenderTest::TearDown();
     engine::TextMeasurer::Install(nullptr);
   }
 
-  static std::shared_ptr<engine::Sprite> WhiteSquare() {
-    static auto sprite = [] {
-      auto page = std::make_shared<engine::Bitmap>(100, 100);
-      for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x) page->SetPixel(x, y, engine::Color::White());
-      return std::make_shared<engine::Sprite>("white", page, engine::RectInt{0, 0, 100, 100});
-    }();
-    return sprite;
-  }
-
-  static engine::SpriteRenderer* Square(engine::Color color, const char* layer, int order, engine::Vec3 at, float size) {
-    auto* go = engine::GameObject::Create("square");
-    go->transform()->SetPosition(at);
-    go->transform()->SetLocalScale({size, size, 1});
-    auto* r = go->AddComponent<engine::SpriteRenderer>();
-    r->SetSprite(WhiteSquare());
-    r->SetColor(color);
-    r->SetSortingLayerName(layer);
-    r->SetSortingOrder(order);
-    return r;
+  void Square(engine::Color color, const char* layer, int order, engine::Vec3 at, float size) {
+    MakeSprite("square", color, layer, order, at)->transform()->SetLocalScale({size, size, 1});
   }
 
   // Made in an order unlike the drawing order, so only sorting can get it right.
   void BuildScene() {
-    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    camera->gameObject()->SetTag("MainCamera");
-    camera->transform()->SetPosition({0, 0, -10});
     camera->SetBackgroundColor(kBackground);
-
     Square(kGreen, "Top", 0, {0.5f, 2.5f, 0}, 1);
     Square(kRed, "BubbleLayer", 0, {0, 2, 0}, 1);
     Square(kBlue, "Default", 50, {0, 2, 0}, 3);
@@ -144,8 +121,6 @@ class SceneTest : public ::testing::Test {
   static constexpr engine::Color kYellow{1, 1, 0, 1};
   static constexpr engine::Color kMagenta{1, 0, 1, 1};
   static constexpr engine::Color kOrange{1, 0.5f, 0, 1};
-
-  std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace sdltest
