@@ -263,6 +263,8 @@ TEST_F(CustomActionManagerTest, StaticRunActionsRunsOnTheManagersOwnObject) {
   EXPECT_EQ(calls, 1);
 }
 
+// Allocation counting replaces the global operator new, which the address sanitizer owns.
+#ifndef __SANITIZE_ADDRESS__
 namespace {
 // Counts the allocations of this thread while counting is on.
 thread_local bool countAllocations = false;
@@ -301,3 +303,4 @@ TEST_F(CustomActionManagerTest, APassAllocatesNothingInTheSteadyState) {
   // then nothing was allocated
   EXPECT_EQ(allocations, 0);
 }
+#endif  // __SANITIZE_ADDRESS__
