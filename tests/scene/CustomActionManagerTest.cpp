@@ -290,8 +290,8 @@ TEST_F(CustomActionManagerTest, APassAllocatesNothingInTheSteadyState) {
   for (int i = 0; i < 200; ++i) {
     GameObject* target = GameObject::Create("bubble");
     manager->AddAction(std::make_shared<VoMoveBy>(100.0f, 1, 0), target, false);
-    manager->AddAction(std::make_shared<VoSequence>(std::make_shared<VoEaseSineOut>(std::make_shared<VoMoveBy>(100.0f, 0, 1)),
-                                                    Call([] {})),
+    manager->AddAction(std::make_shared<VoSequence>(
+                           std::make_shared<VoEaseSineOut>(std::make_shared<VoMoveBy>(100.0f, 0, 1)), Call([] {})),
                        target, false);
   }
   Frame(3);  // warm: every run has started and every list has its size
