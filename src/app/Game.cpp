@@ -1,9 +1,14 @@
 #include "app/Game.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine_sdl/OffscreenRenderer.h"
+#include "engine_sdl/SdlWindowPlatform.h"
+#include "engine_sdl/TtfFonts.h"
 #include "foundation/FileCacheUtil.h"
 
 namespace qb {
@@ -19,13 +24,32 @@ int Game::Run() {
   // Flags win over the settings file.
   if (!options_.dataDir.empty()) engine::Settings::Set("dataDir", options_.dataDir);
 
-  engine::Engine engine;
+  engine::Engine::Options engineOptions;
+  engineOptions.wallClock = !options_.headless;
+  engine::Engine engine(engineOptions);
   // Every cached file is in memory before the first scene asks for one.
   engine.AddBeforeFirstSceneHook(&FileCacheUtil::LoadCacheFileName);
   if (options_.seed) engine::Random::InitState(*options_.seed);
-  if (!options_.headless) engine::Log::Warning("No window backend yet: running headless");
+  // Text is measured with the real font in both modes, so layouts agree.
+  engine::TextMeasurer::Install(&engine::TtfFonts::Instance());
+  std::unique_ptr<engine::SdlWindowPlatform> window;
+  if (!options_.headless) {
+    window = std::make_unique<engine::SdlWindowPlatform>();
+    if (!window->ok()) {
+      engine::Log::Error("No window ({}): use --headless to run without one", window->error());
+      return 1;
+    }
+    engine.SetPlatform(window.get());
+  }
   engine.Run(options_.frames);
-  return 0;
+  int exitCode = 0;
+  if (!options_.screenshot.empty()) {
+    bool written = window ? window->SaveScreenshot(options_.screenshot) : engine::OffscreenRenderer::Screenshot(options_.screenshot);
+    if (!written) exitCode = 1;
+  }
+  engine.SetPlatform(nullptr);
+  engine::TextMeasurer::Install(nullptr);
+  return exitCode;
 }
 
 }  // namespace qb

@@ -6,7 +6,6 @@
 #include "board/LevelModel.h"
 #include "board/PropertyUtil.h"
 #include "foundation/HashSet.h"
-#include "scene/CCNode.h"
 #include "scene/actions/instant/VoPlace.h"
 #include "scene/actions/move/VoCircleBy.h"
 
@@ -121,7 +120,7 @@ void GearState::Spin(const IntCoord& location, int32_t state) {
 void GearState::Circle(IBubble& bubble, const IntCoord& from, const IntCoord& to, const engine::Vec2& center, float angle,
                        int32_t state) {
   engine::Handle<CCNode> node = bubble.Node();
-  if (node) node->StopAllAction();
+  bubble.StopAllAction();
   bubble.SetPosition(layer.ConvertToLocalPosition(from));
   ++counter;
   auto turn = std::make_shared<VoCircleBy>(kTurnTime, center, angle);

@@ -18,11 +18,15 @@ class IAimLine {
     IntCoord hitCoord = IntCoord::NPOS;
     engine::Vec2 turningPoint{};
     float angle = 0;
+    // Where a fire ball's ray leaves the field at a side or the top wall; (0, 0) otherwise.
+    engine::Vec2 fireBallBoundary{};
   };
 
   virtual ~IAimLine() = default;
   // Computes the aim path for an angle in degrees without drawing it; the shared aim data.
   virtual const AimLineData& GetAimLineData(float angle, bool fireBall) = 0;
+  // Clears the shared aim data (AimLineData::Reset), so that no trial path is left for a shot.
+  virtual void ResetAimLineData() = 0;
   // Cancels the drawn aim line and hides the arrow.
   virtual void ResetLinePoint() = 0;
 };

@@ -98,6 +98,8 @@ class IGameLayer {
   // The cell under a board-layer position; it may lie off the grid.
   virtual IntCoord ConverToIntCoord(const engine::Vec2& position) const = 0;
   virtual engine::Vec2 ConvertToLocalPosition(const IntCoord& cell) const = 0;
+  // A world position in board-layer coordinates.
+  virtual engine::Vec2 ConvertToLocalPosition(const engine::Vec2& worldPosition) const = 0;
   virtual std::shared_ptr<PelBezierTo> CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float offset) = 0;
   virtual std::shared_ptr<VoSequence> CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) = 0;
   // Without an argument the bubble dies with an argument carrying this layer.

@@ -71,6 +71,13 @@ class ITileNode {
   virtual bool IsDied() const = 0;
   virtual void Die(const Argument& argument) = 0;
   virtual void SetPosition(const engine::Vec2& position) = 0;
+  // Node operations the rules apply to pieces they hand over to a view step.
+  virtual void SetVisible(bool visible) = 0;
+  // 0 (invisible) to 255.
+  virtual void SetOpacity(float opacity) = 0;
+  virtual int32_t GetSortingOrder() const = 0;
+  virtual void SetSortingOrder(int32_t order) = 0;
+  virtual void StopAllAction() = 0;
 
   void Show() { Show(Argument()); }
   void Active() { Active(Argument()); }

@@ -161,9 +161,15 @@ void ArtPainter::Ball(Bitmap& out, Color color, Symbol symbol, Pattern pattern, 
   }
 }
 
-void ArtPainter::Ring(Bitmap& out, Color color, Symbol symbol) {
+void ArtPainter::Ring(Bitmap& out, Color color, Symbol symbol, Pattern pattern) {
   const float radius = std::min(out.width(), out.height()) / 2.0f - 1.0f;
-  Fill(out, [&](Vec2 p) { return std::fabs(p.Length() - radius * 0.88f) - radius * 0.12f; }, color);
+  Fill(out, [&](Vec2 p) {
+    float ring = std::fabs(p.Length() - radius * 0.88f) - radius * 0.12f;
+    if (pattern != Pattern::Stripes) return ring;
+    // Twelve dashes: outside the dash, the distance to its end.
+    float sector = std::fmod(std::atan2(p.y, p.x) + 2 * kPi, kPi / 6) - kPi / 12;
+    return std::max(ring, (std::fabs(sector) - kPi / 24) * p.Length());
+  }, color);
   if (symbol != Symbol::None) Fill(out, [&](Vec2 p) { return SymbolDistance(symbol, p, radius * 0.3f); }, color);
 }
 

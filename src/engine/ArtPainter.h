@@ -22,8 +22,9 @@ class ArtPainter {
   // A lit sphere of the bitmap's size with an optional symbol and surface pattern; seed varies
   // the speckles.
   static void Ball(Bitmap& out, Color color, Symbol symbol, Pattern pattern, uint32_t seed);
-  // A coloured ring that overlays a ball, with an optional symbol inside.
-  static void Ring(Bitmap& out, Color color, Symbol symbol);
+  // A coloured ring that overlays a ball, with an optional symbol inside; the stripes pattern
+  // breaks it into dashes.
+  static void Ring(Bitmap& out, Color color, Symbol symbol, Pattern pattern);
   // A small flat dot with a light rim.
   static void Dot(Bitmap& out, Color color);
   // A translucent rounded square with a short label (digits, letters); what stands in for art

@@ -64,7 +64,7 @@ Bitmap DrawOne(const nlohmann::json& entry, const std::string& name, size_t inde
   if (art == "ball") {
     ArtPainter::Ball(out, color, symbol, ArtPainter::PatternNamed(patternName), static_cast<uint32_t>(number));
   } else if (art == "ring") {
-    ArtPainter::Ring(out, color, symbol);
+    ArtPainter::Ring(out, color, symbol, ArtPainter::PatternNamed(patternName));
   } else if (art == "dot") {
     ArtPainter::Dot(out, color);
   } else if (art == "placeholder") {

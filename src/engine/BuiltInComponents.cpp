@@ -12,6 +12,8 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonGraphic.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
@@ -35,6 +37,8 @@ void RegisterBuiltInComponents() {
   ComponentTypes::Register<Text>("Text");
   ComponentTypes::Register<CircleCollider2D>("CircleCollider2D");
   ComponentTypes::Register<BoxCollider2D>("BoxCollider2D");
+  ComponentTypes::Register<SkeletonAnimation>("SkeletonAnimation");
+  ComponentTypes::Register<SkeletonGraphic>("SkeletonGraphic");
 }
 
 }  // namespace engine

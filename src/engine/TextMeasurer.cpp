@@ -8,19 +8,7 @@ namespace engine {
 namespace {
 class EstimatedText final : public TextMeasurer {
  public:
-  Vec2 Measure(std::string_view utf8, int pixelSize) const override {
-    if (utf8.empty() || pixelSize <= 0) return {};
-    int lines = 0, widest = 0;
-    size_t start = 0;
-    while (start <= utf8.size()) {
-      size_t end = utf8.find('\n', start);
-      if (end == std::string_view::npos) end = utf8.size();
-      widest = std::max(widest, CodePoints(utf8.substr(start, end - start)));
-      ++lines;
-      start = end + 1;
-    }
-    return {std::ceil(widest * 0.56f * pixelSize), lines * std::ceil(1.17f * pixelSize)};
-  }
+  Vec2 Measure(std::string_view utf8, int pixelSize) const override { return Estimate(utf8, pixelSize); }
 };
 
 const TextMeasurer*& Installed() {
@@ -35,6 +23,28 @@ const TextMeasurer& TextMeasurer::Current() {
 }
 
 void TextMeasurer::Install(const TextMeasurer* measurer) { Installed() = measurer; }
+
+Vec2 TextMeasurer::Estimate(std::string_view utf8, int pixelSize) {
+  if (utf8.empty() || pixelSize <= 0) return {};
+  auto lines = Lines(utf8);
+  int widest = 0;
+  for (std::string_view line : lines) widest = std::max(widest, CodePoints(line));
+  return {std::ceil(widest * 0.56f * pixelSize), static_cast<float>(lines.size()) * std::ceil(1.17f * pixelSize)};
+}
+
+std::vector<std::string_view> TextMeasurer::Lines(std::string_view utf8) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (true) {
+    size_t end = utf8.find('\n', start);
+    if (end == std::string_view::npos) {
+      lines.push_back(utf8.substr(start));
+      return lines;
+    }
+    lines.push_back(utf8.substr(start, end - start));
+    start = end + 1;
+  }
+}
 
 int TextMeasurer::CodePoints(std::string_view utf8) {
   int count = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -19,6 +20,10 @@ class TextMeasurer {
   static const TextMeasurer& Current();
   // nullptr restores the estimate; the caller keeps the measurer alive while installed.
   static void Install(const TextMeasurer* measurer);
+  // The estimate from the character count (what stands in without a font).
+  static Vec2 Estimate(std::string_view utf8, int pixelSize);
+  // The text's lines, split at '\n' ("a\n" has two lines, the second empty).
+  static std::vector<std::string_view> Lines(std::string_view utf8);
   // Code points of UTF-8 text (malformed bytes count one each).
   static int CodePoints(std::string_view utf8);
 };

@@ -2,6 +2,11 @@
 
 #include <utility>
 
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
 #include "scene/CustomActionManager.h"
 #include "scene/actions/composite/VoRepeat.h"
 #include "scene/actions/composite/VoRepeatForever.h"
@@ -12,6 +17,33 @@ namespace qb {
 namespace {
 SceneObject ObjectOf(const engine::Component* component) {
   return component ? SceneObject(component->gameObject()) : SceneObject();
+}
+
+engine::Color WithAlpha(engine::Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+
+// A renderer's alpha: a sprite renderer's colour, else its material's "_Color" when it has one.
+float RendererAlpha(const engine::Renderer& renderer) {
+  if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&renderer)) return sprite->color().a;
+  return renderer.HasMaterialColor() ? renderer.GetMaterialColor().a : 0;
+}
+
+void SetRendererAlpha(engine::Renderer& renderer, float alpha) {
+  if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(&renderer)) {
+    sprite->SetColor(WithAlpha(sprite->color(), alpha));
+  } else if (renderer.HasMaterialColor()) {
+    renderer.SetMaterialColor(WithAlpha(renderer.GetMaterialColor(), alpha));
+  }
+}
+
+engine::Renderer* RendererOf(const SceneObject& target) {
+  engine::GameObject* object = target.Get();
+  return object ? object->GetComponent<engine::Renderer>() : nullptr;
+}
+
+// The renderer's alpha set on object and, depth-first, on every object below it.
+void SetRendererAlphaBelow(engine::GameObject& object, float alpha) {
+  if (auto* renderer = object.GetComponent<engine::Renderer>()) SetRendererAlpha(*renderer, alpha);
+  for (engine::Transform* child : object.transform()->children()) SetRendererAlphaBelow(*child->gameObject(), alpha);
 }
 }  // namespace
 
@@ -33,7 +65,7 @@ std::shared_ptr<CustomActionState> CustomActionExtension::RunActions(SceneObject
 }
 
 std::shared_ptr<CustomActionState> CustomActionExtension::RunActions(const engine::Component* beh,
-                                                                    const VoActionList& actions) {
+                                                                     const VoActionList& actions) {
   SceneObject object = ObjectOf(beh);
   return IsRunning(object) ? RunActions(object, actions) : nullptr;
 }
@@ -102,6 +134,70 @@ std::shared_ptr<const CustomAction> CustomActionExtension::GetAction(SceneObject
 std::shared_ptr<CustomActionState> CustomActionExtension::GetActionState(SceneObject target, int32_t tag) {
   CustomActionManager* manager = CustomActionManager::GetInstance();
   return manager ? manager->GetActionState(tag, target) : nullptr;
+}
+
+float CustomActionExtension::getOpacity(const SceneObject& target) {
+  engine::GameObject* object = target.Get();
+  if (!object) return 0;
+  if (auto* group = object->GetComponent<engine::CanvasGroup>()) return group->alpha();
+  if (auto* image = object->GetComponent<engine::Image>()) return image->color().a;
+  if (auto* renderer = object->GetComponent<engine::Renderer>()) return RendererAlpha(*renderer);
+  return 0;
+}
+
+float CustomActionExtension::getOpacity(const engine::Transform* curTransform) {
+  return getOpacity(ObjectOf(curTransform));
+}
+
+float CustomActionExtension::getOpacity(const engine::Text* curT) { return curT ? curT->color().a : 0; }
+
+void CustomActionExtension::setOpacity(const SceneObject& target, float curA) {
+  engine::GameObject* object = target.Get();
+  if (!object) return;
+  if (auto* group = object->GetComponent<engine::CanvasGroup>()) {
+    group->SetAlpha(curA);
+    return;
+  }
+  if (auto* image = object->GetComponent<engine::Image>()) {
+    image->SetColor(WithAlpha(image->color(), curA));
+    return;
+  }
+  if (auto* renderer = object->GetComponent<engine::Renderer>()) SetRendererAlpha(*renderer, curA);
+  for (engine::Transform* child : object->transform()->children()) setOpacity(child->gameObject(), curA);
+}
+
+void CustomActionExtension::setOpacity(const engine::Transform* curTransform, float curA) {
+  setOpacity(ObjectOf(curTransform), curA);
+}
+
+void CustomActionExtension::setTextOpacity(const SceneObject& obj, float curA) {
+  if (engine::GameObject* object = obj.Get()) setTextOpacity(object->GetComponent<engine::Text>(), curA);
+}
+
+void CustomActionExtension::setTextOpacity(engine::Text* target, float curA) {
+  if (target) target->SetColor(WithAlpha(target->color(), curA));
+}
+
+engine::Color CustomActionExtension::getColor(const SceneObject& target) {
+  engine::Renderer* renderer = RendererOf(target);
+  return renderer ? renderer->GetMaterialColor() : engine::Color::Clear();
+}
+
+void CustomActionExtension::setColor(const SceneObject& target, engine::Color curColor) {
+  if (engine::Renderer* renderer = RendererOf(target)) renderer->SetMaterialColor(curColor);
+}
+
+bool CustomActionExtension::getVisible(const SceneObject& target) {
+  engine::Renderer* renderer = RendererOf(target);
+  return renderer && renderer->enabled();
+}
+
+void CustomActionExtension::setVisible(const SceneObject& target, bool curVis) {
+  if (engine::Renderer* renderer = RendererOf(target)) renderer->SetEnabled(curVis);
+}
+
+void CustomActionExtension::Hide(const SceneObject& target) {
+  if (engine::GameObject* object = target.Get()) SetRendererAlphaBelow(*object, 0);
 }
 
 }  // namespace qb

@@ -3,8 +3,14 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "scene/actions/CustomAction.h"
 #include "scene/actions/VoFiniteTimeAction.h"
+
+namespace engine {
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace qb {
 
@@ -12,6 +18,11 @@ namespace qb {
 // stop and query them. Every operation goes to the action manager and does nothing (or
 // answers none) once the run is quitting and the manager is gone. An operation on a component
 // works on the component's object.
+//
+// It also reads and writes opacity, colour and visibility the same way for every kind of
+// display component, so one action works on UI elements, sprites and meshes alike. These
+// tolerate a target without the component in question. Material colours are written on the
+// renderer's own material, never on one shared between objects.
 class CustomActionExtension {
  public:
   CustomActionExtension() = delete;
@@ -49,6 +60,28 @@ class CustomActionExtension {
   static void StopAction(const engine::Component* target, int32_t tag);
   static std::shared_ptr<const CustomAction> GetAction(SceneObject target, int32_t tag);
   static std::shared_ptr<CustomActionState> GetActionState(SceneObject target, int32_t tag);
+
+  // The object's own opacity, children never read: its canvas group's alpha, else its UI
+  // image's colour alpha, else its renderer's (a sprite renderer's colour, else the material's
+  // "_Color"); 0 when none applies or the target is gone.
+  static float getOpacity(const SceneObject& target);
+  static float getOpacity(const engine::Transform* curTransform);
+  // The text's colour alpha; 0 for none.
+  static float getOpacity(const engine::Text* curT);
+  // A canvas group or a UI image takes the alpha alone (children untouched). Otherwise the
+  // renderer, if any, takes it, and so does every child, depth-first.
+  static void setOpacity(const SceneObject& target, float curA);
+  static void setOpacity(const engine::Transform* curTransform, float curA);
+  static void setTextOpacity(const SceneObject& obj, float curA);
+  static void setTextOpacity(engine::Text* target, float curA);
+  // The colour of the renderer's material; clear without a renderer.
+  static engine::Color getColor(const SceneObject& target);
+  static void setColor(const SceneObject& target, engine::Color curColor);
+  // The renderer's enabled flag; false without a renderer.
+  static bool getVisible(const SceneObject& target);
+  static void setVisible(const SceneObject& target, bool curVis);
+  // Zeroes the alpha of the object's renderer and of every renderer below it; UI is untouched.
+  static void Hide(const SceneObject& target);
 };
 
 }  // namespace qb

@@ -66,7 +66,7 @@ class CustomActionManager : public Singleton<CustomActionManager> {
 
  private:
   struct HashElement {
-    int32_t ActionIndex = 0;  // the run being stepped
+    int32_t ActionIndex = 0;                                       // the run being stepped
     std::vector<std::shared_ptr<CustomActionState>> ActionStates;  // in add order
     // Held while it is stepped, so a run that removes itself lives until its step returns.
     std::shared_ptr<CustomActionState> CurrentActionState;

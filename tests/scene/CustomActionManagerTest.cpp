@@ -263,6 +263,8 @@ TEST_F(CustomActionManagerTest, StaticRunActionsRunsOnTheManagersOwnObject) {
   EXPECT_EQ(calls, 1);
 }
 
+// Allocation counting replaces the global operator new, which the address sanitizer owns.
+#ifndef __SANITIZE_ADDRESS__
 namespace {
 // Counts the allocations of this thread while counting is on.
 thread_local bool countAllocations = false;
@@ -288,8 +290,8 @@ TEST_F(CustomActionManagerTest, APassAllocatesNothingInTheSteadyState) {
   for (int i = 0; i < 200; ++i) {
     GameObject* target = GameObject::Create("bubble");
     manager->AddAction(std::make_shared<VoMoveBy>(100.0f, 1, 0), target, false);
-    manager->AddAction(std::make_shared<VoSequence>(std::make_shared<VoEaseSineOut>(std::make_shared<VoMoveBy>(100.0f, 0, 1)),
-                                                    Call([] {})),
+    manager->AddAction(std::make_shared<VoSequence>(
+                           std::make_shared<VoEaseSineOut>(std::make_shared<VoMoveBy>(100.0f, 0, 1)), Call([] {})),
                        target, false);
   }
   Frame(3);  // warm: every run has started and every list has its size
@@ -301,3 +303,4 @@ TEST_F(CustomActionManagerTest, APassAllocatesNothingInTheSteadyState) {
   // then nothing was allocated
   EXPECT_EQ(allocations, 0);
 }
+#endif  // __SANITIZE_ADDRESS__

@@ -9,7 +9,6 @@ using scenetest::EaseOfProbe;
 using scenetest::ProbeLog;
 using VoCurveEaseTest = scenetest::ActionTest;
 
-
 TEST_F(VoCurveEaseTest, InnerActionReceivesTheCurveOfItsFamily) {
   ProbeLog quad, sine, bounce;
   EXPECT_EQ(EasedBy(EaseOfProbe<VoEaseQuadIn>(quad), quad, object, {0.5f}), (std::vector<float>{0.25f}));
@@ -37,4 +36,3 @@ TEST_F(VoCurveEaseTest, BackEaseCarriesAMoveBeyondItsEndAndBack) {
   state->Update(1);
   scenetest::ExpectNear(LocalPosition(), {10, 0, 0});
 }
-

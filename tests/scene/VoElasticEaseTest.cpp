@@ -20,4 +20,3 @@ TEST_F(VoElasticEaseTest, ElasticEasesUseTheirPeriodAndThePlainOneIsLinear) {
   ASSERT_TRUE(reversed);
   EXPECT_FLOAT_EQ(reversed->Period(), 0.6f);
 }
-

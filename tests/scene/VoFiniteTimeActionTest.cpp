@@ -30,11 +30,11 @@ TEST_F(VoFiniteTimeActionTest, TimedRunGivesZeroFirstAndOneExactlyLast) {
     std::vector<float> expected;
   };
   const Case cases[] = {
-      {0.5f, 0.25f, {0, 0.5f, 1}},     // 1 + ceil(D / f) steps
+      {0.5f, 0.25f, {0, 0.5f, 1}},  // 1 + ceil(D / f) steps
       {1.0f, 0.3f, {0, 0.3f, 0.6f, 0.9f, 1}},
-      {0.0f, 1 / 60.0f, {0, 1}},       // a timed action of duration 0 takes two steps
-      {-1.0f, 0.25f, {0}},             // a negative duration is done after its first step
-      {0.1f, 5.0f, {0, 1}},            // the first step ignores dt
+      {0.0f, 1 / 60.0f, {0, 1}},  // a timed action of duration 0 takes two steps
+      {-1.0f, 0.25f, {0}},        // a negative duration is done after its first step
+      {0.1f, 5.0f, {0, 1}},       // the first step ignores dt
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "duration " << c.duration << " dt " << c.dt);

@@ -33,4 +33,3 @@ TEST_F(VoRateEaseTest, RateEaseReverseInvertsTheRateExceptForInOut) {
   auto plain = std::dynamic_pointer_cast<VoEaseRateAction>(EaseOfProbe<VoEaseRateAction>(log, 4.0f)->Reverse());
   EXPECT_FLOAT_EQ(plain->Rate(), 0.25f);
 }
-

@@ -1,8 +1,8 @@
 #include "scene/actions/composite/VoRepeat.h"
 
 #include "ActionFixture.h"
-#include "scene/actions/instant/PelCallFunc.h"
 #include "scene/actions/CustomActionInstant.h"
+#include "scene/actions/instant/PelCallFunc.h"
 #include "scene/actions/move/VoMoveBy.h"
 
 using qb::PelCallFunc;

@@ -26,8 +26,8 @@ TEST_F(VoSpawnTest, ShorterMemberEndsAtHalfTimeAndAFillerDelayTakesTheRest) {
   state->Stop();
   // then B got progress 1 and Stop at half time, and both are stopped at the end
   EXPECT_EQ(steps, 5);
-  EXPECT_EQ(log.events, (Events{"a.U:0", "b.U:0", "a.U:0.25", "b.U:0.5", "a.U:0.5", "b.U:1", "b.S", "a.U:0.75",
-                                "a.U:1", "a.S"}));
+  EXPECT_EQ(log.events,
+            (Events{"a.U:0", "b.U:0", "a.U:0.25", "b.U:0.5", "a.U:0.5", "b.U:1", "b.S", "a.U:0.75", "a.U:1", "a.S"}));
   EXPECT_FALSE(state->Target());
 }
 

@@ -6,8 +6,6 @@ std::shared_ptr<CustomActionState> CustomActionInstant::StartAction(SceneObject 
   return std::make_shared<CustomActionInstantState>(Self<CustomActionInstant>(), target);
 }
 
-std::shared_ptr<VoFiniteTimeAction> CustomActionInstant::Reverse() {
-  return std::make_shared<CustomActionInstant>();
-}
+std::shared_ptr<VoFiniteTimeAction> CustomActionInstant::Reverse() { return std::make_shared<CustomActionInstant>(); }
 
 }  // namespace qb

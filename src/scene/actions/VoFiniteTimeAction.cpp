@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Renderer.h"
 #include "engine/Time.h"
 
 namespace qb {
@@ -15,12 +16,9 @@ std::shared_ptr<VoFiniteTimeActionState> VoFiniteTimeAction::StartTimedAction(Sc
   return std::static_pointer_cast<VoFiniteTimeActionState>(StartAction(target));
 }
 
-void VoFiniteTimeAction::SetDuration(float duration) {
-  duration_ = duration == 0 ? engine::Time::kEpsilon : duration;
-}
+void VoFiniteTimeAction::SetDuration(float duration) { duration_ = duration == 0 ? engine::Time::kEpsilon : duration; }
 
-VoFiniteTimeActionState::VoFiniteTimeActionState(std::shared_ptr<const VoFiniteTimeAction> action,
-                                                 SceneObject target)
+VoFiniteTimeActionState::VoFiniteTimeActionState(std::shared_ptr<const VoFiniteTimeAction> action, SceneObject target)
     : CustomActionState(action, target), duration_(action->Duration()) {}
 
 void VoFiniteTimeActionState::Step(float dt) {
@@ -43,6 +41,11 @@ void VoFiniteTimeActionState::Update(float /*t*/) {
 engine::Transform* VoFiniteTimeActionState::LiveTransform() const {
   engine::GameObject* object = LiveTarget();
   return object ? object->transform() : nullptr;
+}
+
+engine::Renderer* VoFiniteTimeActionState::LiveRenderer() const {
+  engine::GameObject* object = LiveTarget();
+  return object ? object->GetComponent<engine::Renderer>() : nullptr;
 }
 
 }  // namespace qb

@@ -5,6 +5,10 @@
 #include "engine/Transform.h"
 #include "scene/actions/CustomAction.h"
 
+namespace engine {
+class Renderer;
+}  // namespace engine
+
 namespace qb {
 
 class VoFiniteTimeActionState;
@@ -56,6 +60,8 @@ class VoFiniteTimeActionState : public CustomActionState {
   // work on a target that is absent or destroyed.
   engine::GameObject* LiveTarget() const { return Target().Get(); }
   engine::Transform* LiveTransform() const;
+  // The renderer on the target's own object, if any.
+  engine::Renderer* LiveRenderer() const;
 
   ActionCallback onUpdate;
 

@@ -6,7 +6,7 @@
 
 namespace qb::testing {
 
-LevelMeta BoardText::Meta(std::initializer_list<std::string_view> rows, std::initializer_list<std::string_view> fields) {
+LevelMeta BoardText::Meta(std::span<const std::string_view> rows, std::span<const std::string_view> fields) {
   std::string text = "pack test\nlevel 1\n";
   for (std::string_view field : fields) text += fmt::format("{}\n", field);
   text += "grid\n";
@@ -15,8 +15,8 @@ LevelMeta BoardText::Meta(std::initializer_list<std::string_view> rows, std::ini
   return levelpack::LevelSource::Parse(text, "board").levels.at(0).meta;
 }
 
-std::unique_ptr<LevelModel> BoardText::Board(std::initializer_list<std::string_view> rows, int32_t seed,
-                                             std::initializer_list<std::string_view> fields) {
+std::unique_ptr<LevelModel> BoardText::Board(std::span<const std::string_view> rows, int32_t seed,
+                                             std::span<const std::string_view> fields) {
   return std::make_unique<LevelModel>(Meta(rows, fields), seed);
 }
 

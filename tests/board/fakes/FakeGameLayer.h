@@ -52,6 +52,8 @@ class FakeGameLayer : public IGameLayer {
   // A unit hex layout: x = column (+ 0.5 in odd rows), y = -row x sqrt(3) / 2.
   IntCoord ConverToIntCoord(const engine::Vec2& position) const override;
   engine::Vec2 ConvertToLocalPosition(const IntCoord& cell) const override;
+  // The board layer stands at the world origin.
+  engine::Vec2 ConvertToLocalPosition(const engine::Vec2& worldPosition) const override { return worldPosition; }
   std::shared_ptr<PelBezierTo> CreateBezierTo(float, const engine::Vec2&, const engine::Vec2&, float) override;
   std::shared_ptr<VoSequence> CreateSpiralTo(float, const engine::Vec2&, const engine::Vec2&) override;
   using IGameLayer::DieBubble;

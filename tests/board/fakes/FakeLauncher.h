@@ -26,6 +26,7 @@ class FakeAimLine : public IAimLine {
     data.angle = angle;
     return data;
   }
+  void ResetAimLineData() override { data.Reset(); }
   void ResetLinePoint() override { ++resets; }
 
   AimLineData data;

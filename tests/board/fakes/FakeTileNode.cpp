@@ -18,6 +18,11 @@ void FakeTileNode::SetPosition(const engine::Vec2& p) {
   if (CCNode* n = node.Get()) n->SetPosition(p);
 }
 
+void FakeTileNode::StopAllAction() {
+  calls.emplace_back("StopAllAction");
+  if (CCNode* n = node.Get()) n->StopAllAction();
+}
+
 bool FakeTileNode::Called(std::string_view call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
 void FakeTileNode::Record(std::string call, const Argument& argument) {

@@ -22,6 +22,12 @@ class FakeTileNode : public virtual ITileNode {
   void Die(const Argument& argument) override;
   // Places the scene node too, when there is one.
   void SetPosition(const engine::Vec2& p) override;
+  void SetVisible(bool value) override { visible = value; }
+  void SetOpacity(float value) override { opacity = value; }
+  int32_t GetSortingOrder() const override { return sortingOrder; }
+  void SetSortingOrder(int32_t order) override { sortingOrder = order; }
+  // Stops the scene node's actions too, when there is one.
+  void StopAllAction() override;
 
   bool Called(std::string_view call) const;
 
@@ -29,6 +35,9 @@ class FakeTileNode : public virtual ITileNode {
   Argument lastArgument;
   bool died = false;
   engine::Vec2 position{};
+  bool visible = true;
+  float opacity = 255;
+  int32_t sortingOrder = 0;
   engine::Handle<CCNode> node;
   // Like a piece without art: every call carrying a callback reports stage 1, then 0, at once.
   bool reportAtOnce = false;

@@ -12,7 +12,8 @@ class PelCallFuncO : public PelCallFunc {
   using Callback = std::function<void(const std::any&)>;
 
   PelCallFuncO() = default;
-  PelCallFuncO(Callback selector, std::any pObject) : callFunctionO_(std::move(selector)), object_(std::move(pObject)) {}
+  PelCallFuncO(Callback selector, std::any pObject)
+      : callFunctionO_(std::move(selector)), object_(std::move(pObject)) {}
 
   const Callback& CallFunctionO() const { return callFunctionO_; }
   const std::any& Object() const { return object_; }

@@ -38,8 +38,8 @@ class PelBezierByState : public VoFiniteTimeActionState {
   engine::Vec3 PreviousPosition() const { return previousPosition_; }
 
  protected:
-  PelBezierConfig bezierConfig_;  // always relative to the start
-  engine::Vec3 startPosition_;  // the anchor of the path
+  PelBezierConfig bezierConfig_;   // always relative to the start
+  engine::Vec3 startPosition_;     // the anchor of the path
   engine::Vec3 previousPosition_;  // the position written last
 };
 

@@ -39,7 +39,7 @@ class VoJumpByState : public VoFiniteTimeActionState {
   float height_;
   uint32_t jumps_;
   engine::Vec3 startPosition_;  // the anchor of the path
-  engine::Vec3 p_;  // the position written last
+  engine::Vec3 p_;              // the position written last
 };
 
 }  // namespace qb

@@ -31,7 +31,7 @@ class VoMoveByState : public VoFiniteTimeActionState {
 
  protected:
   engine::Vec3 positionDelta_;
-  engine::Vec3 startPosition_;  // the anchor of the path
+  engine::Vec3 startPosition_;     // the anchor of the path
   engine::Vec3 previousPosition_;  // the position written last
 };
 

@@ -10,7 +10,8 @@ class VoMoveTo : public VoMoveBy {
   VoMoveTo(float duration, engine::Vec3 position, bool isWorld = false)
       : VoMoveBy(duration, position), endPosition_(position), isWorld_(isWorld) {}
   VoMoveTo(float duration, float x, float y) : VoMoveTo(duration, engine::Vec3{x, y, 0}) {}
-  VoMoveTo(float duration, float x, float y, float z, bool isWorld) : VoMoveTo(duration, engine::Vec3{x, y, z}, isWorld) {}
+  VoMoveTo(float duration, float x, float y, float z, bool isWorld)
+      : VoMoveTo(duration, engine::Vec3{x, y, z}, isWorld) {}
 
   engine::Vec3 PositionEnd() const { return endPosition_; }
   bool IsWorld() const { return isWorld_; }

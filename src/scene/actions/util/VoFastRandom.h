@@ -8,7 +8,7 @@ namespace qb {
 // sequences.
 class VoFastRandom {
  public:
-  static constexpr double REAL_UNIT_INT = 4.656612873077393e-10;   // 2^-31
+  static constexpr double REAL_UNIT_INT = 4.656612873077393e-10;    // 2^-31
   static constexpr double REAL_UNIT_UINT = 2.3283064365386963e-10;  // 2^-32
   static constexpr uint32_t Y = 842502087;
   static constexpr uint32_t Z = 3579807591;

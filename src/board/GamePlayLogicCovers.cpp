@@ -1,0 +1,298 @@
+// GamePlayLogic: cover hits, attachments, chains, slime and the targets of fairies and dandelions.
+#include <algorithm>
+#include <array>
+
+#include "board/GamePlayLogic.h"
+#include "board/IGameLayer.h"
+#include "board/PropertyUtil.h"
+#include "foundation/ListExtend.h"
+
+namespace qb {
+
+namespace {
+using Kind = GameItemActionType;
+constexpr float kMaxDuration = static_cast<float>(GameBoardActionDataSet::GameBoardMaxAction_time);
+// The fairy scans this many rows above the bottom line, whatever the level's free space.
+constexpr int32_t kFairyRows = 11;
+
+struct AttachmentRecord {
+  Property property;
+  Kind kind;
+  float duration;
+};
+// In precedence order: only the first attachment a ball carries pays out.
+constexpr std::array<AttachmentRecord, 9> kAttachments{{
+    {Property::eFire, Kind::kFireEnergyAdd, kMaxDuration},
+    {Property::eFairy, Kind::kItemFairyAttack, kMaxDuration},
+    {Property::eDandelion, Kind::kItemDandelionAttack, kMaxDuration},
+    {Property::eBat, Kind::kItemBatBreak, 0},
+    {Property::eBombEnergy, Kind::kBombEnergyAdd, 0},
+    {Property::eAdd2Ball, Kind::kAdd2BallAdd, 0},
+    {Property::eRainBowCard, Kind::kRainBowCardAdd, 0},
+    {Property::eDiceFrag, Kind::kDiceFragAdd, 0},
+    {Property::eBadges, Kind::kBadgesAdd, 0},
+}};
+
+bool IsFairyFirstChoice(const TileModel& tile) {
+  BallType t = tile.TypeId();
+  return PropertyUtil::IsColorBall(t) || PropertyUtil::IsBombBall(t) || PropertyUtil::IsMirrorBall(t) ||
+         PropertyUtil::IsMegacellBall(t) || PropertyUtil::IsInkpotBall(t) || PropertyUtil::IsSlimeBall(t) ||
+         PropertyUtil::IsAddStepBall(t) || PropertyUtil::IsArcheryBall(t) || PropertyUtil::IsSingleColorBall(t, true) ||
+         PropertyUtil::IsCaskBall(t) || PropertyUtil::IsWoodenCaskBall(t) || PropertyUtil::IsCannonBall(t) ||
+         PropertyUtil::IsDyeCannonBall(t) || t == BallType::eMultiColorBox || t == BallType::eLightning || t == BallType::eFairyBomb ||
+         t == BallType::eHorizontalBomb || t == BallType::eHexagonalBomb || t == BallType::eCloud || tile.HasProperty(Property::eUFO);
+}
+
+bool IsFairySecondChoice(const TileModel& tile) {
+  BallType t = tile.TypeId();
+  return PropertyUtil::IsPitcherBall(t) || PropertyUtil::IsChompyBall(t) || PropertyUtil::IsGearBall(t) || t == BallType::eGrey ||
+         t == BallType::eLeaf || t == BallType::eCrystal || t == BallType::eSheep || t == BallType::eTransparent ||
+         tile.HasProperty(Property::eLamber);
+}
+
+bool IsDandelionTarget(const TileModel& tile) {
+  BallType t = tile.TypeId();
+  return PropertyUtil::IsColorBall(t) || PropertyUtil::IsMirrorBall(t) || PropertyUtil::IsMegacellBall(t) ||
+         PropertyUtil::IsInkpotBall(t) || PropertyUtil::IsSlimeBall(t) || PropertyUtil::IsAddStepBall(t) || t == BallType::eCloud ||
+         t == BallType::eMultiColorBox || PropertyUtil::IsSingleColorBall(t, true);
+}
+}  // namespace
+
+bool GamePlayLogic::EffectAtByMatchAt(const IntCoord& coord, BallDeleteType deleteType, float delay, BallType color,
+                                      const std::vector<IntCoord>* bubbles) {
+  if (!levelModel_.IsValidCoord(coord) || layer_.GetBubble(coord) == nullptr) return false;
+  TileModel& tile = levelModel_.Tile(coord);
+  bool result = false;
+  if (tile.HasProperty(Property::eUFO)) {
+    result = HitUFO(coord);
+  } else {
+    BreakWool(coord, delay);
+  }
+  if (tile.HasProperty(Property::eLock)) {
+    HitStagedCover(coord, Property::eLock, Kind::kItemLockBreak, delay);
+    return true;
+  }
+  if (tile.HasProperty(Property::eWater)) {
+    tile.ResetProperty(Property::eWater);
+    GameBoardActionDataSet& record = Queue(Kind::kItemWaterBreak, coord, delay);
+    AddNode(record, NodeAt(coord));
+    record.coverType = Property::eWater;
+    return true;
+  }
+  if (tile.HasProperty(Property::eIce)) {
+    HitIce(coord, delay, bubbles);
+    return true;
+  }
+  if (tile.HasProperty(Property::eIronChains)) return result;
+  if (tile.HasProperty(Property::eIronLock)) {
+    HitIronLock(coord, delay);
+    return true;
+  }
+  if (tile.HasProperty(Property::eCobweb)) {
+    HitCobweb(coord, deleteType, delay, color);
+    return result;
+  }
+  if (tile.HasProperty(Property::eBlock)) {
+    HitStagedCover(coord, Property::eBlock, Kind::kItemBlockBreak, delay);
+    return true;
+  }
+  if (tile.HasProperty(Property::eLamber)) {
+    HitLamber(coord, delay);
+    return true;
+  }
+  return result;
+}
+
+bool GamePlayLogic::HitUFO(const IntCoord& coord) {
+  TileModel& tile = levelModel_.Tile(coord);
+  // The UFO flies off with its ball at once, outside the delete's stagger.
+  auto record = Record(Kind::kItemUFOFlying, coord, 0, kMaxDuration);
+  AddNode(*record, EraseNode(coord));
+  record->tiles.push_back(tile.Clone());
+  if (!tile.serials.empty()) record->ItemPos2 = levelModel_.NextLocationForSerial(coord, *tile.serials.begin());
+  actions.FallingActions().push_back(record);
+  tile.Reset();
+  return true;
+}
+
+void GamePlayLogic::HitStagedCover(const IntCoord& coord, Property cover, GameItemActionType kind, float delay) {
+  TileModel& tile = levelModel_.Tile(coord);
+  tile.Reduce(cover);
+  GameBoardActionDataSet& record = Queue(kind, coord, delay);
+  AddNode(record, NodeAt(coord));
+  record.addInt = tile.PropertyValue(cover);
+  record.coverType = cover;
+}
+
+void GamePlayLogic::HitIce(const IntCoord& coord, float delay, const std::vector<IntCoord>* bubbles) {
+  GameBoardActionDataSet& record = Queue(Kind::kItemIceBreak, coord, delay);
+  AddNode(record, NodeAt(coord));
+  record.coverType = Property::eIce;
+  std::vector<IntCoord> iced;
+  levelModel_.IceSpread(iced, coord, bubbles);
+  levelModel_.Tile(coord).ResetProperty(Property::eIce);
+  for (const IntCoord& cell : iced) {
+    GameBoardActionDataSet& spread = Queue(Kind::kItemIceSpread, cell, delay);
+    IBubble* ball = layer_.GetBubble(cell);
+    if (ball == nullptr) continue;
+    // The spread cover shows only when its record plays.
+    if (ICover* cover = ball->AddCover(Property::eIce, 1)) {
+      cover->SetVisible(false);
+      AddNode(spread, cover);
+    }
+  }
+}
+
+void GamePlayLogic::HitIronLock(const IntCoord& coord, float delay) {
+  GameBoardActionDataSet& record = Queue(Kind::kItemIronLockBreak, coord, delay);
+  DestroyConnectIronChains(record.attachment.locations, coord);
+  levelModel_.Tile(coord).ResetProperty(Property::eIronLock);
+}
+
+void GamePlayLogic::HitCobweb(const IntCoord& coord, BallDeleteType deleteType, float delay, BallType color) {
+  TileModel& tile = levelModel_.Tile(coord);
+  GameBoardActionDataSet& record = Queue(Kind::kItemCobwebBreak, coord, delay);
+  AddNode(record, NodeAt(coord));
+  BallAlignement align = tile.CobwebAlignment();
+  tile.ResetProperty(Property::eCobweb);
+  if (align == BallAlignement::kCenter) {
+    levelModel_.CobwebCoreDeath(record.attachment.locations, coord);
+    for (const IntCoord& arm : record.attachment.locations) {
+      levelModel_.Tile(arm).ResetProperty(Property::eCobweb);
+      if (ITileNode* piece = NodeAt(arm)) record.attachment.nodes.push_back(piece->Node());
+    }
+    if (tile.CanDestroyByProp()) DeleteBubbles(coord, deleteType, delay, color, nullptr);
+    return;
+  }
+  IntCoord core = coord.Core(align);
+  if (levelModel_.IsValidCoord(core) && levelModel_.Tile(core).HasProperty(Property::eCobweb) && !CoreHasArms(core, coord)) {
+    EffectAtByMatchAt(core, deleteType, delay, color, nullptr);
+  }
+}
+
+void GamePlayLogic::HitLamber(const IntCoord& coord, float delay) {
+  GameBoardActionDataSet& record = Queue(Kind::kItemLamberBreak, coord, delay);
+  AddNode(record, EraseNode(coord));
+  // The lamber view step takes cover and ball together for this cause.
+  record.deleteByType = BallDeleteType::eByBomb;
+  levelModel_.Tile(coord).Reset();
+}
+
+bool GamePlayLogic::CoreHasArms(const IntCoord& core, const IntCoord& except) const {
+  std::vector<IntCoord> arms;
+  levelModel_.CobwebCoreDeath(arms, core);
+  return std::any_of(arms.begin(), arms.end(), [&except](const IntCoord& arm) { return arm != except; });
+}
+
+void GamePlayLogic::DeleteAttachmentAt(const TileModel& tile, const IntCoord& coord, float delay) {
+  for (const AttachmentRecord& attachment : kAttachments) {
+    if (!tile.HasProperty(attachment.property)) continue;
+    GameBoardActionDataSet& record = Queue(attachment.kind, coord, delay, attachment.duration);
+    if (attachment.kind == Kind::kItemFairyAttack) {
+      record.color = 1;
+      record.relocatable = true;
+    }
+    return;
+  }
+}
+
+void GamePlayLogic::DeleteCobweb(const IntCoord& location, BallAlignement align) {
+  if (align == BallAlignement::kCenter) {
+    std::vector<IntCoord> arms;
+    levelModel_.CobwebCoreDeath(arms, location);
+    for (const IntCoord& arm : arms) {
+      levelModel_.Tile(arm).ResetProperty(Property::eCobweb);
+      if (IBubble* ball = layer_.GetBubble(arm)) {
+        ball->SetCover(ITileNode::Argument().Set(Property::eCobweb).SetBranch(0).Set(&layer_));
+      }
+    }
+    return;
+  }
+  // The arm going away is the caller's to clear; without it, a core left with no arm goes too.
+  IntCoord core = location.Core(align);
+  if (levelModel_.IsValidCoord(core) && levelModel_.Tile(core).HasProperty(Property::eCobweb) && !CoreHasArms(core, location)) {
+    DeleteBubbles(core, BallDeleteType::eByBomb, 0, BallType::eNull, nullptr);
+  }
+}
+
+void GamePlayLogic::DestroyConnectIronChains(std::vector<IntCoord>& coords, const IntCoord& coord) {
+  auto release = [&](int col, uint8_t low, uint8_t high, uint8_t end) {
+    TileModel& tile = levelModel_.Tile(coord.row, col);
+    uint8_t chain = tile.PropertyValue(Property::eIronChains);
+    if (!tile.IsUsed() || tile.IsFlipClose() || chain < low || chain > high) return false;
+    tile.ResetProperty(Property::eIronChains);
+    coords.emplace_back(coord.row, col);
+    return chain != end;
+  };
+  // Chain values: 1 the left end, 2 a middle link, 3 the right end.
+  for (int col = coord.col - 1; col >= 0 && release(col, 1, 2, 1); --col) {
+  }
+  for (int col = coord.col + 1; col < levelModel_.ColumnCount(coord.row) && release(col, 2, 3, 3); ++col) {
+  }
+}
+
+void GamePlayLogic::TrySmileSpread(std::vector<IntCoord>& coords, const IntCoord& coord, int32_t range) {
+  // Slime bombs 9 and 11 ask for rings past the ring tables; they spread as far as the tables go.
+  levelModel_.Circles(coord, std::min(range, 3), [&](const IntCoord& cell) {
+    TileModel& tile = levelModel_.Tile(cell);
+    if (!tile.IsUsed() || tile.isDropping || !tile.IsColorBall() || tile.IsFlipClose() || tile.IsCloakHide() ||
+        tile.HasProperty(Property::eUFO) || tile.HasAbove()) {
+      return;
+    }
+    tile.SetProperty(Property::eSlime, 1);
+    coords.push_back(cell);
+  }, true);
+}
+
+GamePlayLogic::Rows GamePlayLogic::TargetRows(int32_t span) const {
+  // The bottom line may lie one past the last row.
+  int32_t bottom = std::min(layer_.mapRows, levelModel_.RowCount() - 1);
+  return {std::max(0, layer_.mapRows - span), bottom};
+}
+
+bool GamePlayLogic::IsTargetable(const TileModel& tile, Property reservation) const {
+  return !tile.HasTag(reservation) && tile.IsUsed() && !tile.IsFlipClose() && !tile.HasProperty(Property::eLaser) &&
+         !tile.HasProperty(Property::eIronChains) && !tile.HasProperty(Property::eCloak, 2);
+}
+
+bool GamePlayLogic::TryFiaryAttack(std::vector<IntCoord>& coords, int32_t count) {
+  std::vector<IntCoord> first;
+  std::vector<IntCoord> second;
+  Rows rows = TargetRows(kFairyRows);
+  for (int r = rows[0]; r <= rows[1]; ++r) {
+    for (int c = 0; c < levelModel_.ColumnCount(r); ++c) {
+      const TileModel& tile = levelModel_.Tile(r, c);
+      if (!IsTargetable(tile, Property::eFairy)) continue;
+      if (IsFairyFirstChoice(tile)) {
+        first.emplace_back(r, c);
+      } else if (IsFairySecondChoice(tile)) {
+        second.emplace_back(r, c);
+      }
+    }
+  }
+  std::vector<IntCoord>& chosen = first.empty() ? second : first;
+  if (chosen.size() > 1) levelModel_.rand.Shuffle(chosen);
+  if (static_cast<int32_t>(chosen.size()) > count) ListExtend::Resize(chosen, std::max(count, 0));
+  for (const IntCoord& cell : chosen) {
+    levelModel_.Tile(cell).SetTag(Property::eFairy);
+    coords.push_back(cell);
+  }
+  return !chosen.empty();
+}
+
+void GamePlayLogic::TryDandelionAttack(std::vector<IntCoord>& coords) {
+  std::vector<IntCoord> candidates;
+  Rows rows = TargetRows(layer_.FREE_SPACE_LINE);
+  for (int r = rows[0]; r <= rows[1]; ++r) {
+    for (int c = 0; c < levelModel_.ColumnCount(r); ++c) {
+      const TileModel& tile = levelModel_.Tile(r, c);
+      if (IsTargetable(tile, Property::eDandelion) && IsDandelionTarget(tile)) candidates.emplace_back(r, c);
+    }
+  }
+  if (candidates.empty()) return;
+  if (candidates.size() > 1) levelModel_.rand.Shuffle(candidates);
+  levelModel_.Tile(candidates.front()).SetTag(Property::eDandelion);
+  coords.push_back(candidates.front());
+}
+
+}  // namespace qb

@@ -1,0 +1,16 @@
+#include "scene/actions/instant/VoToggleVisibility.h"
+
+#include "engine/Renderer.h"
+
+namespace qb {
+
+std::shared_ptr<CustomActionState> VoToggleVisibility::StartAction(SceneObject target) const {
+  return std::make_shared<VoToggleVisibilityState>(Self<VoToggleVisibility>(), target);
+}
+
+VoToggleVisibilityState::VoToggleVisibilityState(std::shared_ptr<const VoToggleVisibility> action, SceneObject target)
+    : CustomActionInstantState(action, target) {
+  if (engine::Renderer* renderer = LiveRenderer()) renderer->SetEnabled(!renderer->enabled());
+}
+
+}  // namespace qb

@@ -1,0 +1,29 @@
+#include "scene/actions/ui/VoUIAnchorPositionChangeTo.h"
+
+#include "engine/RectTransform.h"
+
+namespace qb {
+
+std::shared_ptr<CustomActionState> VoUIAnchorPositionChangeTo::StartAction(SceneObject target) const {
+  return std::make_shared<VoUIAnchorPositionChangeToState>(Self<VoUIAnchorPositionChangeTo>(), target);
+}
+
+VoUIAnchorPositionChangeToState::VoUIAnchorPositionChangeToState(
+    std::shared_ptr<const VoUIAnchorPositionChangeTo> action, SceneObject target)
+    : VoFiniteTimeActionState(action, target) {
+  engine::GameObject* object = LiveTarget();
+  engine::RectTransform* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  trans = rect;
+  startPosition_ = previousPosition_ = rect->anchoredPosition();
+  positionDelta_ = action->PositionEnd() - startPosition_;
+}
+
+void VoUIAnchorPositionChangeToState::Update(float t) {
+  engine::RectTransform* rect = trans.Get();
+  if (!rect || !LiveTarget()) return;
+  previousPosition_ = startPosition_ + positionDelta_ * t;
+  rect->SetAnchoredPosition(previousPosition_);
+}
+
+}  // namespace qb

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/GamePlayLogic.h"
+#include "board/LevelModel.h"
+#include "board/fakes/FakeGameLayer.h"
+
+namespace qb::testing {
+
+// A board with its recording play layer and its rule engine, wired as the play layer wires them.
+class PlayBoard {
+ public:
+  // Rows of cell codes (BoardText), with a fixed seed so draws repeat.
+  explicit PlayBoard(std::initializer_list<std::string_view> rows, int32_t seed = 1);
+  explicit PlayBoard(std::span<const std::string_view> rows, int32_t seed = 1);
+  explicit PlayBoard(std::unique_ptr<LevelModel> board);
+
+  // Lands a shot of `shot` at `cell` and hands it to the rules as the play layer does: the cell
+  // takes the shot's kind, the match group and the touched special cells are found, touched
+  // clouds go at once, then the group (eByMatching), the touched cells (eByCollision, 0.1 s
+  // later) and the wool, mask and lamber covers around the landing take their deletes. Views
+  // only the play scene has (lasers, black holes, vortexes, the landed ball's own death) are
+  // left out. Returns whether the shot made a colour match.
+  bool Land(const IntCoord& cell, BallType shot, const engine::Vec2& point = {});
+
+  std::vector<GameBoardActionDataSet::Ptr>& Destroys() { return logic.actions.DestroyActions(); }
+  std::vector<GameBoardActionDataSet::Ptr>& Fallings() { return logic.actions.FallingActions(); }
+  // The kinds of the queued removal records, in list order.
+  std::vector<GameItemActionType> Kinds();
+  // The queued records of a kind, in list order.
+  std::vector<GameBoardActionDataSet*> Records(GameItemActionType kind);
+  TileModel& Tile(const IntCoord& cell) { return model->Tile(cell); }
+  // The cell's code as the level sources write it ("." for an empty cell).
+  std::string Code(const IntCoord& cell);
+  // A cell code written the way Code writes it (numbers become member names).
+  static std::string NormalCode(std::string_view code);
+
+  std::unique_ptr<LevelModel> model;
+  FakeGameLayer layer;
+  GamePlayLogic logic;
+
+ private:
+  // The special neighbours and covers the landed ball hits (the play layer's collisions).
+  void CollectCollisions(const IntCoord& cell, BallType shot);
+  std::vector<IntCoord> CoversAround(const IntCoord& cell, bool matched) const;
+};
+
+}  // namespace qb::testing

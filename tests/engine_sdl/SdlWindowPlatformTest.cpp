@@ -1,0 +1,93 @@
+#include "engine_sdl/SdlWindowPlatform.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "SceneFixture.h"
+#include "engine/Input.h"
+
+using sdltest::SceneTest;
+
+namespace {
+// The window tests need a real display: without one they skip, unless QB_REQUIRE_DISPLAY is set
+// (ctest's run under Xvfb), where that is a failure.
+class SdlWindowPlatformTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    bool required = std::getenv("QB_REQUIRE_DISPLAY") != nullptr;
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if ((driver && std::strcmp(driver, "dummy") == 0) || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))) {
+      if (required) FAIL() << "no display";
+      GTEST_SKIP() << "no display";
+    }
+    engine::SdlWindowPlatform::Options options;
+    options.width = 720;
+    options.height = 1280;
+    platform = std::make_unique<engine::SdlWindowPlatform>(options);
+    if (!platform->ok()) {
+      if (required) FAIL() << "no window: " << platform->error();
+      GTEST_SKIP() << "no window: " << platform->error();
+    }
+    engine_->SetPlatform(platform.get());
+  }
+  void TearDown() override {
+    if (engine_) engine_->SetPlatform(nullptr);
+    platform.reset();
+    SceneTest::TearDown();
+  }
+  static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+
+  std::unique_ptr<engine::SdlWindowPlatform> platform;
+};
+}  // namespace
+
+TEST_F(SdlWindowPlatformTest, TheWindowRendersTheSameSceneAsHeadless) {
+  BuildScene();
+  engine_->Step();
+  ASSERT_EQ(engine::Screen::width(), 720) << "the display gave another window size";
+  ASSERT_EQ(engine::Screen::height(), 1280);
+  auto pixels = platform->RenderAndRead();
+  ASSERT_TRUE(pixels);
+  ExpectTheScene(*pixels);
+}
+
+TEST_F(SdlWindowPlatformTest, MouseAndKeysReachTheInputAndClosingEndsTheLoop) {
+  engine_->Step();
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 100;
+  down.button.y = 200;
+  Push(down);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  Push(key);
+  engine_->Step();
+  ASSERT_EQ(engine::Input::touchCount(), 1);
+  EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
+  float scale = static_cast<float>(engine::Screen::width()) / 720;
+  EXPECT_NEAR(engine::Input::GetTouch(0).position.x, 100 * scale, 1);
+  EXPECT_NEAR(engine::Input::GetTouch(0).position.y, engine::Screen::height() - 200 * scale, 1);
+  EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+
+  SDL_Event moves[2]{};
+  for (int i = 0; i < 2; ++i) {
+    moves[i].type = SDL_MOUSEMOTION;
+    moves[i].motion.x = 150 + i * 50;
+    moves[i].motion.y = 200;
+    Push(moves[i]);
+  }
+  engine_->Step();
+  EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Moved);
+  EXPECT_NEAR(engine::Input::GetTouch(0).position.x, 200 * scale, 1);  // one move, the latest
+  EXPECT_EQ(engine::Input::pendingCount(), 0u);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_FALSE(engine_->Run(3));
+}
