@@ -4,6 +4,7 @@
 
 #include "board/LevelModel.h"
 #include "board/StableStateMachine.h"
+#include "foundation/Tools.h"
 #include "scene/CCNode.h"
 #include "scene/CustomActionManager.h"
 #include "scene/actions/instant/PelCallFunc.h"
@@ -82,14 +83,17 @@ void BaseStableState::SetSortingLayer(ITileNode& piece, std::string_view name) {
 }
 
 void BaseStableState::RunOnNode(ITileNode* piece, VoActionList actions, ActionCallback onEnd) const {
-  auto end = std::make_shared<PelCallFunc>(Guard(std::move(onEnd)));
   CCNode* node = piece ? piece->Node().Get() : nullptr;
   if (node == nullptr) {
-    CustomActionManager::RunActions({end});
+    NextFrame(std::move(onEnd));
     return;
   }
-  actions.push_back(end);
+  actions.push_back(std::make_shared<PelCallFunc>(Guard(std::move(onEnd))));
   node->RunActions(actions);
+}
+
+void BaseStableState::NextFrame(std::function<void()> call) const {
+  Tools::PushFunctionToCocosThread(CustomActionManager::GetInstance(), Guard(std::move(call)));
 }
 
 }  // namespace qb

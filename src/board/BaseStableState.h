@@ -62,9 +62,10 @@ class BaseStableState {
   // The bubble view registered for a scene node; none when the node is gone.
   IBubble* BubbleOf(const engine::Handle<CCNode>& node) const;
   // Runs `actions` and then `onEnd` (guarded) on the piece's scene node. A piece without a
-  // node has nothing to show: `onEnd` comes on the next pass of the action manager, so the
-  // chain goes on.
+  // node has nothing to show: `onEnd` comes in the next frame, so the chain goes on.
   void RunOnNode(ITileNode* piece, VoActionList actions, ActionCallback onEnd) const;
+  // Calls (guarded) one frame later.
+  void NextFrame(std::function<void()> call) const;
   // The callback, made to do nothing once this state is gone (the play scene torn down while
   // an animation still runs).
   template <class F>

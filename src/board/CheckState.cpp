@@ -4,12 +4,6 @@
 
 namespace qb {
 
-void CheckState::OnEnter() {
-  counter = 0;
-  nextState = nullptr;
-  CheckGame();
-}
-
 void CheckState::CheckGame() {
   LevelModel& model = Model();
   for (int32_t r = 0; r < model.RowCount(); ++r) {

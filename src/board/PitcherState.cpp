@@ -5,7 +5,7 @@
 #include "board/GameSortingLayers.h"
 #include "board/LevelModel.h"
 #include "board/PropertyUtil.h"
-#include "scene/CCNode.h"
+#include "scene/CCMarrow.h"
 #include "scene/actions/instant/VoPlace.h"
 #include "scene/actions/move/VoMoveTo.h"
 #include "scene/actions/transform/VoScaleTo.h"
@@ -14,6 +14,8 @@ namespace qb {
 
 namespace {
 constexpr int32_t kFirstPitcher = ToInt(BallType::ePitcherClose);
+// The slot of the pitcher's skeleton from which a thrown ball starts.
+constexpr std::string_view kThrowSlot = "q_fire";
 constexpr float kGrowTime = 0.2f;
 constexpr float kFlightTime = 0.2f;
 
@@ -21,6 +23,16 @@ bool IsOpen(BallType type) { return (ToInt(type) - kFirstPitcher) % 2 == 1; }
 BallType ColorOf(BallType pitcher) { return ToBallType((ToInt(pitcher) - kFirstPitcher) / 2); }
 BallType ClosedType(BallType color) { return ToBallType(kFirstPitcher + 2 * ToInt(color)); }
 BallType OpenType(BallType color) { return ToBallType(kFirstPitcher + 1 + 2 * ToInt(color)); }
+
+// The scale of the throwing slot of the pitcher's skeleton; 1 without one.
+float ThrowScale(IBubble* pitcher) {
+  CCNode* node = pitcher ? pitcher->Node().Get() : nullptr;
+  if (node == nullptr) return 1;
+  for (CCMarrow* skeleton : node->gameObject()->GetComponentsInChildren<CCMarrow>()) {
+    if (skeleton->GetSlot(kThrowSlot) != nullptr) return skeleton->GetSlotScaleX(kThrowSlot);
+  }
+  return 1;
+}
 }  // namespace
 
 void PitcherState::Run() {
@@ -160,7 +172,7 @@ void PitcherState::Fly(const IntCoord& location, const TargetIntCoord& targets) 
 }
 
 void PitcherState::Fly(BallType color, const IntCoord& location, const IntCoord& to) {
-  float scale = 1;
+  float scale = ThrowScale(layer.GetBubble(location));
   IBubble* ball = layer.CreateBubble(color);
   layer.AddBubble(ball, to);
   SetSortingLayer(*ball, GameSortingLayers::FlyLayer);

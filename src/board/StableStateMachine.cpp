@@ -6,6 +6,7 @@
 #include "board/ArcheryState.h"
 #include "board/ChameleonState.h"
 #include "board/CheckState.h"
+#include "board/ChompyState.h"
 #include "board/CloakState.h"
 #include "board/CountdownState.h"
 #include "board/FlipState.h"
@@ -29,7 +30,7 @@ std::vector<std::unique_ptr<BaseStableState>> MakeChain(StableStateMachine& mach
 
 StableStateMachine::StableStateMachine(IGameLayer& layer) : layer(layer) {
   owned = MakeChain<CountdownState, WaterSpreadState, AddStepState, ArcheryState, GearState, ChameleonState, GoldFlyState,
-                    PrismState, TornadoState, PitcherState, FlipState, CloakState, CheckState>(*this);
+                    PrismState, TornadoState, PitcherState, ChompyState, FlipState, CloakState, CheckState>(*this);
   for (auto& state : owned) states.push_back(state.get());
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/fakes/ChainFixture.h"
+#include "board/ChainFixture.h"
 
 using namespace qb;
 using qb::testing::ChainTest;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/fakes/ChainFixture.h"
+#include "board/ChainFixture.h"
 #include "scene/CCNode.h"
 
 using namespace qb;
@@ -36,7 +36,7 @@ TEST_F(GearStateTest, AGearMovesTheBubblesOfItsRingOnePlaceInModelAndOnScreen) {
   EXPECT_EQ(first->cell, IntCoord(1, 1));
   EXPECT_EQ(first->tag, layer->GetTagForLocation({1, 1}));
   engine::Vec2 at = first->node->GetPosition();
-  engine::Vec2 expected = layer->ConvertToLocalPosition({1, 1});
+  engine::Vec2 expected = layer->ConvertToLocalPosition(IntCoord(1, 1));
   EXPECT_NEAR(at.x, expected.x, 1e-4);
   EXPECT_NEAR(at.y, expected.y, 1e-4);
   EXPECT_EQ(BubbleAt(1, 1), first);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/GameSortingLayers.h"
-#include "board/fakes/ChainFixture.h"
+#include "board/ChainFixture.h"
 #include "scene/CCNode.h"
 
 using namespace qb;
@@ -34,7 +34,7 @@ TEST_F(GoldFlyStateTest, ABubbleBlockedByAnotherFliesThroughTheCellThatOneLeft) 
   EXPECT_EQ(BubbleAt(0, 2), upper);
   EXPECT_EQ(upper->node->GetSortingLayerName(), GameSortingLayers::BubbleLayer);
   EXPECT_FALSE(Tile(0, 2).isDropping);
-  engine::Vec2 expected = layer->ConvertToLocalPosition({0, 2});
+  engine::Vec2 expected = layer->ConvertToLocalPosition(IntCoord(0, 2));
   EXPECT_NEAR(upper->node->GetPosition().x, expected.x, 1e-4);
   EXPECT_NEAR(upper->node->GetPosition().y, expected.y, 1e-4);
   EXPECT_TRUE(layer->needCheckFalling);

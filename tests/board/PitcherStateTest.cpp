@@ -5,7 +5,7 @@
 #include <set>
 
 #include "board/GameSortingLayers.h"
-#include "board/fakes/ChainFixture.h"
+#include "board/ChainFixture.h"
 #include "scene/CCNode.h"
 
 using namespace qb;

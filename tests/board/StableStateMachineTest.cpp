@@ -8,6 +8,7 @@
 #include "board/ArcheryState.h"
 #include "board/ChameleonState.h"
 #include "board/CheckState.h"
+#include "board/ChompyState.h"
 #include "board/CloakState.h"
 #include "board/CountdownState.h"
 #include "board/FlipState.h"
@@ -17,7 +18,7 @@
 #include "board/PrismState.h"
 #include "board/TornadoState.h"
 #include "board/WaterSpreadState.h"
-#include "board/fakes/ChainFixture.h"
+#include "board/ChainFixture.h"
 
 using namespace qb;
 using qb::testing::ChainTest;
@@ -28,7 +29,7 @@ TEST_F(StableStateMachineTest, TheChainHoldsItsStatesInTheFixedOrder) {
   std::vector<std::type_index> expected{typeid(CountdownState), typeid(WaterSpreadState), typeid(AddStepState),
                                         typeid(ArcheryState),   typeid(GearState),        typeid(ChameleonState),
                                         typeid(GoldFlyState),   typeid(PrismState),       typeid(TornadoState),
-                                        typeid(PitcherState),   typeid(FlipState),        typeid(CloakState),
+                                        typeid(PitcherState),   typeid(ChompyState),      typeid(FlipState),        typeid(CloakState),
                                         typeid(CheckState)};
   std::vector<std::type_index> actual;
   for (BaseStableState* state : machine->States()) actual.emplace_back(typeid(*state));

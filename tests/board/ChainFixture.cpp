@@ -1,4 +1,4 @@
-#include "board/fakes/ChainFixture.h"
+#include "board/ChainFixture.h"
 
 #include "board/fakes/BoardText.h"
 #include "scene/CustomActionManager.h"
