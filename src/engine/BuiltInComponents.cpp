@@ -10,6 +10,8 @@
 #include "engine/LineRenderer.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ParticleSystemRenderer.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
 #include "engine/SkeletonAnimation.h"
@@ -38,6 +40,8 @@ void RegisterBuiltInComponents() {
   ComponentTypes::Register<CircleCollider2D>("CircleCollider2D");
   ComponentTypes::Register<BoxCollider2D>("BoxCollider2D");
   ComponentTypes::Register<SkeletonAnimation>("SkeletonAnimation");
+  ComponentTypes::Register<ParticleSystem>("ParticleSystem");
+  ComponentTypes::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
   ComponentTypes::Register<SkeletonGraphic>("SkeletonGraphic");
 }
 
