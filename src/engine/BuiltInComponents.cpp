@@ -1,11 +1,13 @@
 #include "engine/BuiltInComponents.h"
 
+#include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
 #include "engine/CircleCollider2D.h"
+#include "engine/ClipPlayer.h"
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
 #include "engine/MeshFilter.h"
@@ -41,6 +43,8 @@ void RegisterBuiltInComponents() {
   ComponentTypes::Register<BoxCollider2D>("BoxCollider2D");
   ComponentTypes::Register<SkeletonAnimation>("SkeletonAnimation");
   ComponentTypes::Register<ParticleSystem>("ParticleSystem");
+  ComponentTypes::Register<ClipPlayer>("ClipPlayer");
+  ComponentTypes::Register<Animator>("Animator");
   ComponentTypes::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
   ComponentTypes::Register<SkeletonGraphic>("SkeletonGraphic");
 }
