@@ -10,6 +10,7 @@
 #include "engine/ClipPlayer.h"
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
+#include "engine/Localize.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
@@ -45,6 +46,7 @@ void RegisterBuiltInComponents() {
   ComponentTypes::Register<ParticleSystem>("ParticleSystem");
   ComponentTypes::Register<ClipPlayer>("ClipPlayer");
   ComponentTypes::Register<Animator>("Animator");
+  ComponentTypes::Register<Localize>("Localize");
   ComponentTypes::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
   ComponentTypes::Register<SkeletonGraphic>("SkeletonGraphic");
 }
