@@ -135,6 +135,10 @@ void CCNode::SetVisible(bool isVisible) { SetActive(isVisible); }
 
 bool CCNode::IsVisible() const { return gameObject()->activeSelf(); }
 
+void CCNode::SetOpacity(int32_t opacity) {
+  CustomActionExtension::setOpacity(gameObject(), static_cast<float>(opacity) / 255.0f);
+}
+
 void CCNode::SetSortingLayerName(const std::string& sortingLayerName) {
   _sortingLayer = sortingLayerName;
   if (auto* renderer = GetComponent<engine::Renderer>()) renderer->SetSortingLayerName(sortingLayerName);

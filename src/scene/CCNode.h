@@ -85,6 +85,9 @@ class CCNode : public engine::Component {
   void SetActive(bool isActive);
   void SetVisible(bool isVisible);
   bool IsVisible() const;
+  // 0..255 over the object's canvas group or image alone when it has one, else its own and
+  // every descendant's sprite or material colour.
+  virtual void SetOpacity(int32_t opacity);
 
   // Sets the layer (or order) on the object's renderer and hands it down to every child node
   // whose cascade is on; a child without a node, or with the cascade off, stops the cascade
