@@ -1,11 +1,9 @@
 #include "engine/SkeletonData.h"
 
 #include <cmath>
-#include <stdexcept>
 
-#include "engine/JsonMath.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/DocumentCache.h"
+#include "engine/DocumentReader.h"
 #include "engine/SpriteAtlas.h"
 
 namespace engine {
@@ -15,12 +13,8 @@ using nlohmann::json;
 namespace {
 constexpr const char* kDefaultAtlas = "Atlas/bubbles";
 
-struct BadDocument : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Cache() {
-  static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
+DocumentCache<const SkeletonData>& Cache() {
+  static DocumentCache<const SkeletonData> cache("Skeleton", &SkeletonData::Parse);
   return cache;
 }
 
@@ -34,7 +28,7 @@ int IndexByName(const List& list, std::string_view name) {
 
 // Reads the document into the data, member by member; the first bad member ends the read with
 // a message that names it ("animations.die.bones.body.rotate[2].time: ...").
-class SkeletonDataReader {
+class SkeletonDataReader : DocumentReader {
  public:
   explicit SkeletonDataReader(SkeletonData& out) : out_(out) {}
 
@@ -49,65 +43,8 @@ class SkeletonDataReader {
   }
 
  private:
-  [[noreturn]] static void Fail(const std::string& where, const std::string& what) {
-    throw BadDocument(where.empty() ? what : where + ": " + what);
-  }
-  static std::string Join(const std::string& where, std::string_view member) {
-    return where.empty() ? std::string(member) : where + "." + std::string(member);
-  }
-  static std::string At(const std::string& where, size_t index) { return where + "[" + std::to_string(index) + "]"; }
-
-  // Optional members: absent gives an empty value of the kind.
-  static const json& Array(const json& parent, const char* key, const std::string& where) {
-    static const json empty = json::array();
-    auto it = parent.find(key);
-    if (it == parent.end()) return empty;
-    if (!it->is_array()) Fail(Join(where, key), "expected an array");
-    return *it;
-  }
-  static const json& Object(const json& parent, const char* key, const std::string& where) {
-    static const json empty = json::object();
-    auto it = parent.find(key);
-    if (it == parent.end()) return empty;
-    if (!it->is_object()) Fail(Join(where, key), "expected an object");
-    return *it;
-  }
-  static void RequireObject(const json& value, const std::string& where) {
-    if (!value.is_object()) Fail(where, "expected an object");
-  }
-  static double Real(const json& parent, const char* key, double fallback, const std::string& where) {
-    auto it = parent.find(key);
-    if (it == parent.end()) return fallback;
-    if (!it->is_number() || !std::isfinite(it->get<double>())) Fail(Join(where, key), "expected a finite number");
-    return it->get<double>();
-  }
-  static float Number(const json& parent, const char* key, float fallback, const std::string& where) {
-    return static_cast<float>(Real(parent, key, fallback, where));
-  }
-  static std::string Text(const json& parent, const char* key, std::string fallback, const std::string& where) {
-    auto it = parent.find(key);
-    if (it == parent.end()) return fallback;
-    if (!it->is_string()) Fail(Join(where, key), "expected a string");
-    return it->get<std::string>();
-  }
-  static Color ColorOf(const json& parent, const char* key, Color fallback, const std::string& where) {
-    auto it = parent.find(key);
-    if (it == parent.end()) return fallback;
-    try {
-      return it->get<Color>();
-    } catch (const json::exception&) {
-      Fail(Join(where, key), "expected a colour \"#rrggbb(aa)\" or [r, g, b(, a)]");
-    }
-  }
-  static std::string Name(const json& parent, const std::string& where) {
-    std::string name = Text(parent, "name", "", where);
-    if (name.empty()) Fail(Join(where, "name"), "a non-empty name is required");
-    return name;
-  }
   void CheckTime(double time, double& last, const std::string& where) {
-    if (time < 0) Fail(where, "times may not be negative");
-    if (time < last) Fail(where, "times must not decrease");
-    last = time;
+    DocumentReader::CheckTime(time, last, where);
     longest_ = std::max(longest_, time);
   }
 
@@ -343,29 +280,16 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const json& document, st
   data->name_ = std::move(name);
   try {
     SkeletonDataReader(*data).Read(document);
-  } catch (const BadDocument& bad) {
+  } catch (const DocumentReader::DocumentError& bad) {
     error = bad.what();
     return nullptr;
   }
   return data;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
-  std::string key = Resources::NormalisePath(path);
-  if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-  std::shared_ptr<const SkeletonData> data;
-  if (auto document = Resources::LoadJson(key)) {
-    std::string error;
-    data = Parse(*document, key, error);
-    if (!data) Log::Error("Skeleton \"{}\" is not valid: {}", key, error);
-  } else {
-    Log::Error("Skeleton \"{}\" was not found", key);
-  }
-  Cache()[key] = data;
-  return data;
-}
+std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) { return Cache().Load(path); }
 
-void SkeletonData::ClearCache() { Cache().clear(); }
+void SkeletonData::ClearCache() { Cache().Clear(); }
 
 int SkeletonData::FindBone(std::string_view name) const { return IndexByName(bones_, name); }
 

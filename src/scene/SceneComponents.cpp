@@ -2,6 +2,8 @@
 
 #include "engine/Prefab.h"
 #include "scene/CCLayer.h"
+#include "scene/CCMarrow.h"
+#include "scene/MarrowGraphic_Extend.h"
 #include "scene/CCNode.h"
 #include "scene/CCSprite.h"
 
@@ -11,6 +13,8 @@ void RegisterSceneComponents() {
   engine::ComponentTypes::Register<CCNode>("CCNode");
   engine::ComponentTypes::Register<CCLayer>("CCLayer");
   engine::ComponentTypes::Register<CCSprite>("CCSprite");
+  engine::ComponentTypes::Register<CCMarrow>("CCMarrow");
+  engine::ComponentTypes::Register<MarrowGraphic_Extend>("MarrowGraphic_Extend");
 }
 
 }  // namespace qb

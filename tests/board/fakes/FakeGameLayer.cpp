@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "board/BubbleScore.h"
 #include "board/PropertyUtil.h"
 #include "engine/GameObject.h"
 #include "scene/CCNode.h"
@@ -146,6 +147,7 @@ IBubble* FakeGameLayer::EraseBubble(const IntCoord& cell) {
   FakeBubble* bubble = static_cast<FakeBubble*>(GetBubble(cell));
   if (bubble == nullptr) return nullptr;
   bubble->SetTag(-1);
+  erased_[cell] = bubble;
   return bubble;
 }
 
@@ -192,6 +194,11 @@ IntCoord FakeGameLayer::CellOfTag(int32_t tag) {
   return {(tag - 1) / LevelMeta::MAX_COL, (tag - 1) % LevelMeta::MAX_COL};
 }
 
+FakeBubble* FakeGameLayer::ErasedAt(const IntCoord& cell) const {
+  auto it = erased_.find(cell);
+  return it == erased_.end() ? nullptr : it->second;
+}
+
 FakeBubble* FakeGameLayer::BubbleAt(const IntCoord& cell) const {
   auto it = byCell_.find(cell);
   return it == byCell_.end() ? nullptr : it->second;
@@ -214,6 +221,8 @@ void FakeGameLayer::OnTouchEnded(float angle) { Log("OnTouchEnded", angle); }
 void FakeGameLayer::PlayDroppingAction(IBubble* bubble, bool collect, float delay) {
   auto* fake = static_cast<FakeBubble*>(bubble);
   Log("PlayDroppingAction", fake ? Text(fake->cell) : std::string("none"), collect, delay);
+  // A lost level pays nothing for its falling balls.
+  if (gameState != GameStateEnum::eFail) score += BubbleScore::DropBall;
 }
 
 void FakeGameLayer::ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) {

@@ -14,7 +14,9 @@ namespace qb::testing {
 // A play layer for rule and runner tests: it answers from a LevelModel, keeps one FakeBubble
 // per used cell (made on first lookup), keeps the counters the rules change, and records every
 // call it gets as a line ("AddDestroyBall 3", "NegativeLaser 4 5 1") in `calls`. Views have no
-// scene nodes (and TileNodeOf answers none) unless a test asks for them with UseSceneNodes.
+// scene nodes (and TileNodeOf answers none) unless a test asks for them with UseSceneNodes; a
+// bubble taken off the grid stays reachable through ErasedAt. Bubbles that die with this layer
+// in their argument, and drops, add to `score`.
 class FakeGameLayer : public IGameLayer {
  public:
   // mapRows starts as the board's rows in use.
@@ -98,6 +100,8 @@ class FakeGameLayer : public IGameLayer {
   bool TouchEnabled() const { return touchLocks.empty(); }
   // The fake bubble registered at a cell, without making one.
   FakeBubble* BubbleAt(const IntCoord& cell) const;
+  // The bubble last taken off the grid at a cell; none when none was.
+  FakeBubble* ErasedAt(const IntCoord& cell) const;
 
   std::vector<std::string> calls;
   GamePlayLogic* logic = nullptr;
@@ -107,6 +111,7 @@ class FakeGameLayer : public IGameLayer {
   FakeUIFormGame hud;
   std::map<BallType, int32_t> destroyBalls;
   int32_t dropCount = 0;
+  int32_t score = 0;
   std::map<std::string, int32_t, std::less<>> touchLocks;
   std::function<void()> landed;
   BubbleTypesInView typesInView;
@@ -126,6 +131,7 @@ class FakeGameLayer : public IGameLayer {
   std::vector<std::unique_ptr<FakeCover>> covers_;
   // The bubble each cell's tag names.
   std::map<IntCoord, FakeBubble*> byCell_;
+  std::map<IntCoord, FakeBubble*> erased_;
   engine::Handle<CCNode> layerNode_;
 };
 
