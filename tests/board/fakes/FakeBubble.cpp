@@ -9,6 +9,7 @@ ICover* FakeBubble::AddCover(Property p, int32_t branch) {
   auto& cover = covers[p];
   if (cover) detached.push_back(std::move(cover));
   cover = std::make_unique<FakeCover>(p, branch);
+  if (FakePieceNode* n = node.Get()) cover->AttachNode(n);
   return cover.get();
 }
 
@@ -47,6 +48,7 @@ void FakeBubble::RemoveCoverFromParent(Property p, const CoverHandler& handler) 
 void FakeBubble::RemoveFromParent() {
   calls.emplace_back("RemoveFromParent");
   removed = true;
+  if (FakePieceNode* n = node.Get()) n->RemoveFromParent();
 }
 
 void FakeBubble::SetCover(const Argument& argument) { SetCover(argument.property, argument.branch); }
@@ -60,6 +62,11 @@ void FakeBubble::SetCover(Property p, int32_t branch) {
       covers.erase(p);
     }
   }
+}
+
+void FakeBubble::SetTag(int32_t t) {
+  tag = t;
+  if (FakePieceNode* n = node.Get()) n->SetTag(t);
 }
 
 void FakeBubble::SetTypeId(BallType t) {

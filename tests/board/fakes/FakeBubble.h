@@ -19,13 +19,15 @@ class FakeBubble : public FakeTileNode, public IBubble {
   using IBubble::GetAnyCover;
   BallType GetBallColor() const override { return ballColor; }
   ICover* GetCover(Property p) override;
+  BallType GetTypeId() const override { return type; }
   ICover* RemoveCover(Property p, const CoverHandler& handler) override;
   void RemoveCoverFromParent(Property p, const CoverHandler& handler) override;
   void RemoveFromParent() override;
   void SetCover(const Argument& argument) override;
   void SetCover(Property p, int32_t branch) override;
   void SetLocation(const IntCoord& c) override { cell = c; }
-  void SetTag(int32_t t) override { tag = t; }
+  // The node's tag follows, so that node lookups see a detached bubble.
+  void SetTag(int32_t t) override;
   void SetTypeId(BallType t) override;
 
   FakeCover* Cover(Property p) { return static_cast<FakeCover*>(GetCover(p)); }

@@ -7,11 +7,18 @@
 #include <stdexcept>
 
 #include "board/PropertyUtil.h"
+#include "scene/actions/composite/VoSequence.h"
+#include "scene/actions/move/PelBezierTo.h"
 
 namespace qb::testing {
 
 namespace {
 constexpr float kRowHeight = 0.8660254f;  // sqrt(3) / 2
+
+std::shared_ptr<PelBezierTo> Curve(float duration, const engine::Vec2& from, const engine::Vec2& to) {
+  engine::Vec3 mid{(from.x + to.x) / 2, (from.y + to.y) / 2, 0};
+  return std::make_shared<PelBezierTo>(duration, PelBezierConfig{mid, mid, {to.x, to.y, 0}});
+}
 
 std::string Text(const IntCoord& c) { return fmt::format("{} {}", c.row, c.col); }
 template <class T>
@@ -36,7 +43,26 @@ GamePlayLogic& FakeGameLayer::playLogic() {
 
 FakeBubble* FakeGameLayer::Own(std::unique_ptr<FakeBubble> bubble) {
   bubbles_.push_back(std::move(bubble));
+  GiveNode(*bubbles_.back());
   return bubbles_.back().get();
+}
+
+void FakeGameLayer::GiveNode(FakeBubble& bubble) {
+  CCNode* board = board_.Get();
+  if (!board) return;
+  bubble.AttachNode(board);
+  if (model_.IsValidCoord(bubble.cell)) bubble.node->SetPosition(ConvertToLocalPosition(bubble.cell));
+}
+
+std::vector<FakeBubble*> FakeGameLayer::Bubbles() const {
+  std::vector<FakeBubble*> all;
+  for (const auto& bubble : bubbles_) all.push_back(bubble.get());
+  return all;
+}
+
+ITileNode* FakeGameLayer::TileNodeOf(const engine::Handle<CCNode>& node) {
+  auto* piece = dynamic_cast<FakePieceNode*>(node.Get());
+  return piece ? piece->piece : nullptr;
 }
 
 IBubble* FakeGameLayer::CreateBubble(const PropertyVector& properties, const IntCoord& cell) {
@@ -52,6 +78,7 @@ IBubble* FakeGameLayer::CreateBubble(BallType type, const IntCoord& cell) { retu
 
 ICover* FakeGameLayer::CreateCover(Property p, int32_t branch) {
   covers_.push_back(std::make_unique<FakeCover>(p, branch));
+  if (board_) covers_.back()->AttachNode(nullptr);
   return covers_.back().get();
 }
 
@@ -95,14 +122,15 @@ engine::Vec2 FakeGameLayer::ConvertToLocalPosition(const IntCoord& cell) const {
   return {static_cast<float>(cell.col) + (cell.Parity() != 0 ? 0.5f : 0.0f), -static_cast<float>(cell.row) * kRowHeight};
 }
 
-std::shared_ptr<PelBezierTo> FakeGameLayer::CreateBezierTo(float, const engine::Vec2&, const engine::Vec2&, float) {
-  Log("CreateBezierTo");
-  return nullptr;
+std::shared_ptr<PelBezierTo> FakeGameLayer::CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float) {
+  Log("CreateBezierTo", duration);
+  return Curve(duration, from, to);
 }
 
-std::shared_ptr<VoSequence> FakeGameLayer::CreateSpiralTo(float, const engine::Vec2&, const engine::Vec2&) {
-  Log("CreateSpiralTo");
-  return nullptr;
+std::shared_ptr<VoSequence> FakeGameLayer::CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) {
+  Log("CreateSpiralTo", duration);
+  engine::Vec2 mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
+  return std::make_shared<VoSequence>(Curve(duration, from, mid), Curve(duration, mid, to));
 }
 
 void FakeGameLayer::DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) {
@@ -152,8 +180,10 @@ void FakeGameLayer::FindSameColorBubble(std::vector<IntCoord>& coords, BallType 
 IBubble* FakeGameLayer::GetBubble(const IntCoord& cell) {
   if (FakeBubble* bubble = BubbleAt(cell)) return bubble;
   if (!model_.IsValidCoord(cell) || !model_.Tile(cell).IsUsed()) return nullptr;
-  FakeBubble* bubble = Own(std::make_unique<FakeBubble>(model_.Tile(cell).TypeId(), cell));
-  bubble->tag = GetTagForLocation(cell);
+  // With nodes the views stand for a whole board: each bubble carries the covers of its model.
+  FakeBubble* bubble = board_ ? static_cast<FakeBubble*>(CreateBubble(*model_.Tile(cell).property, cell))
+                              : Own(std::make_unique<FakeBubble>(model_.Tile(cell).TypeId(), cell));
+  bubble->SetTag(GetTagForLocation(cell));
   byCell_[cell] = bubble;
   return bubble;
 }
@@ -196,6 +226,7 @@ void FakeGameLayer::SetBubbleLocation(IBubble* bubble, const IntCoord& cell) {
   }
   fake->SetLocation(cell);
   fake->SetTag(GetTagForLocation(cell));
+  if (FakePieceNode* node = fake->node.Get()) node->SetPosition(ConvertToLocalPosition(cell));
   byCell_[cell] = fake;
 }
 

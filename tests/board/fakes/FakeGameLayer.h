@@ -14,7 +14,8 @@ namespace qb::testing {
 // A play layer for rule and runner tests: it answers from a LevelModel, keeps one FakeBubble
 // per used cell (made on first lookup), keeps the counters the rules change, and records every
 // call it gets as a line ("AddDestroyBall 3", "NegativeLaser 4 5 1") in `calls`. Views have no
-// scene nodes, so TileNodeOf answers none.
+// scene nodes, so TileNodeOf answers none, unless UseNodes gives every piece made from then on a
+// node (bubbles under the board layer at their cells, with the covers of their models).
 class FakeGameLayer : public IGameLayer {
  public:
   // mapRows starts as the board's rows in use.
@@ -27,12 +28,14 @@ class FakeGameLayer : public IGameLayer {
   IBattery* battery() override { return &launcher; }
   IAimLine* aimLine() override { return &aim; }
   IUIFormGame* uiFormGame() override { return &hud; }
-  engine::Handle<CCNode> bubbleLayer() const override { return {}; }
+  engine::Handle<CCNode> bubbleLayer() const override { return board_; }
+  // Pieces made from now on get scene nodes; needs a running engine.
+  void UseNodes(CCNode* boardLayer) { board_ = boardLayer; }
 
   IBubble* CreateBubble(const PropertyVector& properties, const IntCoord& cell) override;
   IBubble* CreateBubble(BallType type, const IntCoord& cell) override;
   ICover* CreateCover(Property p, int32_t branch) override;
-  ITileNode* TileNodeOf(const engine::Handle<CCNode>&) override { return nullptr; }
+  ITileNode* TileNodeOf(const engine::Handle<CCNode>& node) override;
 
   void AddBubble(IBubble* bubble, const IntCoord& cell) override;
   void AddDestroyBall(BallType type) override;
@@ -49,8 +52,9 @@ class FakeGameLayer : public IGameLayer {
   engine::Vec2 ConvertToLocalPosition(const IntCoord& cell) const override;
   // The board layer stands at the world origin.
   engine::Vec2 ConvertToLocalPosition(const engine::Vec2& worldPosition) const override { return worldPosition; }
-  std::shared_ptr<PelBezierTo> CreateBezierTo(float, const engine::Vec2&, const engine::Vec2&, float) override;
-  std::shared_ptr<VoSequence> CreateSpiralTo(float, const engine::Vec2&, const engine::Vec2&) override;
+  // Curves through the midpoint (no side offset).
+  std::shared_ptr<PelBezierTo> CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float) override;
+  std::shared_ptr<VoSequence> CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) override;
   using IGameLayer::DieBubble;
   void DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) override;
   IBubble* EraseBubble(const IntCoord& cell) override;
@@ -93,6 +97,8 @@ class FakeGameLayer : public IGameLayer {
   bool TouchEnabled() const { return touchLocks.empty(); }
   // The fake bubble registered at a cell, without making one.
   FakeBubble* BubbleAt(const IntCoord& cell) const;
+  // Every bubble made so far, in the order made.
+  std::vector<FakeBubble*> Bubbles() const;
 
   std::vector<std::string> calls;
   GamePlayLogic* logic = nullptr;
@@ -111,11 +117,13 @@ class FakeGameLayer : public IGameLayer {
   template <class... Args>
   void Log(std::string_view call, Args&&... args);
   FakeBubble* Own(std::unique_ptr<FakeBubble> bubble);
+  void GiveNode(FakeBubble& bubble);
 
   LevelModel& model_;
   std::vector<std::unique_ptr<FakeBubble>> bubbles_;
   std::vector<std::unique_ptr<FakeCover>> covers_;
   std::map<IntCoord, FakeBubble*> byCell_;
+  engine::Handle<CCNode> board_;
 };
 
 }  // namespace qb::testing
