@@ -25,10 +25,20 @@ void AssetManager::Load() {
   if (isLoad) return;
   bubbles = engine::SpriteAtlas::Load("Atlas/bubbles");
   LoadTemplates("Prefabs\\Marrow", marrowCache, IsTemplateOf<CCMarrow>);
+  LoadClips();
   LoadTemplates("Prefabs/Part", partCache);
   LoadTemplates("Prefabs/UI/RdModule", rdModule);
   LoadTemplates("Prefabs/UI/module", module);
   isLoad = true;
+}
+
+void AssetManager::LoadClips() {
+  for (const std::string& path : engine::Resources::List("Clips")) {
+    std::shared_ptr<engine::AnimationClip> clip = engine::AnimationClip::Load(path);
+    if (!clip) continue;
+    animationClipCache[clip->name()] = clip;
+    engine::Log::Debug("{}", clip->name());
+  }
 }
 
 // Judged by making each of the root's component types once (the template never runs anything).
@@ -60,6 +70,11 @@ std::shared_ptr<const engine::Prefab> AssetManager::Find(const TemplateCache& ca
 
 std::shared_ptr<const engine::Prefab> AssetManager::GetMarrow(std::string_view name) const {
   return Find(marrowCache, name);
+}
+
+std::shared_ptr<engine::AnimationClip> AssetManager::GetAimationClip(std::string_view name) const {
+  auto it = animationClipCache.find(name);
+  return it == animationClipCache.end() ? nullptr : it->second;
 }
 
 CCMarrow* AssetManager::InstantiateMarrow(std::string_view name) const {

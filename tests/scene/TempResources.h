@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnimationClip.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/SkeletonData.h"
@@ -45,6 +46,7 @@ class TempResources {
   static void ClearCaches() {
     engine::Prefab::ClearCache();
     engine::SkeletonData::ClearCache();
+    engine::AnimationClip::ClearCache();
   }
   std::filesystem::path root_;
 };
