@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "board/BallDeleteType.h"
+#include "board/BallType.h"
+
 namespace qb {
 
 // The points of one ball. The rules only pass the cause and combo along; the piece views pay
@@ -10,6 +13,10 @@ struct BubbleScore {
   static constexpr int32_t BreakBallBySpecial = 20;
   static constexpr int32_t DropBall = 20;
   static constexpr int32_t RestBall = 300;
+
+  // What a ball's death pays: a colour or mirror ball matched BreakBall, a matched crystal
+  // nothing, a ball of the win's fireworks RestBall, any other removal BreakBallBySpecial.
+  static int32_t ForDeath(BallType kind, BallDeleteType cause);
 };
 
 }  // namespace qb

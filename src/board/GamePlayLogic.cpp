@@ -107,12 +107,11 @@ bool GamePlayLogic::DeleteCovers(std::vector<IntCoord>& bubbles, bool matched, b
   return true;
 }
 
-bool GamePlayLogic::BreakWool(const IntCoord& cell, float delay) {
+void GamePlayLogic::BreakWool(const IntCoord& cell, float delay) {
   TileModel& tile = levelModel_.Tile(cell);
-  if (!tile.HasProperty(Property::eWool)) return false;
+  if (!tile.HasProperty(Property::eWool)) return;
   tile.ResetProperty(Property::eWool);
   AddNode(Queue(GameItemActionType::kItemWoolBreak, cell, delay), NodeAt(cell));
-  return true;
 }
 
 void GamePlayLogic::EffectAt(const IntCoord& location, bool matched, float delay) {

@@ -195,8 +195,8 @@ class GamePlayLogic {
   void DyeCrystal(const IntCoord& cell, const TileModel& removed, float delay);
   // A special neighbour of a matched ball reacting (a box dyes, lava blasts, coins and casks go).
   void ReactToMatchNextDoor(const IntCoord& cell, BallType kind, const IntCoord& matched, BallDeleteType deleteType, float delay);
-  // The cover hits of EffectAtByMatchAt that decide the result on their own.
-  bool HitUFO(const IntCoord& coord);
+  // The cover hits of EffectAtByMatchAt.
+  void HitUFO(const IntCoord& coord);
   void HitIce(const IntCoord& coord, float delay, const std::vector<IntCoord>* bubbles);
   void HitIronLock(const IntCoord& coord, float delay);
   void HitCobweb(const IntCoord& coord, BallDeleteType deleteType, float delay, BallType color);
@@ -209,8 +209,8 @@ class GamePlayLogic {
   // line down to the bottom line (the last row at most).
   Rows TargetRows(int32_t span) const;
   bool IsTargetable(const TileModel& tile, Property reservation) const;
-  // Clears wool and queues its break record; false when the cell has none.
-  bool BreakWool(const IntCoord& cell, float delay);
+  // Clears wool and queues its break record, when the cell has wool.
+  void BreakWool(const IntCoord& cell, float delay);
 
   IGameLayer& layer_;
   LevelModel& levelModel_;

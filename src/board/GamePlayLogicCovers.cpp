@@ -64,7 +64,9 @@ bool GamePlayLogic::EffectAtByMatchAt(const IntCoord& coord, BallDeleteType dele
   TileModel& tile = levelModel_.Tile(coord);
   bool result = false;
   if (tile.HasProperty(Property::eUFO)) {
-    result = HitUFO(coord);
+    // The ball leaves with its UFO; the steps below find the cell empty.
+    HitUFO(coord);
+    result = true;
   } else {
     BreakWool(coord, delay);
   }
@@ -103,7 +105,7 @@ bool GamePlayLogic::EffectAtByMatchAt(const IntCoord& coord, BallDeleteType dele
   return result;
 }
 
-bool GamePlayLogic::HitUFO(const IntCoord& coord) {
+void GamePlayLogic::HitUFO(const IntCoord& coord) {
   TileModel& tile = levelModel_.Tile(coord);
   // The UFO flies off with its ball at once, outside the delete's stagger.
   auto record = Record(Kind::kItemUFOFlying, coord, 0, kMaxDuration);
@@ -112,7 +114,6 @@ bool GamePlayLogic::HitUFO(const IntCoord& coord) {
   if (!tile.serials.empty()) record->ItemPos2 = levelModel_.NextLocationForSerial(coord, *tile.serials.begin());
   actions.FallingActions().push_back(record);
   tile.Reset();
-  return true;
 }
 
 void GamePlayLogic::HitStagedCover(const IntCoord& coord, Property cover, GameItemActionType kind, float delay) {

@@ -1,17 +1,24 @@
 #include "engine/BuiltInComponents.h"
 
+#include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
 #include "engine/CircleCollider2D.h"
+#include "engine/ClipPlayer.h"
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
+#include "engine/Localize.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ParticleSystemRenderer.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonGraphic.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
@@ -35,6 +42,13 @@ void RegisterBuiltInComponents() {
   ComponentTypes::Register<Text>("Text");
   ComponentTypes::Register<CircleCollider2D>("CircleCollider2D");
   ComponentTypes::Register<BoxCollider2D>("BoxCollider2D");
+  ComponentTypes::Register<SkeletonAnimation>("SkeletonAnimation");
+  ComponentTypes::Register<ParticleSystem>("ParticleSystem");
+  ComponentTypes::Register<ClipPlayer>("ClipPlayer");
+  ComponentTypes::Register<Animator>("Animator");
+  ComponentTypes::Register<Localize>("Localize");
+  ComponentTypes::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+  ComponentTypes::Register<SkeletonGraphic>("SkeletonGraphic");
 }
 
 }  // namespace engine

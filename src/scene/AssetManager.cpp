@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "scene/CCMarrow.h"
 
 namespace qb {
 
@@ -10,6 +11,7 @@ std::unique_ptr<AssetManager>& Instance() {
   static std::unique_ptr<AssetManager> instance;
   return instance;
 }
+
 }  // namespace
 
 AssetManager& AssetManager::GetInstance() {
@@ -22,16 +24,39 @@ void AssetManager::ResetForTests() { Instance().reset(); }
 void AssetManager::Load() {
   if (isLoad) return;
   bubbles = engine::SpriteAtlas::Load("Atlas/bubbles");
+  LoadTemplates("Prefabs\\Marrow", marrowCache, IsTemplateOf<CCMarrow>);
+  LoadClips();
   LoadTemplates("Prefabs/Part", partCache);
   LoadTemplates("Prefabs/UI/RdModule", rdModule);
   LoadTemplates("Prefabs/UI/module", module);
   isLoad = true;
 }
 
-void AssetManager::LoadTemplates(std::string_view folder, TemplateCache& cache) {
+void AssetManager::LoadClips() {
+  for (const std::string& path : engine::Resources::List("Clips")) {
+    std::shared_ptr<engine::AnimationClip> clip = engine::AnimationClip::Load(path);
+    if (!clip) continue;
+    animationClipCache[clip->name()] = clip;
+    engine::Log::Debug("{}", clip->name());
+  }
+}
+
+// Judged by making each of the root's component types once (the template never runs anything).
+bool AssetManager::RootHasKind(const engine::Prefab& prefab, KindTest isKind) {
+  auto components = prefab.document().find("components");
+  if (components == prefab.document().end() || !components->is_array()) return false;
+  for (const auto& c : *components) {
+    if (!c.is_object()) continue;
+    std::unique_ptr<engine::Component> made = engine::ComponentTypes::Make(c.value("type", std::string()));
+    if (made && isKind(*made)) return true;
+  }
+  return false;
+}
+
+void AssetManager::LoadTemplates(std::string_view folder, TemplateCache& cache, TemplateTest isTemplate) {
   for (const std::string& path : engine::Resources::List(folder)) {
     std::shared_ptr<const engine::Prefab> prefab = engine::Prefab::Load(path);
-    if (!prefab) continue;
+    if (!prefab || (isTemplate && !isTemplate(*prefab))) continue;
     // Of two templates with one name the later-listed wins.
     cache[prefab->name()] = prefab;
     engine::Log::Debug("{}", prefab->name());
@@ -41,6 +66,20 @@ void AssetManager::LoadTemplates(std::string_view folder, TemplateCache& cache) 
 std::shared_ptr<const engine::Prefab> AssetManager::Find(const TemplateCache& cache, std::string_view name) {
   auto it = cache.find(name);
   return it == cache.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const engine::Prefab> AssetManager::GetMarrow(std::string_view name) const {
+  return Find(marrowCache, name);
+}
+
+std::shared_ptr<engine::AnimationClip> AssetManager::GetAimationClip(std::string_view name) const {
+  auto it = animationClipCache.find(name);
+  return it == animationClipCache.end() ? nullptr : it->second;
+}
+
+CCMarrow* AssetManager::InstantiateMarrow(std::string_view name) const {
+  std::shared_ptr<const engine::Prefab> prefab = Find(marrowCache, name);
+  return prefab ? prefab->Instantiate()->GetComponent<CCMarrow>() : nullptr;
 }
 
 std::shared_ptr<const engine::Prefab> AssetManager::GetPartAsset(std::string_view name) const {

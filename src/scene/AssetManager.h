@@ -5,12 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/AnimationClip.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
 
 namespace qb {
+
+class CCMarrow;
 
 // The name-keyed caches of everything the play scene and the screens make by name: templates
 // of particle nodes, skeletal nodes, play-scene parts and UI modules, animation clips, sound
@@ -28,11 +32,17 @@ class AssetManager {
 
   // The cached asset of that name; none for a miss (nothing is logged: callers ask whether art
   // exists).
+  std::shared_ptr<const engine::Prefab> GetMarrow(std::string_view name) const;
+  std::shared_ptr<engine::AnimationClip> GetAimationClip(std::string_view name) const;
   std::shared_ptr<const engine::Prefab> GetPartAsset(std::string_view name) const;
   std::shared_ptr<const engine::Prefab> GetRdModuleAsset(std::string_view name) const;
   std::shared_ptr<const engine::Prefab> GetModuleAsset(std::string_view name) const;
   std::shared_ptr<engine::Sprite> GetSprite(std::string_view name) const;
   const std::shared_ptr<engine::SpriteAtlas>& bubblesAtlas() const { return bubbles; }
+
+  // A copy of the cached template and the copy's node; none when the template is missing (not
+  // logged: the node kinds fall back to a resource load first).
+  CCMarrow* InstantiateMarrow(std::string_view name) const;
 
   // A copy of the cached template (a new root object) and the copy's component T. None when the
   // template is missing (logged once per name); a copy without a T gives none but stays in
@@ -50,6 +60,12 @@ class AssetManager {
     return ComponentOf<T>(Instantiate(module, "Prefabs/UI/module", name));
   }
 
+  // Whether a template's root carries a component of the kind Kind (a node kind, say).
+  template <class Kind>
+  static bool IsTemplateOf(const engine::Prefab& prefab) {
+    return RootHasKind(prefab, [](const engine::Component& c) { return dynamic_cast<const Kind*>(&c) != nullptr; });
+  }
+
  private:
   using TemplateCache = std::map<std::string, std::shared_ptr<const engine::Prefab>, std::less<>>;
 
@@ -64,10 +80,17 @@ class AssetManager {
   }
   static void ReportMissingComponent(const engine::GameObject& copy);
   static std::shared_ptr<const engine::Prefab> Find(const TemplateCache& cache, std::string_view name);
-  // Every template under folder, by its name.
-  static void LoadTemplates(std::string_view folder, TemplateCache& cache);
+  void LoadClips();
+  using KindTest = bool (*)(const engine::Component&);
+  static bool RootHasKind(const engine::Prefab& prefab, KindTest isKind);
+  // Every template under folder for which isTemplate holds (any template without a test), by
+  // its name.
+  using TemplateTest = bool (*)(const engine::Prefab&);
+  static void LoadTemplates(std::string_view folder, TemplateCache& cache, TemplateTest isTemplate = nullptr);
 
   bool isLoad = false;
+  TemplateCache marrowCache;
+  std::map<std::string, std::shared_ptr<engine::AnimationClip>, std::less<>> animationClipCache;
   TemplateCache partCache;
   TemplateCache rdModule;
   TemplateCache module;

@@ -4,6 +4,7 @@
 
 #include "engine/Prefab.h"
 #include "engine/Renderer.h"
+#include "scene/CCAnimation.h"
 #include "scene/CustomActionExtension.h"
 #include "scene/CustomActionManager.h"
 #include "scene/NodeTagIndex.h"
@@ -135,6 +136,10 @@ void CCNode::SetVisible(bool isVisible) { SetActive(isVisible); }
 
 bool CCNode::IsVisible() const { return gameObject()->activeSelf(); }
 
+void CCNode::SetOpacity(int32_t opacity) {
+  CustomActionExtension::setOpacity(gameObject(), static_cast<float>(opacity) / 255.0f);
+}
+
 void CCNode::SetSortingLayerName(const std::string& sortingLayerName) {
   _sortingLayer = sortingLayerName;
   if (auto* renderer = GetComponent<engine::Renderer>()) renderer->SetSortingLayerName(sortingLayerName);
@@ -185,6 +190,22 @@ void CCNode::StopActionByTag(int32_t tag) { CustomActionExtension::StopAction(ga
 int32_t CCNode::GetNumberOfRunningActions() const {
   CustomActionManager* manager = CustomActionManager::GetInstance();
   return manager ? manager->NumberOfRunningActionsInTarget(gameObject()) : 0;
+}
+
+void CCNode::RunAimation(std::shared_ptr<engine::AnimationClip> clip, ActionCallback onComplete) {
+  if (!clip) return;
+  auto* animation = GetComponent<CCAnimation>();
+  if (!animation) animation = gameObject()->AddComponent<CCAnimation>();
+  std::string name = clip->name();
+  animation->SetDefaultClip(clip);
+  animation->AddClip(std::move(clip), std::move(name));
+  engine::Handle<CCAnimation> player(animation);
+  animation->Play([player, onComplete = std::move(onComplete)] {
+    CCAnimation* live = player.Get();
+    if (!live || live->IsLoop()) return;
+    if (onComplete) onComplete();
+    live->RemoveSelf();
+  });
 }
 
 void CCNode::Deserialize(const engine::Fields& fields) {

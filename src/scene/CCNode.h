@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/AnimationClip.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -85,6 +86,9 @@ class CCNode : public engine::Component {
   void SetActive(bool isActive);
   void SetVisible(bool isVisible);
   bool IsVisible() const;
+  // 0..255 over the object's canvas group or image alone when it has one, else its own and
+  // every descendant's sprite or material colour.
+  virtual void SetOpacity(int32_t opacity);
 
   // Sets the layer (or order) on the object's renderer and hands it down to every child node
   // whose cascade is on; a child without a node, or with the cascade off, stops the cascade
@@ -110,6 +114,12 @@ class CCNode : public engine::Component {
   std::shared_ptr<const VoFiniteTimeAction> GetActionByTag(int32_t tag) const;
   void StopActionByTag(int32_t tag);
   int32_t GetNumberOfRunningActions() const;
+
+  // Plays a keyframed clip on the object through its CCAnimation (added when missing). A clip
+  // played once calls onComplete at its end and then removes the player, so the next call
+  // starts afresh; a looping clip never calls back. A second call while a clip plays replaces
+  // the clip and the handler.
+  void RunAimation(std::shared_ptr<engine::AnimationClip> clip, ActionCallback onComplete = nullptr);
 
   // Fields: "_scale", "_tag", "_everyZorderInterval", "_cascadeSortingLayerEnabled",
   // "_cascadeOrderInLayerEnabled", "_sortingLayer", "_orderInLayer".

@@ -4,6 +4,7 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -198,6 +199,24 @@ void CustomActionExtension::setVisible(const SceneObject& target, bool curVis) {
 
 void CustomActionExtension::Hide(const SceneObject& target) {
   if (engine::GameObject* object = target.Get()) SetRendererAlphaBelow(*object, 0);
+}
+
+float CustomActionExtension::GetParticleStartSize(const SceneObject& target) {
+  engine::GameObject* object = target.Get();
+  if (!object) return -1;
+  if (auto* particles = object->GetComponent<engine::ParticleSystem>()) return particles->startSize();
+  for (engine::Transform* child : object->transform()->children()) {
+    float size = GetParticleStartSize(child->gameObject());
+    if (size > 0) return size;
+  }
+  return -1;
+}
+
+void CustomActionExtension::SetParticleSize(const SceneObject& target, float size) {
+  engine::GameObject* object = target.Get();
+  if (!object) return;
+  if (auto* particles = object->GetComponent<engine::ParticleSystem>()) particles->SetStartSize(size);
+  for (engine::Transform* child : object->transform()->children()) SetParticleSize(child->gameObject(), size);
 }
 
 }  // namespace qb

@@ -82,6 +82,11 @@ class CustomActionExtension {
   static void setVisible(const SceneObject& target, bool curVis);
   // Zeroes the alpha of the object's renderer and of every renderer below it; UI is untouched.
   static void Hide(const SceneObject& target);
+  // The start size of the object's own particle system, else the first one above 0 found
+  // depth-first below it; -1 when there is none.
+  static float GetParticleStartSize(const SceneObject& target);
+  // Sets the start size of every particle system of the subtree.
+  static void SetParticleSize(const SceneObject& target, float size);
 };
 
 }  // namespace qb

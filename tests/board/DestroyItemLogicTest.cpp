@@ -8,7 +8,6 @@
 
 #include "board/BubbleScore.h"
 #include "board/GamePlayLogic.h"
-#include "board/PropertyUtil.h"
 #include "board/fakes/RunnerBoard.h"
 
 using qb::BallDeleteType;
@@ -43,23 +42,6 @@ bool RemovalFrame(RunnerBoard& board, bool& canFalling) {
   return DestroyItemLogic::Update(board.layer(), canFalling, kFrame);
 }
 
-// The points the piece views pay for what the runners made them do: a colour or mirror ball
-// removed by matching is a break, other removals are breaks by a special (a crystal removed by
-// matching pays nothing), and every fall is a drop.
-int32_t PaidScore(RunnerBoard& board) {
-  int32_t score = 0;
-  for (FakeBubble* bubble : board.layer().Bubbles()) {
-    if (!bubble->died) continue;
-    BallDeleteType cause = bubble->lastArgument.deleteType;
-    bool byMatch = cause == BallDeleteType::eByMatching;
-    if (byMatch && (qb::PropertyUtil::IsColorBall(bubble->type) || qb::PropertyUtil::IsMirrorBall(bubble->type))) {
-      score += BubbleScore::BreakBall;
-    } else if (!(byMatch && bubble->type == BallType::eCrystal)) {
-      score += cause == BallDeleteType::eByRest ? BubbleScore::RestBall : BubbleScore::BreakBallBySpecial;
-    }
-  }
-  return score + board.layer().CountCalls("PlayDroppingAction") * BubbleScore::DropBall;
-}
 }  // namespace
 
 TEST(DestroyItemLogicTest, AnEmptyListReportsNothingAndLeavesCanFallingAlone) {
@@ -194,7 +176,7 @@ TEST(DestroyItemLogicTest, AWholeShotPlaysFrameByFrameUntilTheBoardIsStable) {
     if (bubble->died) EXPECT_EQ(bubble->lastArgument.combo, 3);
   }
   // the shot paid three breaks and four drops,
-  EXPECT_EQ(PaidScore(board), 3 * BubbleScore::BreakBall + 4 * BubbleScore::DropBall);
+  EXPECT_EQ(board.layer().score, 3 * BubbleScore::BreakBall + 4 * BubbleScore::DropBall);
   EXPECT_EQ(board.layer().dropCount, 4);
   EXPECT_EQ(board.logic().statistics.falls.size(), 4u);
   // and every record has ended, nothing is left dying or in flight.

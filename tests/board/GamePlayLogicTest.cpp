@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "board/BubbleScore.h"
 #include "board/fakes/BoardText.h"
 #include "board/fakes/PlayBoard.h"
 
@@ -265,4 +266,27 @@ TEST(GamePlayLogicTest, BouncesAddUp) {
   EXPECT_EQ(statistics.AccumulateBounces(), 0);
   statistics.bounces = {0, 2, 1};
   EXPECT_EQ(statistics.AccumulateBounces(), 3);
+}
+
+TEST(GamePlayLogicTest, ThePopsCarryWhatTheirViewsScore) {
+  // Given a blue pair matched by a shot, and a bomb booster blasting a blue and a crystal,
+  PlayBoard match({"1 1 6"});
+  match.Land({1, 0}, BallType::eDarkBlue);
+  PlayBoard bomb({"1 200 55"});
+  bomb.logic.DeleteBubbles({0, 1}, BallDeleteType::eByMatching, 0, BallType::ePropBomb, nullptr);
+  // when each pop dies as its view step has it die (its cause, the combo after it, the layer),
+  for (PlayBoard* play : {&match, &bomb}) {
+    for (auto* pop : play->Records(Kind::kItemColorDelete)) {
+      play->layer.ErasedAt(pop->ItemPos1)->Die(qb::ITileNode::Argument().Set(pop->deleteByType).SetCombo(pop->combo + 1).Set(&play->layer));
+    }
+    for (auto* pop : play->Records(Kind::kItemCrystalDelete)) {
+      play->layer.ErasedAt(pop->ItemPos1)->Die(qb::ITileNode::Argument().Set(pop->deleteByType).Set(&play->layer));
+    }
+  }
+  // then matched balls break for 10 each, and balls a special removes for 20 (crystals too).
+  EXPECT_EQ(match.layer.score, 3 * qb::BubbleScore::BreakBall);
+  EXPECT_EQ(bomb.layer.score, 2 * qb::BubbleScore::BreakBallBySpecial);
+  EXPECT_EQ(qb::BubbleScore::ForDeath(BallType::eCrystal, BallDeleteType::eByMatching), 0);
+  EXPECT_EQ(qb::BubbleScore::ForDeath(BallType::eMirrorRed, BallDeleteType::eByMatching), qb::BubbleScore::BreakBall);
+  EXPECT_EQ(qb::BubbleScore::ForDeath(BallType::eRed, BallDeleteType::eByRest), qb::BubbleScore::RestBall);
 }

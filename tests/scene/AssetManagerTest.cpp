@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "NodeFixture.h"
+#include "TempResources.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "scene/AssetManager.h"
@@ -17,7 +15,6 @@
 namespace scenetest {
 namespace {
 
-namespace fs = std::filesystem;
 using qb::AssetManager;
 
 // Templates written into a temporary resource root placed before the shipped assets.
@@ -25,13 +22,8 @@ class AssetManagerTest : public NodeTest {
  protected:
   void SetUp() override {
     NodeTest::SetUp();
-    root_ = fs::temp_directory_path() / ("qb_assets_" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    std::vector<fs::path> roots{root_};
-    for (const fs::path& r : engine::Resources::DefaultRoots()) roots.push_back(r);
-    engine::Resources::SetRoots(roots);
+    resources_ = std::make_unique<TempResources>("assets");
     AssetManager::ResetForTests();
-    engine::Prefab::ClearCache();
     previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
       lines_.push_back(std::to_string(static_cast<int>(level)) + " " + std::string(text));
     });
@@ -40,17 +32,11 @@ class AssetManagerTest : public NodeTest {
   void TearDown() override {
     engine::Log::SetSink(previousSink_);
     engine::Log::SetMinLevel(engine::LogLevel::Info);
-    engine::Resources::SetRoots(engine::Resources::DefaultRoots());
-    engine::Prefab::ClearCache();
     AssetManager::ResetForTests();
-    fs::remove_all(root_);
+    resources_.reset();
     NodeTest::TearDown();
   }
-  void Write(const std::string& path, const nlohmann::json& document) {
-    fs::path file = root_ / (path + ".json");
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << document.dump();
-  }
+  void Write(const std::string& path, const nlohmann::json& document) { resources_->Write(path, document); }
   static nlohmann::json NodeTemplate(const std::string& name, int tag) {
     return {{"name", name}, {"components", {{{"type", "CCNode"}, {"fields", {{"_tag", tag}}}}}}};
   }
@@ -61,7 +47,7 @@ class AssetManagerTest : public NodeTest {
     }));
   }
 
-  fs::path root_;
+  std::unique_ptr<TempResources> resources_;
   std::vector<std::string> lines_;
   engine::Log::Sink previousSink_;
 };

@@ -173,6 +173,22 @@ TEST_F(CCNodeTest, VisibilityIsTheNodesOwnFlag) {
   EXPECT_FALSE(child->IsVisible());
 }
 
+TEST_F(CCNodeTest, OpacityReachesEverySpriteBelowAPlainNode) {
+  // given a node with a sprite child and a sprite grandchild
+  CCNode* node = MakeNode();
+  auto* child = MakeNode<qb::CCSprite>("child");
+  auto* grandchild = MakeNode<qb::CCSprite>("grandchild");
+  node->AddChild(child);
+  child->AddChild(grandchild);
+
+  // when
+  node->SetOpacity(51);
+
+  // then
+  EXPECT_FLOAT_EQ(child->spriteRenderer()->color().a, 0.2f);
+  EXPECT_FLOAT_EQ(grandchild->spriteRenderer()->color().a, 0.2f);
+}
+
 TEST_F(CCNodeTest, SpaceConversions) {
   // given a node at world (5, 5), rotated by 90 degrees and scaled by 2
   CCNode* node = MakeNode();

@@ -2,6 +2,7 @@
 
 #include "DisplayFixture.h"
 #include "ManagerFixture.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Text.h"
 #include "scene/actions/composite/VoRepeat.h"
 #include "scene/actions/composite/VoRepeatForever.h"
@@ -207,4 +208,19 @@ TEST_F(CustomActionExtensionDisplayTest, TextOpacityKeepsTheTextColour) {
   EXPECT_EQ(text->color(), (engine::Color{0.1f, 0.2f, 0.3f, 0.5f}));
   EXPECT_FLOAT_EQ(CustomActionExtension::getOpacity(text), 0.5f);
   EXPECT_EQ(CustomActionExtension::getOpacity(static_cast<const engine::Text*>(nullptr)), 0);
+}
+
+TEST_F(CustomActionExtensionDisplayTest, ParticleStartSizeIsFoundDepthFirstAndSetOnTheWholeSubtree) {
+  EXPECT_EQ(CustomActionExtension::GetParticleStartSize(object), -1);
+  // given a particle system of size 0 one level down and one of 0.3 two levels down
+  GameObject* empty = Child(object, "empty");
+  empty->AddComponent<engine::ParticleSystem>()->SetStartSize(0);
+  GameObject* deep = Child(Child(object, "holder"), "deep");
+  auto* deepParticles = deep->AddComponent<engine::ParticleSystem>();
+  deepParticles->SetStartSize(0.3f);
+  // then the first size above 0 is found, and a new size reaches every system
+  EXPECT_FLOAT_EQ(CustomActionExtension::GetParticleStartSize(object), 0.3f);
+  CustomActionExtension::SetParticleSize(object, 0.5f);
+  EXPECT_FLOAT_EQ(deepParticles->startSize(), 0.5f);
+  EXPECT_FLOAT_EQ(empty->GetComponent<engine::ParticleSystem>()->startSize(), 0.5f);
 }

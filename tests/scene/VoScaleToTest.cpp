@@ -1,7 +1,9 @@
 #include "scene/actions/transform/VoScaleTo.h"
 
 #include "ActionFixture.h"
+#include "engine/ParticleSystem.h"
 #include "scene/actions/transform/VoScaleBy.h"
+#include "scene/actions/transform/VoScaleParticleTo.h"
 
 using engine::Vec3;
 using qb::VoScaleBy;
@@ -32,4 +34,24 @@ TEST_F(VoScaleToTest, OnlyScaleByReverses) {
   EXPECT_EQ(reversed->EndScaleY(), 0.25f);
   EXPECT_EQ(reversed->EndScaleZ(), 2.0f);
   EXPECT_THROW(std::make_shared<VoScaleTo>(1.0f, 2.0f)->Reverse(), std::logic_error);
+}
+
+TEST_F(VoScaleToTest, ParticleScaleDoublesTheFoundStartSizeOverItsDuration) {
+  // given a particle system of start size 0.3 below the object
+  auto* particles = engine::GameObject::Create("fx", object->transform())->AddComponent<engine::ParticleSystem>();
+  particles->SetStartSize(0.3f);
+  auto state = Start(std::make_shared<qb::VoScaleParticleTo>(0.5f, 1.0f, 2.0f));
+  // when it runs for half a second
+  int steps = StepUntilDone(*state, 0.125f);
+  // then it lasted its duration and ended on twice the size
+  EXPECT_EQ(steps, 5);
+  EXPECT_FLOAT_EQ(particles->startSize(), 0.6f);
+  EXPECT_THROW(std::make_shared<qb::VoScaleParticleTo>(1.0f, 1, 2)->Reverse(), std::logic_error);
+}
+
+TEST_F(VoScaleToTest, ParticleScaleWithoutParticleSystemsSetsNothing) {
+  auto* plain = engine::GameObject::Create("plain", object->transform());
+  auto state = Start(std::make_shared<qb::VoScaleParticleTo>(0.5f, 1.0f, 2.0f));
+  StepUntilDone(*state, 0.125f);
+  EXPECT_EQ(plain->GetComponent<engine::ParticleSystem>(), nullptr);
 }

@@ -2,7 +2,96 @@
 
 #include <limits>
 
+#include "engine/CanvasGroup.h"
+#include "engine/Skeleton.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+
 namespace qb::PelKit {
+
+namespace {
+// The first renderer below the first skeletal animation below target.
+engine::Renderer* SkeletalRenderer(engine::GameObject* target) {
+  if (!target) return nullptr;
+  auto* animation = target->GetComponentInChildren<engine::SkeletonAnimation>();
+  return animation ? animation->gameObject()->GetComponentInChildren<engine::Renderer>() : nullptr;
+}
+
+template <class T>
+void SetAlphaOf(T& target, float alpha) {
+  engine::Color color = target.color();
+  color.a = alpha;
+  target.SetColor(color);
+}
+}  // namespace
+
+void CustomExtension::SetSortingLayer(const engine::Component* target, const std::string& sName) {
+  if (target) SetSortingLayer(target->gameObject(), sName);
+}
+
+void CustomExtension::SetSortingLayer(engine::GameObject* target, const std::string& sName) {
+  if (!target) return;
+  if (engine::Renderer* renderer = SkeletalRenderer(target)) renderer->SetSortingLayerName(sName);
+  if (auto* sprite = target->GetComponentInChildren<engine::SpriteRenderer>()) sprite->SetSortingLayerName(sName);
+}
+
+void CustomExtension::SetSortingOrder(engine::GameObject* target, int order) {
+  if (engine::Renderer* renderer = SkeletalRenderer(target)) renderer->SetSortingOrder(order);
+}
+
+std::string CustomExtension::GetSortingLayer(engine::GameObject* target) {
+  engine::Renderer* renderer = SkeletalRenderer(target);
+  return renderer ? renderer->sortingLayerName() : std::string();
+}
+
+void CustomExtension::InitMarrowAnim(engine::GameObject* go, const std::string& skinName, const std::string& animName,
+                                     bool loop) {
+  if (!go) return;
+  for (engine::SkeletonAnimation* animation : go->GetComponentsInChildren<engine::SkeletonAnimation>()) {
+    if (!skinName.empty()) {
+      animation->SetInitialSkinName(skinName);
+      if (engine::Skeleton* skeleton = animation->skeleton()) skeleton->SetSkin(skinName);
+    }
+    animation->SetLoop(loop);
+    if (!animName.empty()) animation->SetAnimationName(animName);
+    animation->UpdatePose();
+  }
+}
+
+void CustomExtension::ShowMarrowAnim(engine::GameObject* go, const std::string& animName, bool loop,
+                                     float startTime) {
+  if (!go) return;
+  for (engine::SkeletonAnimation* animation : go->GetComponentsInChildren<engine::SkeletonAnimation>()) {
+    animation->SetAnimationName("");
+    animation->SetLoop(loop);
+    if (engine::Skeleton* skeleton = animation->skeleton()) skeleton->SetToSetupPose();
+    animation->SetAnimationName(animName);
+    animation->Advance(startTime);
+    animation->UpdatePose();
+    animation->UpdatePose();
+  }
+}
+
+void CustomExtension::SetSceneObjectAlpha(engine::GameObject* go, float alpha, bool ignoreCanvasGroup) {
+  if (!go) return;
+  if (auto* animation = go->GetComponent<engine::SkeletonAnimation>()) {
+    if (engine::Skeleton* skeleton = animation->skeleton()) skeleton->SetAlpha(alpha);
+  } else if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) {
+    SetAlphaOf(*sprite, alpha);
+  } else if (auto* text = go->GetComponent<engine::TextMesh>()) {
+    SetAlphaOf(*text, alpha);
+  }
+  bool childrenIgnoreGroups = ignoreCanvasGroup;
+  if (!ignoreCanvasGroup) {
+    if (auto* group = go->GetComponent<engine::CanvasGroup>()) {
+      group->SetAlpha(alpha);
+      childrenIgnoreGroups = true;
+    }
+  }
+  for (engine::Transform* child : go->transform()->children())
+    SetSceneObjectAlpha(child->gameObject(), alpha, childrenIgnoreGroups);
+}
 
 int32_t CustomExtension::GetRandomInt() {
   // The counter stops at its maximum instead of overflowing.

@@ -2,7 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "board/BubbleScore.h"
+#include "board/fakes/FakeGameLayer.h"
+
 namespace qb::testing {
+
+void FakeBubble::Die(const Argument& argument) {
+  FakeTileNode::Die(argument);
+  if (auto* layer = dynamic_cast<FakeGameLayer*>(argument.layer)) layer->score += BubbleScore::ForDeath(type, argument.deleteType);
+}
 
 ICover* FakeBubble::AddCover(Property p, int32_t branch) {
   calls.push_back(fmt::format("AddCover {} {}", p, branch));

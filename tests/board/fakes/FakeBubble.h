@@ -8,11 +8,14 @@
 
 namespace qb::testing {
 
-// A bubble view that records its calls and keeps its cell, tag, type and covers.
+// A bubble view that records its calls and keeps its cell, tag, type and covers. Its death pays
+// the ball's score (BubbleScore) to the argument's play layer when that is a FakeGameLayer.
 class FakeBubble : public FakeTileNode, public IBubble {
  public:
   FakeBubble(BallType type, const IntCoord& cell) : type(type), cell(cell) {}
 
+  using FakeTileNode::Die;
+  void Die(const Argument& argument) override;
   ICover* AddCover(Property p, int32_t branch) override;
   void Dye(BallType color) override;
   ICover* GetAnyCover(std::span<const Property> ps) override;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "board/BubbleScore.h"
 #include "board/PropertyUtil.h"
 #include "scene/actions/composite/VoSequence.h"
 #include "scene/actions/move/PelBezierTo.h"
@@ -144,6 +145,7 @@ IBubble* FakeGameLayer::EraseBubble(const IntCoord& cell) {
   if (bubble == nullptr) return nullptr;
   bubble->SetTag(-1);
   byCell_.erase(cell);
+  erased_[cell] = bubble;
   return bubble;
 }
 
@@ -188,6 +190,11 @@ IBubble* FakeGameLayer::GetBubble(const IntCoord& cell) {
   return bubble;
 }
 
+FakeBubble* FakeGameLayer::ErasedAt(const IntCoord& cell) const {
+  auto it = erased_.find(cell);
+  return it == erased_.end() ? nullptr : it->second;
+}
+
 FakeBubble* FakeGameLayer::BubbleAt(const IntCoord& cell) const {
   auto it = byCell_.find(cell);
   return it == byCell_.end() ? nullptr : it->second;
@@ -210,6 +217,8 @@ void FakeGameLayer::OnTouchEnded(float angle) { Log("OnTouchEnded", angle); }
 void FakeGameLayer::PlayDroppingAction(IBubble* bubble, bool collect, float delay) {
   auto* fake = static_cast<FakeBubble*>(bubble);
   Log("PlayDroppingAction", fake ? Text(fake->cell) : std::string("none"), collect, delay);
+  // A lost level pays nothing for its falling balls.
+  if (gameState != GameStateEnum::eFail) score += BubbleScore::DropBall;
 }
 
 void FakeGameLayer::ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) {

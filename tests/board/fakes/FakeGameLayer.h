@@ -15,7 +15,9 @@ namespace qb::testing {
 // per used cell (made on first lookup), keeps the counters the rules change, and records every
 // call it gets as a line ("AddDestroyBall 3", "NegativeLaser 4 5 1") in `calls`. Views have no
 // scene nodes, so TileNodeOf answers none, unless UseNodes gives every piece made from then on a
-// node (bubbles under the board layer at their cells, with the covers of their models).
+// node (bubbles under the board layer at their cells, with the covers of their models). A bubble
+// taken off the grid stays reachable through ErasedAt. Bubbles that die with this layer in their
+// argument, and drops, add to `score`.
 class FakeGameLayer : public IGameLayer {
  public:
   // mapRows starts as the board's rows in use.
@@ -97,6 +99,8 @@ class FakeGameLayer : public IGameLayer {
   bool TouchEnabled() const { return touchLocks.empty(); }
   // The fake bubble registered at a cell, without making one.
   FakeBubble* BubbleAt(const IntCoord& cell) const;
+  // The bubble last taken off the grid at a cell; none when none was.
+  FakeBubble* ErasedAt(const IntCoord& cell) const;
   // Every bubble made so far, in the order made.
   std::vector<FakeBubble*> Bubbles() const;
 
@@ -108,6 +112,7 @@ class FakeGameLayer : public IGameLayer {
   FakeUIFormGame hud;
   std::map<BallType, int32_t> destroyBalls;
   int32_t dropCount = 0;
+  int32_t score = 0;
   std::map<std::string, int32_t, std::less<>> touchLocks;
   std::function<void()> landed;
   BubbleTypesInView typesInView;
@@ -123,6 +128,7 @@ class FakeGameLayer : public IGameLayer {
   std::vector<std::unique_ptr<FakeBubble>> bubbles_;
   std::vector<std::unique_ptr<FakeCover>> covers_;
   std::map<IntCoord, FakeBubble*> byCell_;
+  std::map<IntCoord, FakeBubble*> erased_;
   engine::Handle<CCNode> board_;
 };
 

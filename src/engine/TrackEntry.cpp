@@ -1,0 +1,32 @@
+#include "engine/TrackEntry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+TrackEntry::TrackEntry(const SkeletonClip& animation, int trackIndex, bool loop, float delay)
+    : animation_(&animation), trackIndex_(trackIndex), loop_(loop), delay_(std::max(0.0f, delay)) {}
+
+void TrackEntry::SetTrackTime(double seconds) {
+  trackTime_ = seconds;
+  fresh_ = false;
+}
+
+double TrackEntry::animationTime() const {
+  double d = animation_->exactDuration();
+  double t = std::max(0.0, trackTime_);
+  if (loop_ && d > 0) return std::fmod(t, d);
+  return std::min(t, d);
+}
+
+double TrackEntry::EndForNext() const {
+  double d = animation_->exactDuration();
+  if (!started_) return d;
+  double t = std::max(0.0, trackTime_);
+  if (!loop_) return std::max(d, t);
+  // A looping entry hands over at the end of the loop it is in.
+  return d > 0 ? (std::floor(t / d) + 1) * d : t;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/AnimationClip.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonData.h"
+
+namespace scenetest {
+
+// A temporary resource root searched before the shipped assets, for documents a test writes;
+// the caches that read resources start empty and end empty.
+class TempResources {
+ public:
+  explicit TempResources(const std::string& tag) {
+    root_ = std::filesystem::temp_directory_path() / ("qb_" + tag + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root_);
+    std::vector<std::filesystem::path> roots{root_};
+    for (const auto& r : engine::Resources::DefaultRoots()) roots.push_back(r);
+    engine::Resources::SetRoots(roots);
+    ClearCaches();
+  }
+  ~TempResources() {
+    engine::Resources::SetRoots(engine::Resources::DefaultRoots());
+    ClearCaches();
+    std::filesystem::remove_all(root_);
+  }
+  TempResources(const TempResources&) = delete;
+  TempResources& operator=(const TempResources&) = delete;
+
+  // Writes path + ".json".
+  void Write(const std::string& path, const nlohmann::json& document) const {
+    std::filesystem::path file = root_ / (path + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << document.dump();
+  }
+
+ private:
+  static void ClearCaches() {
+    engine::Prefab::ClearCache();
+    engine::SkeletonData::ClearCache();
+    engine::AnimationClip::ClearCache();
+  }
+  std::filesystem::path root_;
+};
+
+}  // namespace scenetest
