@@ -1,5 +1,5 @@
 // DestroyItemLogic: the view steps of effects that reach further cells after their first step:
-// colour boxes, inkpot, dye cannon and add-step ball.
+// colour boxes, inkpot, dye cannon, add-step ball and lightning chain.
 #include <memory>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "board/LevelModel.h"
 #include "board/PropertyUtil.h"
 #include "board/ViewStepUtil.h"
+#include "scene/CCMarrow.h"
 #include "scene/CCNode.h"
 #include "scene/actions/display/VoFadeIn.h"
 #include "scene/actions/instant/PelCallFunc.h"
@@ -25,6 +26,8 @@ using Status = GameActionStatus;
 
 constexpr std::string_view kEffectLayer = "EffectLayer";
 constexpr float kBoxBallFadeIn = 0.15f;
+constexpr int32_t kLightningZOrder = 100;
+constexpr std::string_view kLightningEvent = "chuandi";
 
 // ---- Colour boxes ----
 
@@ -166,6 +169,69 @@ void AddSteps(IGameLayer& layer, const Record&) {
   fly.step = 0;
 }
 
+// ---- Lightning chain ----
+
+void StrikeChainCell(IGameLayer& layer, const IntCoord& cell) {
+  const TileModel& tile = layer.levelModel().Tile(cell);
+  if (tile.HasProperty(Property::eMask) || tile.HasProperty(Property::eLamber) || tile.CanDestroyByProp()) {
+    layer.playLogic().DeleteBubbles(cell, BallDeleteType::eByLightning, 0, BallType::eNull, nullptr);
+  }
+}
+
+// The chain jumps to cell i; its strike there readies the next jump.
+void JumpTo(IGameLayer& layer, const Record& action, size_t i) {
+  auto& attachment = action->attachment;
+  const IntCoord from = i == 0 ? action->ItemPos1 : attachment.locations[i - 1];
+  const IntCoord to = attachment.locations[i];
+  IBubble* target = i < attachment.nodes.size() ? ViewStepUtil::BubbleOf(layer, attachment.nodes[i]) : nullptr;
+  if (!target || target->IsDied()) {
+    // The cell's ball is gone: the chain skips it in the next frame.
+    attachment.options.push_back(static_cast<int32_t>(i + 1));
+    return;
+  }
+  CCMarrow* chain = CCMarrow::Create("lightningchain");
+  if (!chain) {
+    // Without the chain's art the strike comes at once.
+    StrikeChainCell(layer, to);
+    attachment.options.push_back(static_cast<int32_t>(i + 1));
+    return;
+  }
+  chain->SetAnimation(0, "lightningchain_show_2", false);
+  ViewStepUtil::AddToBoard(layer, chain, layer.ConvertToLocalPosition(to), "Default", kLightningZOrder);
+  chain->SetSortingLayerName(std::string(kEffectLayer));
+  chain->SetRotation(LevelModel::AngleWithXAxis(from.Alignement(to)));
+  // The strike happens once, at the first such event. (A flag rather than clearing the
+  // handler: the handler is running when the event arrives.)
+  chain->onEvent = [layer = &layer, weak = std::weak_ptr(action), to, next = static_cast<int32_t>(i + 1),
+                    struck = false](engine::TrackEntry&, const engine::SkeletonEvent& event) mutable {
+    if (struck || event.name() != kLightningEvent) return;
+    struck = true;
+    if (Record record = weak.lock()) {
+      StrikeChainCell(*layer, to);
+      record->attachment.options.push_back(next);
+    }
+  };
+  chain->AutoRemove();
+}
+
+void RunGameItemLightningDeletedAction(IGameLayer& layer, const Record& action) {
+  auto& options = action->attachment.options;
+  if (action->actionStatus == Status::kStart) {
+    IBubble* bubble = ViewStepUtil::FirstBubble(layer, *action);
+    if (bubble && !bubble->IsDied()) bubble->Die(Argument().Set(&layer));
+    options.push_back(0);
+    return;
+  }
+  if (action->actionStatus != Status::kRunning || options.empty()) return;
+  size_t i = static_cast<size_t>(options.back());
+  options.pop_back();
+  if (i >= action->attachment.locations.size()) {
+    action->actionStatus = Status::kFinish;
+    return;
+  }
+  JumpTo(layer, action, i);
+}
+
 }  // namespace
 
 DestroyItemLogic::ViewSteps DestroyItemLogic::ChainSteps(GameItemActionType kind) {
@@ -175,6 +241,7 @@ DestroyItemLogic::ViewSteps DestroyItemLogic::ChainSteps(GameItemActionType kind
     case Kind::kItemInkpotDelete: return {.onEveryStatus = RunGameItemInkpotDeletedAction};
     case Kind::kItemDyeCannonDelete: return {.onEveryStatus = RunGameItemDyeCannonDeletedAction};
     case Kind::kItemAddStepDelete: return {RunGameItemAddStepDeletedAction, AddSteps};
+    case Kind::kItemLightningDelete: return {.onEveryStatus = RunGameItemLightningDeletedAction};
     default: return {};
   }
 }
