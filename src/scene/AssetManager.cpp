@@ -27,6 +27,7 @@ void AssetManager::Load() {
   LoadTemplates("Prefabs\\Marrow", marrowCache, IsTemplateOf<CCMarrow>);
   LoadClips();
   LoadTemplates("Prefabs/Part", partCache);
+  LoadSounds();
   LoadTemplates("Prefabs/UI/RdModule", rdModule);
   LoadTemplates("Prefabs/UI/module", module);
   isLoad = true;
@@ -38,6 +39,17 @@ void AssetManager::LoadClips() {
     if (!clip) continue;
     animationClipCache[clip->name()] = clip;
     engine::Log::Debug("{}", clip->name());
+  }
+}
+
+// The key is the resource path, "sounds/" and the clip's name with its subfolders.
+void AssetManager::LoadSounds() {
+  constexpr std::string_view kFolder = "sounds/";
+  for (const std::string& path : engine::Resources::List("sounds")) {
+    std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load(path);
+    if (!clip) continue;
+    audioClipCache[path] = clip;
+    engine::Log::Debug("{}", std::string_view(path).substr(kFolder.size()));
   }
 }
 
@@ -84,6 +96,11 @@ CCMarrow* AssetManager::InstantiateMarrow(std::string_view name) const {
 
 std::shared_ptr<const engine::Prefab> AssetManager::GetPartAsset(std::string_view name) const {
   return Find(partCache, name);
+}
+
+std::shared_ptr<engine::AudioClip> AssetManager::GetAudioClipAsset(std::string_view name) const {
+  auto it = audioClipCache.find(name);
+  return it == audioClipCache.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<const engine::Prefab> AssetManager::GetRdModuleAsset(std::string_view name) const {

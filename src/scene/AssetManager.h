@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/AnimationClip.h"
+#include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -35,6 +36,8 @@ class AssetManager {
   std::shared_ptr<const engine::Prefab> GetMarrow(std::string_view name) const;
   std::shared_ptr<engine::AnimationClip> GetAimationClip(std::string_view name) const;
   std::shared_ptr<const engine::Prefab> GetPartAsset(std::string_view name) const;
+  // Keyed with the folder: "sounds/ball_shot", "sounds/gameplay/coin_get".
+  std::shared_ptr<engine::AudioClip> GetAudioClipAsset(std::string_view name) const;
   std::shared_ptr<const engine::Prefab> GetRdModuleAsset(std::string_view name) const;
   std::shared_ptr<const engine::Prefab> GetModuleAsset(std::string_view name) const;
   std::shared_ptr<engine::Sprite> GetSprite(std::string_view name) const;
@@ -81,6 +84,7 @@ class AssetManager {
   static void ReportMissingComponent(const engine::GameObject& copy);
   static std::shared_ptr<const engine::Prefab> Find(const TemplateCache& cache, std::string_view name);
   void LoadClips();
+  void LoadSounds();
   using KindTest = bool (*)(const engine::Component&);
   static bool RootHasKind(const engine::Prefab& prefab, KindTest isKind);
   // Every template under folder for which isTemplate holds (any template without a test), by
@@ -92,6 +96,7 @@ class AssetManager {
   TemplateCache marrowCache;
   std::map<std::string, std::shared_ptr<engine::AnimationClip>, std::less<>> animationClipCache;
   TemplateCache partCache;
+  std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> audioClipCache;
   TemplateCache rdModule;
   TemplateCache module;
   std::shared_ptr<engine::SpriteAtlas> bubbles;
