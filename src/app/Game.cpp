@@ -10,6 +10,7 @@
 #include "engine_sdl/SdlWindowPlatform.h"
 #include "engine_sdl/TtfFonts.h"
 #include "foundation/FileCacheUtil.h"
+#include "scene/SceneComponents.h"
 
 namespace qb {
 
@@ -27,6 +28,8 @@ int Game::Run() {
   engine::Engine::Options engineOptions;
   engineOptions.wallClock = !options_.headless;
   engine::Engine engine(engineOptions);
+  // Templates name the game's node kinds.
+  RegisterSceneComponents();
   // Every cached file is in memory before the first scene asks for one.
   engine.AddBeforeFirstSceneHook(&FileCacheUtil::LoadCacheFileName);
   if (options_.seed) engine::Random::InitState(*options_.seed);

@@ -84,12 +84,15 @@ void AimPath::UpdateAimLineData(const Vec2& start, const Vec2& direction, bool f
 }
 
 std::vector<AimPath::Circle> AimPath::Colliders() const {
+  // Only rows whose colliders can reach between the bottom and the top wall can be hit. Row r's
+  // centre stands at rowZeroY - B_HEIGHT x r; one row of margin either way absorbs rounding.
+  float rowZeroY = geometry_.WorldPosition({0, 0}).y;
+  auto rowAt = [&](float y) { return static_cast<int>(std::floor((rowZeroY - y) / G::B_HEIGHT)); };
+  int first = std::max(0, rowAt(geometry_.topWallY + G::BIG_COIN_RADIUS) - 1);
+  int last = std::min(model_.RowCount() - 1, rowAt(G::BOTTOM_WALL_Y - G::BIG_COIN_RADIUS) + 1);
   std::vector<Circle> circles;
-  for (int r = 0; r < model_.RowCount(); ++r) {
-    float y = geometry_.WorldPosition({r, 0}).y;
-    // Rows lie ever lower: none further down can reach above the bottom wall.
-    if (y + G::BIG_COIN_RADIUS < G::BOTTOM_WALL_Y) break;
-    if (y - G::BIG_COIN_RADIUS > geometry_.topWallY) continue;
+  circles.reserve(static_cast<size_t>(std::max(0, last - first + 1)) * LevelMeta::MAX_COL);
+  for (int r = first; r <= last; ++r) {
     for (int c = 0; c < model_.ColumnCount(r); ++c) {
       const TileModel& tile = model_.Tile(r, c);
       if (!IsRayTarget(tile)) continue;

@@ -4,8 +4,8 @@
 
 #include "board/LevelModel.h"
 #include "board/StableStateMachine.h"
+#include "board/ViewStepUtil.h"
 #include "foundation/Tools.h"
-#include "scene/CCNode.h"
 #include "scene/CustomActionManager.h"
 #include "scene/actions/instant/PelCallFunc.h"
 
@@ -73,23 +73,11 @@ void BaseStableState::TurnBalls(BallType (*turn)(BallType), Tell tell) const {
   });
 }
 
-IBubble* BaseStableState::BubbleOf(const engine::Handle<CCNode>& node) const {
-  if (!node) return nullptr;
-  return dynamic_cast<IBubble*>(layer.TileNodeOf(node));
-}
-
-void BaseStableState::SetSortingLayer(ITileNode& piece, std::string_view name) {
-  if (CCNode* node = piece.Node().Get()) node->SetSortingLayerName(std::string(name));
-}
+IBubble* BaseStableState::BubbleOf(const engine::Handle<CCNode>& node) const { return ViewStepUtil::BubbleOf(layer, node); }
 
 void BaseStableState::RunOnNode(ITileNode* piece, VoActionList actions, ActionCallback onEnd) const {
-  CCNode* node = piece ? piece->Node().Get() : nullptr;
-  if (node == nullptr) {
-    NextFrame(std::move(onEnd));
-    return;
-  }
-  actions.push_back(std::make_shared<PelCallFunc>(Guard(std::move(onEnd))));
-  node->RunActions(actions);
+  actions.push_back(std::make_shared<PelCallFunc>(Guard(onEnd)));
+  if (!ViewStepUtil::RunActions(piece, actions)) NextFrame(std::move(onEnd));
 }
 
 void BaseStableState::NextFrame(std::function<void()> call) const {

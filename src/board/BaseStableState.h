@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <utility>
 
 #include "board/IGameLayer.h"
@@ -74,8 +73,6 @@ class BaseStableState {
       if (!life.expired()) callback(std::forward<decltype(args)>(args)...);
     };
   }
-  // Puts the piece's scene node, when it has one, on a sorting layer.
-  static void SetSortingLayer(ITileNode& piece, std::string_view name);
   static engine::Vec3 Point(const engine::Vec2& position) { return {position.x, position.y, 0}; }
 
   StableStateMachine& stableMachine;

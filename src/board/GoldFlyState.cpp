@@ -5,6 +5,7 @@
 
 #include "board/GameSortingLayers.h"
 #include "board/LevelModel.h"
+#include "board/ViewStepUtil.h"
 #include "scene/actions/instant/VoPlace.h"
 #include "scene/actions/move/VoMoveTo.h"
 
@@ -58,7 +59,7 @@ bool GoldFlyState::Fly(const IntCoord& location) {
     node = bubble->Node();
     bubble->SetTag(-1);
     if (ICover* wings = bubble->GetCover(Property::eGoldFly)) wings->Active();
-    SetSortingLayer(*bubble, GameSortingLayers::FlyLayer);
+    ViewStepUtil::SetSortingLayer(bubble, GameSortingLayers::FlyLayer);
   }
   VoActionList actions;
   for (const IntCoord& cell : path) actions.push_back(std::make_shared<VoMoveTo>(kStepTime, Point(layer.ConvertToLocalPosition(cell))));
@@ -67,7 +68,7 @@ bool GoldFlyState::Fly(const IntCoord& location) {
     Model().Tile(destination).isDropping = false;
     if (IBubble* landed = BubbleOf(node)) {
       landed->SetLocation(destination);
-      SetSortingLayer(*landed, GameSortingLayers::BubbleLayer);
+      ViewStepUtil::SetSortingLayer(landed, GameSortingLayers::BubbleLayer);
       landed->SetTag(layer.GetTagForLocation(destination));
       if (ICover* wings = landed->GetCover(Property::eGoldFly)) wings->Stand();
     }

@@ -24,6 +24,7 @@ class IBubble : public virtual ITileNode {
   // The colour the ball carries: 0 unless the kind is coloured.
   virtual BallType GetBallColor() const = 0;
   virtual ICover* GetCover(Property p) = 0;
+  virtual BallType GetTypeId() const = 0;
   // Detaches the cover, hands it to `handler` and returns it (none when there is none).
   virtual ICover* RemoveCover(Property p, const CoverHandler& handler) = 0;
   // RemoveCover, then removes the detached cover's node.

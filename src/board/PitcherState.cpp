@@ -4,6 +4,7 @@
 
 #include "board/GameSortingLayers.h"
 #include "board/LevelModel.h"
+#include "board/ViewStepUtil.h"
 #include "board/PropertyUtil.h"
 #include "scene/CCMarrow.h"
 #include "scene/actions/instant/VoPlace.h"
@@ -26,7 +27,7 @@ BallType OpenType(BallType color) { return ToBallType(kFirstPitcher + 1 + 2 * To
 
 // The scale of the throwing slot of the pitcher's skeleton; 1 without one.
 float ThrowScale(IBubble* pitcher) {
-  CCNode* node = pitcher ? pitcher->Node().Get() : nullptr;
+  CCNode* node = ViewStepUtil::NodeOf(pitcher);
   if (node == nullptr) return 1;
   for (CCMarrow* skeleton : node->gameObject()->GetComponentsInChildren<CCMarrow>()) {
     if (skeleton->GetSlot(kThrowSlot) != nullptr) return skeleton->GetSlotScaleX(kThrowSlot);
@@ -175,14 +176,13 @@ void PitcherState::Fly(BallType color, const IntCoord& location, const IntCoord&
   float scale = ThrowScale(layer.GetBubble(location));
   IBubble* ball = layer.CreateBubble(color);
   layer.AddBubble(ball, to);
-  SetSortingLayer(*ball, GameSortingLayers::FlyLayer);
+  ViewStepUtil::SetSortingLayer(ball, GameSortingLayers::FlyLayer);
   ball->SetPosition(layer.ConvertToLocalPosition(location));
-  engine::Handle<CCNode> node = ball->Node();
-  if (node) node->SetScale(scale);
+  ViewStepUtil::SetScale(ball, scale);
   engine::Vec3 end = Point(layer.ConvertToLocalPosition(to));
   RunOnNode(ball, {std::make_shared<VoScaleTo>(kGrowTime, 1.0f), std::make_shared<VoMoveTo>(kFlightTime, end), std::make_shared<VoPlace>(end)},
             [this, to] {
-              if (IBubble* landed = layer.GetBubble(to)) SetSortingLayer(*landed, GameSortingLayers::BubbleLayer);
+              if (IBubble* landed = layer.GetBubble(to)) ViewStepUtil::SetSortingLayer(landed, GameSortingLayers::BubbleLayer);
               OnComplete();
             });
 }

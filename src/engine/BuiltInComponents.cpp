@@ -1,6 +1,7 @@
 #include "engine/BuiltInComponents.h"
 
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -47,6 +48,7 @@ void RegisterBuiltInComponents() {
   ComponentTypes::Register<ClipPlayer>("ClipPlayer");
   ComponentTypes::Register<Animator>("Animator");
   ComponentTypes::Register<Localize>("Localize");
+  ComponentTypes::Register<AudioSource>("AudioSource");
   ComponentTypes::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
   ComponentTypes::Register<SkeletonGraphic>("SkeletonGraphic");
 }

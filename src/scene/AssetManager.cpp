@@ -25,10 +25,32 @@ void AssetManager::Load() {
   if (isLoad) return;
   bubbles = engine::SpriteAtlas::Load("Atlas/bubbles");
   LoadTemplates("Prefabs\\Marrow", marrowCache, IsTemplateOf<CCMarrow>);
+  LoadClips();
   LoadTemplates("Prefabs/Part", partCache);
+  LoadSounds();
   LoadTemplates("Prefabs/UI/RdModule", rdModule);
   LoadTemplates("Prefabs/UI/module", module);
   isLoad = true;
+}
+
+void AssetManager::LoadClips() {
+  for (const std::string& path : engine::Resources::List("Clips")) {
+    std::shared_ptr<engine::AnimationClip> clip = engine::AnimationClip::Load(path);
+    if (!clip) continue;
+    animationClipCache[clip->name()] = clip;
+    engine::Log::Debug("{}", clip->name());
+  }
+}
+
+// The key is the resource path, "sounds/" and the clip's name with its subfolders.
+void AssetManager::LoadSounds() {
+  constexpr std::string_view kFolder = "sounds/";
+  for (const std::string& path : engine::Resources::List("sounds")) {
+    std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load(path);
+    if (!clip) continue;
+    audioClipCache[path] = clip;
+    engine::Log::Debug("{}", std::string_view(path).substr(kFolder.size()));
+  }
 }
 
 // Judged by making each of the root's component types once (the template never runs anything).
@@ -62,6 +84,11 @@ std::shared_ptr<const engine::Prefab> AssetManager::GetMarrow(std::string_view n
   return Find(marrowCache, name);
 }
 
+std::shared_ptr<engine::AnimationClip> AssetManager::GetAimationClip(std::string_view name) const {
+  auto it = animationClipCache.find(name);
+  return it == animationClipCache.end() ? nullptr : it->second;
+}
+
 CCMarrow* AssetManager::InstantiateMarrow(std::string_view name) const {
   std::shared_ptr<const engine::Prefab> prefab = Find(marrowCache, name);
   return prefab ? prefab->Instantiate()->GetComponent<CCMarrow>() : nullptr;
@@ -69,6 +96,11 @@ CCMarrow* AssetManager::InstantiateMarrow(std::string_view name) const {
 
 std::shared_ptr<const engine::Prefab> AssetManager::GetPartAsset(std::string_view name) const {
   return Find(partCache, name);
+}
+
+std::shared_ptr<engine::AudioClip> AssetManager::GetAudioClipAsset(std::string_view name) const {
+  auto it = audioClipCache.find(name);
+  return it == audioClipCache.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<const engine::Prefab> AssetManager::GetRdModuleAsset(std::string_view name) const {

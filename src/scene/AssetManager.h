@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/AnimationClip.h"
+#include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -32,7 +34,10 @@ class AssetManager {
   // The cached asset of that name; none for a miss (nothing is logged: callers ask whether art
   // exists).
   std::shared_ptr<const engine::Prefab> GetMarrow(std::string_view name) const;
+  std::shared_ptr<engine::AnimationClip> GetAimationClip(std::string_view name) const;
   std::shared_ptr<const engine::Prefab> GetPartAsset(std::string_view name) const;
+  // Keyed with the folder: "sounds/ball_shot", "sounds/gameplay/coin_get".
+  std::shared_ptr<engine::AudioClip> GetAudioClipAsset(std::string_view name) const;
   std::shared_ptr<const engine::Prefab> GetRdModuleAsset(std::string_view name) const;
   std::shared_ptr<const engine::Prefab> GetModuleAsset(std::string_view name) const;
   std::shared_ptr<engine::Sprite> GetSprite(std::string_view name) const;
@@ -78,6 +83,8 @@ class AssetManager {
   }
   static void ReportMissingComponent(const engine::GameObject& copy);
   static std::shared_ptr<const engine::Prefab> Find(const TemplateCache& cache, std::string_view name);
+  void LoadClips();
+  void LoadSounds();
   using KindTest = bool (*)(const engine::Component&);
   static bool RootHasKind(const engine::Prefab& prefab, KindTest isKind);
   // Every template under folder for which isTemplate holds (any template without a test), by
@@ -87,7 +94,9 @@ class AssetManager {
 
   bool isLoad = false;
   TemplateCache marrowCache;
+  std::map<std::string, std::shared_ptr<engine::AnimationClip>, std::less<>> animationClipCache;
   TemplateCache partCache;
+  std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> audioClipCache;
   TemplateCache rdModule;
   TemplateCache module;
   std::shared_ptr<engine::SpriteAtlas> bubbles;

@@ -4,6 +4,7 @@
 
 #include "engine/Prefab.h"
 #include "engine/Renderer.h"
+#include "scene/CCAnimation.h"
 #include "scene/CustomActionExtension.h"
 #include "scene/CustomActionManager.h"
 #include "scene/NodeTagIndex.h"
@@ -189,6 +190,22 @@ void CCNode::StopActionByTag(int32_t tag) { CustomActionExtension::StopAction(ga
 int32_t CCNode::GetNumberOfRunningActions() const {
   CustomActionManager* manager = CustomActionManager::GetInstance();
   return manager ? manager->NumberOfRunningActionsInTarget(gameObject()) : 0;
+}
+
+void CCNode::RunAimation(std::shared_ptr<engine::AnimationClip> clip, ActionCallback onComplete) {
+  if (!clip) return;
+  auto* animation = GetComponent<CCAnimation>();
+  if (!animation) animation = gameObject()->AddComponent<CCAnimation>();
+  std::string name = clip->name();
+  animation->SetDefaultClip(clip);
+  animation->AddClip(std::move(clip), std::move(name));
+  engine::Handle<CCAnimation> player(animation);
+  animation->Play([player, onComplete = std::move(onComplete)] {
+    CCAnimation* live = player.Get();
+    if (!live || live->IsLoop()) return;
+    if (onComplete) onComplete();
+    live->RemoveSelf();
+  });
 }
 
 void CCNode::Deserialize(const engine::Fields& fields) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/AnimationClip.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -113,6 +114,12 @@ class CCNode : public engine::Component {
   std::shared_ptr<const VoFiniteTimeAction> GetActionByTag(int32_t tag) const;
   void StopActionByTag(int32_t tag);
   int32_t GetNumberOfRunningActions() const;
+
+  // Plays a keyframed clip on the object through its CCAnimation (added when missing). A clip
+  // played once calls onComplete at its end and then removes the player, so the next call
+  // starts afresh; a looping clip never calls back. A second call while a clip plays replaces
+  // the clip and the handler.
+  void RunAimation(std::shared_ptr<engine::AnimationClip> clip, ActionCallback onComplete = nullptr);
 
   // Fields: "_scale", "_tag", "_everyZorderInterval", "_cascadeSortingLayerEnabled",
   // "_cascadeOrderInLayerEnabled", "_sortingLayer", "_orderInLayer".

@@ -1,6 +1,7 @@
 #include "scene/SceneComponents.h"
 
 #include "engine/Prefab.h"
+#include "scene/CCAnimation.h"
 #include "scene/CCLayer.h"
 #include "scene/CCMarrow.h"
 #include "scene/MarrowGraphic_Extend.h"
@@ -12,6 +13,7 @@ namespace qb {
 void RegisterSceneComponents() {
   engine::ComponentTypes::Register<CCNode>("CCNode");
   engine::ComponentTypes::Register<CCLayer>("CCLayer");
+  engine::ComponentTypes::Register<CCAnimation>("CCAnimation");
   engine::ComponentTypes::Register<CCSprite>("CCSprite");
   engine::ComponentTypes::Register<CCMarrow>("CCMarrow");
   engine::ComponentTypes::Register<MarrowGraphic_Extend>("MarrowGraphic_Extend");

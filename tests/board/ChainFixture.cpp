@@ -1,6 +1,7 @@
 #include "board/ChainFixture.h"
 
 #include "board/fakes/BoardText.h"
+#include "scene/CCNode.h"
 #include "scene/CustomActionManager.h"
 
 namespace qb::testing {
@@ -9,6 +10,7 @@ void ChainTest::SetUp() {
   engine_ = std::make_unique<engine::Engine>();
   CustomActionManager::GetInstance();
   engine_->Step();  // the manager's passes run from the next frame
+  boardLayer = CCNode::Create();
 }
 
 void ChainTest::TearDown() {
@@ -37,7 +39,7 @@ void ChainTest::Drop() {
 
 void ChainTest::MakeChain() {
   layer = std::make_unique<FakeGameLayer>(*board);
-  layer->UseSceneNodes();
+  layer->UseNodes(boardLayer);
   machine = std::make_unique<StableStateMachine>(*layer);
 }
 

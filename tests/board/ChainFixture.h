@@ -46,6 +46,8 @@ class ChainTest : public ::testing::Test {
   void Drop();
 
   std::unique_ptr<engine::Engine> engine_;
+  // The board layer node the bubble views stand on.
+  CCNode* boardLayer = nullptr;
   std::unique_ptr<LevelModel> board;
   std::unique_ptr<FakeGameLayer> layer;
   std::unique_ptr<StableStateMachine> machine;

@@ -114,6 +114,18 @@ TEST_F(AssetManagerContentTest, EveryShippedSkeletonDrawsFromExistingSprites) {
   }
 }
 
+TEST_F(AssetManagerContentTest, EveryClipTheGamePlaysEndsWithItsCompleteEvent) {
+  for (const char* name : {"questionmark", "ball_roll_show"}) {
+    SCOPED_TRACE(name);
+    auto clip = AssetManager::GetInstance().GetAimationClip(name);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->wrapMode(), engine::AnimationClip::WrapMode::Once);
+    ASSERT_FALSE(clip->events().empty());
+    EXPECT_EQ(clip->events().back().function, "Complete");
+    EXPECT_DOUBLE_EQ(clip->events().back().time, clip->exactLength());
+  }
+}
+
 TEST_F(AssetManagerContentTest, LightningJumpReachesItsEventAndCompletes) {
   // given the chain's jump as the lightning view step plays it
   qb::CCMarrow* node = qb::CCMarrow::Create("lightningchain");

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnimationClip.h"
+#include "engine/AudioClip.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/SkeletonData.h"
@@ -40,11 +42,20 @@ class TempResources {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << document.dump();
   }
+  // Writes path + extension with these bytes.
+  void WriteBytes(const std::string& path, const std::string& extension, const std::vector<uint8_t>& bytes) const {
+    std::filesystem::path file = root_ / (path + extension);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+  }
 
  private:
   static void ClearCaches() {
     engine::Prefab::ClearCache();
     engine::SkeletonData::ClearCache();
+    engine::AnimationClip::ClearCache();
+    engine::AudioClip::ClearCache();
   }
   std::filesystem::path root_;
 };

@@ -4,7 +4,6 @@
 
 #include "board/BubbleScore.h"
 #include "board/fakes/FakeGameLayer.h"
-#include "scene/CCNode.h"
 
 namespace qb::testing {
 
@@ -19,6 +18,7 @@ ICover* FakeBubble::AddCover(Property p, int32_t branch) {
   if (cover) detached.push_back(std::move(cover));
   cover = std::make_unique<FakeCover>(p, branch);
   cover->reportAtOnce = reportAtOnce;
+  if (FakePieceNode* n = node.Get()) cover->AttachNode(n);
   return cover.get();
 }
 
@@ -57,8 +57,7 @@ void FakeBubble::RemoveCoverFromParent(Property p, const CoverHandler& handler) 
 void FakeBubble::RemoveFromParent() {
   calls.emplace_back("RemoveFromParent");
   removed = true;
-  if (CCNode* n = node.Get()) n->RemoveFromParent();
-  SetTag(-1);
+  if (FakePieceNode* n = node.Get()) n->RemoveFromParent();
 }
 
 void FakeBubble::SetCover(const Argument& argument) { SetCover(argument.property, argument.branch); }
@@ -77,6 +76,7 @@ void FakeBubble::SetCover(Property p, int32_t branch) {
 void FakeBubble::SetTag(int32_t t) {
   int32_t old = tag;
   tag = t;
+  if (FakePieceNode* n = node.Get()) n->SetTag(t);
   if (onTagChanged) onTagChanged(*this, old);
 }
 

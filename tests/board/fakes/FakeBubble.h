@@ -23,13 +23,14 @@ class FakeBubble : public FakeTileNode, public IBubble {
   using IBubble::GetAnyCover;
   BallType GetBallColor() const override { return ballColor; }
   ICover* GetCover(Property p) override;
+  BallType GetTypeId() const override { return type; }
   ICover* RemoveCover(Property p, const CoverHandler& handler) override;
   void RemoveCoverFromParent(Property p, const CoverHandler& handler) override;
   void RemoveFromParent() override;
   void SetCover(const Argument& argument) override;
   void SetCover(Property p, int32_t branch) override;
   void SetLocation(const IntCoord& c) override { cell = c; }
-  // Tells `onTagChanged` (the play layer's lookup by tag) too.
+  // The node's tag follows, so that node lookups see a detached bubble.
   void SetTag(int32_t t) override;
   void SetTypeId(BallType t) override;
 
@@ -40,6 +41,7 @@ class FakeBubble : public FakeTileNode, public IBubble {
   int32_t tag = 0;
   BallType ballColor = BallType::eNull;
   bool removed = false;
+  // The play layer's lookup by cell, told of every new tag.
   std::function<void(FakeBubble&, int32_t oldTag)> onTagChanged;
   std::map<Property, std::unique_ptr<FakeCover>> covers;
   // Covers taken off the bubble stay alive here, so pointers handed out remain valid.

@@ -8,13 +8,18 @@
 
 #include "board/BubbleScore.h"
 #include "board/PropertyUtil.h"
-#include "engine/GameObject.h"
-#include "scene/CCNode.h"
+#include "scene/actions/composite/VoSequence.h"
+#include "scene/actions/move/PelBezierTo.h"
 
 namespace qb::testing {
 
 namespace {
 constexpr float kRowHeight = 0.8660254f;  // sqrt(3) / 2
+
+std::shared_ptr<PelBezierTo> Curve(float duration, const engine::Vec2& from, const engine::Vec2& to) {
+  engine::Vec3 mid{(from.x + to.x) / 2, (from.y + to.y) / 2, 0};
+  return std::make_shared<PelBezierTo>(duration, PelBezierConfig{mid, mid, {to.x, to.y, 0}});
+}
 
 std::string Text(const IntCoord& c) { return fmt::format("{} {}", c.row, c.col); }
 template <class T>
@@ -32,22 +37,6 @@ void FakeGameLayer::Log(std::string_view call, Args&&... args) {
 
 FakeGameLayer::FakeGameLayer(LevelModel& model) : model_(model) { mapRows = model.mapline_count; }
 
-FakeGameLayer::~FakeGameLayer() {
-  if (CCNode* node = layerNode_.Get()) engine::DestroyImmediate(node->gameObject());
-}
-
-void FakeGameLayer::UseSceneNodes() {
-  if (!layerNode_) layerNode_ = CCNode::Create();
-}
-
-ITileNode* FakeGameLayer::TileNodeOf(const engine::Handle<CCNode>& node) {
-  if (!node) return nullptr;
-  for (const auto& bubble : bubbles_) {
-    if (bubble->node == node) return bubble.get();
-  }
-  return nullptr;
-}
-
 GamePlayLogic& FakeGameLayer::playLogic() {
   if (logic == nullptr) throw std::logic_error("FakeGameLayer: no rule engine set");
   return *logic;
@@ -55,20 +44,33 @@ GamePlayLogic& FakeGameLayer::playLogic() {
 
 FakeBubble* FakeGameLayer::Own(std::unique_ptr<FakeBubble> bubble) {
   bubble->reportAtOnce = viewsReportAtOnce;
-  // Lookups by cell follow the tags, as the play layer finds nodes by their cell's tag.
+  // Lookups by cell follow the tags, as the play layer finds a node by its cell's tag.
   bubble->onTagChanged = [this](FakeBubble& retagged, int32_t oldTag) {
     auto old = byCell_.find(CellOfTag(oldTag));
     if (old != byCell_.end() && old->second == &retagged) byCell_.erase(old);
     if (retagged.tag > 0) byCell_[CellOfTag(retagged.tag)] = &retagged;
   };
-  if (CCNode* board = layerNode_.Get()) {
-    CCNode* node = CCNode::Create();
-    board->AddChild(node);
-    bubble->node = node;
-    if (bubble->cell.IsValid()) node->SetPosition(ConvertToLocalPosition(bubble->cell));
-  }
   bubbles_.push_back(std::move(bubble));
+  GiveNode(*bubbles_.back());
   return bubbles_.back().get();
+}
+
+void FakeGameLayer::GiveNode(FakeBubble& bubble) {
+  CCNode* board = board_.Get();
+  if (!board) return;
+  bubble.AttachNode(board);
+  if (model_.IsValidCoord(bubble.cell)) bubble.node->SetPosition(ConvertToLocalPosition(bubble.cell));
+}
+
+std::vector<FakeBubble*> FakeGameLayer::Bubbles() const {
+  std::vector<FakeBubble*> all;
+  for (const auto& bubble : bubbles_) all.push_back(bubble.get());
+  return all;
+}
+
+ITileNode* FakeGameLayer::TileNodeOf(const engine::Handle<CCNode>& node) {
+  auto* piece = dynamic_cast<FakePieceNode*>(node.Get());
+  return piece ? piece->piece : nullptr;
 }
 
 IBubble* FakeGameLayer::CreateBubble(const PropertyVector& properties, const IntCoord& cell) {
@@ -84,6 +86,7 @@ IBubble* FakeGameLayer::CreateBubble(BallType type, const IntCoord& cell) { retu
 
 ICover* FakeGameLayer::CreateCover(Property p, int32_t branch) {
   covers_.push_back(std::make_unique<FakeCover>(p, branch));
+  if (board_) covers_.back()->AttachNode(nullptr);
   return covers_.back().get();
 }
 
@@ -127,14 +130,15 @@ engine::Vec2 FakeGameLayer::ConvertToLocalPosition(const IntCoord& cell) const {
   return {static_cast<float>(cell.col) + (cell.Parity() != 0 ? 0.5f : 0.0f), -static_cast<float>(cell.row) * kRowHeight};
 }
 
-std::shared_ptr<PelBezierTo> FakeGameLayer::CreateBezierTo(float, const engine::Vec2&, const engine::Vec2&, float) {
-  Log("CreateBezierTo");
-  return nullptr;
+std::shared_ptr<PelBezierTo> FakeGameLayer::CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float) {
+  Log("CreateBezierTo", duration);
+  return Curve(duration, from, to);
 }
 
-std::shared_ptr<VoSequence> FakeGameLayer::CreateSpiralTo(float, const engine::Vec2&, const engine::Vec2&) {
-  Log("CreateSpiralTo");
-  return nullptr;
+std::shared_ptr<VoSequence> FakeGameLayer::CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) {
+  Log("CreateSpiralTo", duration);
+  engine::Vec2 mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
+  return std::make_shared<VoSequence>(Curve(duration, from, mid), Curve(duration, mid, to));
 }
 
 void FakeGameLayer::DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) {
@@ -147,6 +151,7 @@ IBubble* FakeGameLayer::EraseBubble(const IntCoord& cell) {
   FakeBubble* bubble = static_cast<FakeBubble*>(GetBubble(cell));
   if (bubble == nullptr) return nullptr;
   bubble->SetTag(-1);
+  byCell_.erase(cell);
   erased_[cell] = bubble;
   return bubble;
 }
@@ -184,19 +189,22 @@ void FakeGameLayer::FindSameColorBubble(std::vector<IntCoord>& coords, BallType 
 IBubble* FakeGameLayer::GetBubble(const IntCoord& cell) {
   if (FakeBubble* bubble = BubbleAt(cell)) return bubble;
   if (!model_.IsValidCoord(cell) || !model_.Tile(cell).IsUsed()) return nullptr;
-  FakeBubble* bubble = Own(std::make_unique<FakeBubble>(model_.Tile(cell).TypeId(), cell));
+  // With nodes the views stand for a whole board: each bubble carries the covers of its model.
+  FakeBubble* bubble = board_ ? static_cast<FakeBubble*>(CreateBubble(*model_.Tile(cell).property, cell))
+                              : Own(std::make_unique<FakeBubble>(model_.Tile(cell).TypeId(), cell));
   bubble->SetTag(GetTagForLocation(cell));
+  byCell_[cell] = bubble;
   return bubble;
-}
-
-IntCoord FakeGameLayer::CellOfTag(int32_t tag) {
-  if (tag <= 0) return IntCoord::NPOS;
-  return {(tag - 1) / LevelMeta::MAX_COL, (tag - 1) % LevelMeta::MAX_COL};
 }
 
 FakeBubble* FakeGameLayer::ErasedAt(const IntCoord& cell) const {
   auto it = erased_.find(cell);
   return it == erased_.end() ? nullptr : it->second;
+}
+
+IntCoord FakeGameLayer::CellOfTag(int32_t tag) {
+  if (tag <= 0) return IntCoord::NPOS;
+  return {(tag - 1) / LevelMeta::MAX_COL, (tag - 1) % LevelMeta::MAX_COL};
 }
 
 FakeBubble* FakeGameLayer::BubbleAt(const IntCoord& cell) const {
@@ -234,9 +242,13 @@ void FakeGameLayer::ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) {
 
 void FakeGameLayer::SetBubbleLocation(IBubble* bubble, const IntCoord& cell) {
   auto* fake = static_cast<FakeBubble*>(bubble);
+  for (auto it = byCell_.begin(); it != byCell_.end();) {
+    it = it->second == fake ? byCell_.erase(it) : std::next(it);
+  }
   fake->SetLocation(cell);
   fake->SetTag(GetTagForLocation(cell));
-  if (CCNode* node = fake->node.Get()) node->SetPosition(ConvertToLocalPosition(cell));
+  if (FakePieceNode* node = fake->node.Get()) node->SetPosition(ConvertToLocalPosition(cell));
+  byCell_[cell] = fake;
 }
 
 void FakeGameLayer::SetNeedCheckFalling() {

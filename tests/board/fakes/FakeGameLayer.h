@@ -14,18 +14,14 @@ namespace qb::testing {
 // A play layer for rule and runner tests: it answers from a LevelModel, keeps one FakeBubble
 // per used cell (made on first lookup), keeps the counters the rules change, and records every
 // call it gets as a line ("AddDestroyBall 3", "NegativeLaser 4 5 1") in `calls`. Views have no
-// scene nodes (and TileNodeOf answers none) unless a test asks for them with UseSceneNodes; a
-// bubble taken off the grid stays reachable through ErasedAt. Bubbles that die with this layer
-// in their argument, and drops, add to `score`.
+// scene nodes, so TileNodeOf answers none, unless UseNodes gives every piece made from then on a
+// node (bubbles under the board layer at their cells, with the covers of their models). A bubble
+// taken off the grid stays reachable through ErasedAt. Bubbles that die with this layer in their
+// argument, and drops, add to `score`.
 class FakeGameLayer : public IGameLayer {
  public:
   // mapRows starts as the board's rows in use.
   explicit FakeGameLayer(LevelModel& model);
-  ~FakeGameLayer() override;
-
-  // From now on every bubble view made gets a real scene node on a board layer node, placed
-  // and tagged with its cell, so that actions run on it. Needs a running engine.
-  void UseSceneNodes();
 
   LevelModel& levelModel() override { return model_; }
   // Set `logic` first; throws std::logic_error otherwise.
@@ -34,7 +30,9 @@ class FakeGameLayer : public IGameLayer {
   IBattery* battery() override { return &launcher; }
   IAimLine* aimLine() override { return &aim; }
   IUIFormGame* uiFormGame() override { return &hud; }
-  engine::Handle<CCNode> bubbleLayer() const override { return layerNode_; }
+  engine::Handle<CCNode> bubbleLayer() const override { return board_; }
+  // Pieces made from now on get scene nodes; needs a running engine.
+  void UseNodes(CCNode* boardLayer) { board_ = boardLayer; }
 
   IBubble* CreateBubble(const PropertyVector& properties, const IntCoord& cell) override;
   IBubble* CreateBubble(BallType type, const IntCoord& cell) override;
@@ -56,8 +54,9 @@ class FakeGameLayer : public IGameLayer {
   engine::Vec2 ConvertToLocalPosition(const IntCoord& cell) const override;
   // The board layer stands at the world origin.
   engine::Vec2 ConvertToLocalPosition(const engine::Vec2& worldPosition) const override { return worldPosition; }
-  std::shared_ptr<PelBezierTo> CreateBezierTo(float, const engine::Vec2&, const engine::Vec2&, float) override;
-  std::shared_ptr<VoSequence> CreateSpiralTo(float, const engine::Vec2&, const engine::Vec2&) override;
+  // Curves through the midpoint (no side offset).
+  std::shared_ptr<PelBezierTo> CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float) override;
+  std::shared_ptr<VoSequence> CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) override;
   using IGameLayer::DieBubble;
   void DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) override;
   IBubble* EraseBubble(const IntCoord& cell) override;
@@ -102,6 +101,8 @@ class FakeGameLayer : public IGameLayer {
   FakeBubble* BubbleAt(const IntCoord& cell) const;
   // The bubble last taken off the grid at a cell; none when none was.
   FakeBubble* ErasedAt(const IntCoord& cell) const;
+  // Every bubble made so far, in the order made.
+  std::vector<FakeBubble*> Bubbles() const;
 
   std::vector<std::string> calls;
   GamePlayLogic* logic = nullptr;
@@ -125,14 +126,14 @@ class FakeGameLayer : public IGameLayer {
   FakeBubble* Own(std::unique_ptr<FakeBubble> bubble);
   // The cell a tag names (GetTagForLocation backwards); NPOS for none.
   static IntCoord CellOfTag(int32_t tag);
+  void GiveNode(FakeBubble& bubble);
 
   LevelModel& model_;
   std::vector<std::unique_ptr<FakeBubble>> bubbles_;
   std::vector<std::unique_ptr<FakeCover>> covers_;
-  // The bubble each cell's tag names.
   std::map<IntCoord, FakeBubble*> byCell_;
   std::map<IntCoord, FakeBubble*> erased_;
-  engine::Handle<CCNode> layerNode_;
+  engine::Handle<CCNode> board_;
 };
 
 }  // namespace qb::testing

@@ -4,9 +4,18 @@
 
 #include <fmt/format.h>
 
-#include "scene/CCNode.h"
-
 namespace qb::testing {
+
+FakeTileNode::~FakeTileNode() {
+  if (FakePieceNode* n = node.Get()) n->piece = nullptr;
+}
+
+void FakeTileNode::AttachNode(CCNode* parent) {
+  FakePieceNode* n = engine::GameObject::Create("piece")->AddComponent<FakePieceNode>();
+  n->piece = this;
+  if (parent) parent->AddChild(n);
+  node = n;
+}
 
 void FakeTileNode::Die(const Argument& argument) {
   died = true;
@@ -15,12 +24,12 @@ void FakeTileNode::Die(const Argument& argument) {
 
 void FakeTileNode::SetPosition(const engine::Vec2& p) {
   position = p;
-  if (CCNode* n = node.Get()) n->SetPosition(p);
+  if (FakePieceNode* n = node.Get()) n->SetPosition(p);
 }
 
 void FakeTileNode::StopAllAction() {
   calls.emplace_back("StopAllAction");
-  if (CCNode* n = node.Get()) n->StopAllAction();
+  if (FakePieceNode* n = node.Get()) n->StopAllAction();
 }
 
 bool FakeTileNode::Called(std::string_view call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }

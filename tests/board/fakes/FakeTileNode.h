@@ -3,14 +3,29 @@
 #include <vector>
 
 #include "board/ITileNode.h"
+#include "scene/CCNode.h"
 
 namespace qb::testing {
 
+// The scene node of a fake piece, leading back to the piece.
+class FakePieceNode : public CCNode {
+ public:
+  ITileNode* piece = nullptr;
+};
+
 // A piece view that records the protocol calls it gets ("Show", "Die 2" with the argument's
-// cause...) and keeps the last argument; it has a scene node only when a test gives it one.
+// cause...) and keeps the last argument. It has no scene node unless it is given one.
 class FakeTileNode : public virtual ITileNode {
  public:
+  FakeTileNode() = default;
+  FakeTileNode(const FakeTileNode&) = delete;
+  FakeTileNode& operator=(const FakeTileNode&) = delete;
+  ~FakeTileNode() override;
+
   engine::Handle<CCNode> Node() const override { return node; }
+  // Gives the piece a scene node under `parent` (a root object without one), so that records
+  // can hold it and actions run on it; needs a running engine.
+  void AttachNode(CCNode* parent);
   void Show(const Argument& argument) override { Record("Show", argument); }
   void Stand() override { calls.emplace_back("Stand"); }
   void Active(const Argument& argument) override { Record("Active", argument); }
@@ -26,7 +41,7 @@ class FakeTileNode : public virtual ITileNode {
   void SetOpacity(float value) override { opacity = value; }
   int32_t GetSortingOrder() const override { return sortingOrder; }
   void SetSortingOrder(int32_t order) override { sortingOrder = order; }
-  // Stops the scene node's actions too, when there is one.
+  // Also stops the node's actions, as the play scene's pieces do.
   void StopAllAction() override;
 
   bool Called(std::string_view call) const;
@@ -38,7 +53,7 @@ class FakeTileNode : public virtual ITileNode {
   bool visible = true;
   float opacity = 255;
   int32_t sortingOrder = 0;
-  engine::Handle<CCNode> node;
+  engine::Handle<FakePieceNode> node;
   // Like a piece without art: every call carrying a callback reports stage 1, then 0, at once.
   bool reportAtOnce = false;
 

@@ -1,0 +1,80 @@
+// The shot search on a full board: every aim angle is a whole flight through the aim path, the
+// landing snap and a match test, as one chooser call and one auto-attack decision make them
+// between two frames.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "board/LevelMeta.h"
+#include "board/LevelModel.h"
+#include "board/ProduceBubbleAI.h"
+#include "board/fakes/AimedGameLayer.h"
+
+namespace {
+using qb::BallType;
+
+// `rows` full rows in four colours, in runs of two so that groups of every size occur, with
+// the board scrolled to its bottom line as in play.
+std::unique_ptr<qb::LevelModel> FullBoard(int rows) {
+  qb::LevelMeta meta;
+  meta.mapline_count = rows;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < qb::LevelMeta::MAX_COL; ++c) {
+      auto color = static_cast<uint8_t>(1 + (r + c / 2) % 4);
+      meta.tiles[r][c] = std::make_shared<const qb::PropertyVector>(qb::PropertyVector{color});
+    }
+  }
+  return std::make_unique<qb::LevelModel>(meta, 1);
+}
+
+struct Search {
+  explicit Search(int rows) : model(FullBoard(rows)), layer(*model), ai(layer, *model, layer.modelAim, 0) {
+    layer.typesInViewLine = {BallType::eDarkBlue, BallType::ePurple, BallType::eLightBlue, BallType::eYellw};
+  }
+  std::unique_ptr<qb::LevelModel> model;
+  qb::testing::AimedGameLayer layer;
+  qb::ProduceBubbleAI ai;
+};
+
+// One flight per aim angle, with its landing snap.
+void BM_TraceAllAngles(benchmark::State& state) {
+  Search s(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    for (int angle = qb::ProduceBubbleAI::MIN_ANGLE; angle <= qb::ProduceBubbleAI::MAX_ANGLE; ++angle) {
+      const auto& data = s.layer.modelAim.GetAimLineData(static_cast<float>(angle), false);
+      benchmark::DoNotOptimize(s.layer.AdjustPlaceCoord(data.hitCoord, data.turningPoint, data.path.back()));
+    }
+  }
+}
+BENCHMARK(BM_TraceAllAngles)->Arg(11)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The chooser's split of four colours into those that can match and those that cannot.
+void BM_ChooserSplit(benchmark::State& state) {
+  Search s(static_cast<int>(state.range(0)));
+  std::vector<BallType> colors{BallType::eDarkBlue, BallType::ePurple, BallType::eLightBlue, BallType::eYellw};
+  for (auto _ : state) {
+    qb::HashSet<BallType> can;
+    qb::HashSet<BallType> cannot;
+    s.ai.cacluateMatchBubble(colors, can, cannot);
+    benchmark::DoNotOptimize(can.size());
+  }
+}
+BENCHMARK(BM_ChooserSplit)->Arg(11)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// One auto-attack decision: four edge colours, the held pair, then both free boosters.
+void BM_FindShootBubbleAngle(benchmark::State& state) {
+  Search s(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(s.ai.FindShootBubbleAngle({BallType::eDarkBlue, BallType::ePurple, BallType::ePropFlame, BallType::ePropBomb}));
+  }
+}
+BENCHMARK(BM_FindShootBubbleAngle)->Arg(11)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The search when nothing is worth a colour shot, so both boosters are scored as well.
+void BM_FindShootBubbleAngleForProp(benchmark::State& state) {
+  Search s(static_cast<int>(state.range(0)));
+  std::array<BallType, 2> props{BallType::ePropFlame, BallType::ePropBomb};
+  for (auto _ : state) benchmark::DoNotOptimize(s.ai.FindShootBubbleAngleForProp(props));
+}
+BENCHMARK(BM_FindShootBubbleAngleForProp)->Arg(11)->Arg(100)->Unit(benchmark::kMicrosecond);
+}  // namespace
