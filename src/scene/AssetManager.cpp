@@ -118,9 +118,13 @@ std::shared_ptr<engine::Sprite> AssetManager::GetSprite(std::string_view name) c
 engine::GameObject* AssetManager::Instantiate(const TemplateCache& cache, std::string_view folder,
                                               std::string_view name) {
   if (std::shared_ptr<const engine::Prefab> prefab = Find(cache, name)) return prefab->Instantiate();
+  ReportMissing(folder, name);
+  return nullptr;
+}
+
+void AssetManager::ReportMissing(std::string_view folder, std::string_view name) {
   if (reportedMissing_.insert(fmt::format("{}/{}", folder, name)).second)
     engine::Log::Warning("AssetManager: no template \"{}\" in \"{}\"", name, folder);
-  return nullptr;
 }
 
 void AssetManager::ReportMissingComponent(const engine::GameObject& copy) {

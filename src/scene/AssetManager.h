@@ -63,6 +63,10 @@ class AssetManager {
     return ComponentOf<T>(Instantiate(module, "Prefabs/UI/module", name));
   }
 
+  // Logs a miss once per folder and name, so that missing art asked for in every frame does not
+  // flood the log.
+  void ReportMissing(std::string_view folder, std::string_view name);
+
   // Whether a template's root carries a component of the kind Kind (a node kind, say).
   template <class Kind>
   static bool IsTemplateOf(const engine::Prefab& prefab) {

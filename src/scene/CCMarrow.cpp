@@ -15,7 +15,7 @@ CCMarrow* CCMarrow::Create(std::string_view name) {
     if (loaded && AssetManager::IsTemplateOf<CCMarrow>(*loaded)) node = loaded->Instantiate()->GetComponent<CCMarrow>();
   }
   if (!node) {
-    engine::Log::Warning("CCMarrow: no skeletal template \"{}\"", name);
+    AssetManager::GetInstance().ReportMissing("Prefabs/Marrow", name);
     return nullptr;
   }
   node->gameObject()->SetName(std::string(name));

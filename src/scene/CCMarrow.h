@@ -28,7 +28,8 @@ class CCMarrow : public CCNode {
   };
 
   // A copy of the cached skeletal template of that name, else of a skeletal template loaded
-  // from that resource path; its object is named name. None (logged) when neither exists.
+  // from that resource path; its object is named name. None when neither exists (logged once
+  // per name).
   static CCMarrow* Create(std::string_view name);
   // Questions about the cached template of that name.
   static bool Exist(std::string_view file);
