@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "engine/AudioOutput.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine_sdl/OffscreenRenderer.h"
+#include "engine_sdl/SdlAudioOutput.h"
 #include "engine_sdl/SdlWindowPlatform.h"
 #include "engine_sdl/TtfFonts.h"
 #include "foundation/FileCacheUtil.h"
@@ -43,6 +45,12 @@ int Game::Run() {
       return 1;
     }
     engine.SetPlatform(window.get());
+    // Sound plays in a window; headless (or without a device) the silent output records it.
+    std::string audioError;
+    if (auto audio = engine::SdlAudioOutput::Open(audioError))
+      engine::AudioOutput::Install(std::move(audio));
+    else
+      engine::Log::Warning("No sound ({}): playing silently", audioError);
   }
   engine.Run(options_.frames);
   int exitCode = 0;
@@ -51,6 +59,7 @@ int Game::Run() {
     if (!written) exitCode = 1;
   }
   engine.SetPlatform(nullptr);
+  engine::AudioOutput::Install(nullptr);
   engine::TextMeasurer::Install(nullptr);
   return exitCode;
 }

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "scene/CCMarrow.h"
+#include "scene/CCParticle.h"
 
 namespace qb {
 
@@ -24,6 +25,7 @@ void AssetManager::ResetForTests() { Instance().reset(); }
 void AssetManager::Load() {
   if (isLoad) return;
   bubbles = engine::SpriteAtlas::Load("Atlas/bubbles");
+  LoadTemplates("Prefabs\\Particles", particleCache, IsTemplateOf<CCParticle>);
   LoadTemplates("Prefabs\\Marrow", marrowCache, IsTemplateOf<CCMarrow>);
   LoadClips();
   LoadTemplates("Prefabs/Part", partCache);
@@ -80,6 +82,14 @@ std::shared_ptr<const engine::Prefab> AssetManager::Find(const TemplateCache& ca
   return it == cache.end() ? nullptr : it->second;
 }
 
+std::shared_ptr<const engine::Prefab> AssetManager::GetParticle(std::string_view name) const {
+  return Find(particleCache, name);
+}
+
+CCParticle* AssetManager::InstantiateParticle(std::string_view name) const {
+  return InstantiateNode<CCParticle>(particleCache, name);
+}
+
 std::shared_ptr<const engine::Prefab> AssetManager::GetMarrow(std::string_view name) const {
   return Find(marrowCache, name);
 }
@@ -90,8 +100,7 @@ std::shared_ptr<engine::AnimationClip> AssetManager::GetAimationClip(std::string
 }
 
 CCMarrow* AssetManager::InstantiateMarrow(std::string_view name) const {
-  std::shared_ptr<const engine::Prefab> prefab = Find(marrowCache, name);
-  return prefab ? prefab->Instantiate()->GetComponent<CCMarrow>() : nullptr;
+  return InstantiateNode<CCMarrow>(marrowCache, name);
 }
 
 std::shared_ptr<const engine::Prefab> AssetManager::GetPartAsset(std::string_view name) const {

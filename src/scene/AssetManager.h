@@ -16,6 +16,7 @@
 namespace qb {
 
 class CCMarrow;
+class CCParticle;
 
 // The name-keyed caches of everything the play scene and the screens make by name: templates
 // of particle nodes, skeletal nodes, play-scene parts and UI modules, animation clips, sound
@@ -33,6 +34,7 @@ class AssetManager {
 
   // The cached asset of that name; none for a miss (nothing is logged: callers ask whether art
   // exists).
+  std::shared_ptr<const engine::Prefab> GetParticle(std::string_view name) const;
   std::shared_ptr<const engine::Prefab> GetMarrow(std::string_view name) const;
   std::shared_ptr<engine::AnimationClip> GetAimationClip(std::string_view name) const;
   std::shared_ptr<const engine::Prefab> GetPartAsset(std::string_view name) const;
@@ -45,6 +47,7 @@ class AssetManager {
 
   // A copy of the cached template and the copy's node; none when the template is missing (not
   // logged: the node kinds fall back to a resource load first).
+  CCParticle* InstantiateParticle(std::string_view name) const;
   CCMarrow* InstantiateMarrow(std::string_view name) const;
 
   // A copy of the cached template (a new root object) and the copy's component T. None when the
@@ -67,6 +70,14 @@ class AssetManager {
   // flood the log.
   void ReportMissing(std::string_view folder, std::string_view name);
 
+  // A copy of the template loaded from a resource path, when its root is a Node; none otherwise
+  // (the node kinds' fallback when a name is not cached).
+  template <class Node>
+  static Node* InstantiateResource(std::string_view path) {
+    std::shared_ptr<engine::Prefab> loaded = engine::Prefab::Load(path);
+    return loaded && IsTemplateOf<Node>(*loaded) ? loaded->Instantiate()->GetComponent<Node>() : nullptr;
+  }
+
   // Whether a template's root carries a component of the kind Kind (a node kind, say).
   template <class Kind>
   static bool IsTemplateOf(const engine::Prefab& prefab) {
@@ -87,6 +98,11 @@ class AssetManager {
   }
   static void ReportMissingComponent(const engine::GameObject& copy);
   static std::shared_ptr<const engine::Prefab> Find(const TemplateCache& cache, std::string_view name);
+  template <class Node>
+  static Node* InstantiateNode(const TemplateCache& cache, std::string_view name) {
+    std::shared_ptr<const engine::Prefab> prefab = Find(cache, name);
+    return prefab ? prefab->Instantiate()->GetComponent<Node>() : nullptr;
+  }
   void LoadClips();
   void LoadSounds();
   using KindTest = bool (*)(const engine::Component&);
@@ -97,6 +113,7 @@ class AssetManager {
   static void LoadTemplates(std::string_view folder, TemplateCache& cache, TemplateTest isTemplate = nullptr);
 
   bool isLoad = false;
+  TemplateCache particleCache;
   TemplateCache marrowCache;
   std::map<std::string, std::shared_ptr<engine::AnimationClip>, std::less<>> animationClipCache;
   TemplateCache partCache;

@@ -1,7 +1,6 @@
 #include "scene/CCMarrow.h"
 
 #include "engine/Log.h"
-#include "engine/Prefab.h"
 #include "engine/Skeleton.h"
 #include "engine/SkeletonTemplate.h"
 #include "scene/AssetManager.h"
@@ -10,10 +9,7 @@ namespace qb {
 
 CCMarrow* CCMarrow::Create(std::string_view name) {
   CCMarrow* node = AssetManager::GetInstance().InstantiateMarrow(name);
-  if (!node) {
-    std::shared_ptr<engine::Prefab> loaded = engine::Prefab::Load(name);
-    if (loaded && AssetManager::IsTemplateOf<CCMarrow>(*loaded)) node = loaded->Instantiate()->GetComponent<CCMarrow>();
-  }
+  if (!node) node = AssetManager::InstantiateResource<CCMarrow>(name);
   if (!node) {
     AssetManager::GetInstance().ReportMissing("Prefabs/Marrow", name);
     return nullptr;

@@ -6,6 +6,7 @@
 #include "scene/CCMarrow.h"
 #include "scene/MarrowGraphic_Extend.h"
 #include "scene/CCNode.h"
+#include "scene/CCParticle.h"
 #include "scene/CCSprite.h"
 
 namespace qb {
@@ -16,6 +17,7 @@ void RegisterSceneComponents() {
   engine::ComponentTypes::Register<CCAnimation>("CCAnimation");
   engine::ComponentTypes::Register<CCSprite>("CCSprite");
   engine::ComponentTypes::Register<CCMarrow>("CCMarrow");
+  engine::ComponentTypes::Register<CCParticle>("CCParticle");
   engine::ComponentTypes::Register<MarrowGraphic_Extend>("MarrowGraphic_Extend");
 }
 

@@ -8,7 +8,9 @@
 #include "engine/SkeletonTemplate.h"
 #include "engine/Sprite.h"
 #include "scene/AssetManager.h"
+#include "engine/ParticleSystemRenderer.h"
 #include "scene/CCMarrow.h"
+#include "scene/CCParticle.h"
 
 namespace scenetest {
 namespace {
@@ -111,6 +113,33 @@ TEST_F(AssetManagerContentTest, EveryShippedSkeletonDrawsFromExistingSprites) {
     for (const auto& skin : data->skins())
       for (const auto& [key, attachment] : skin.attachments)
         EXPECT_NE(attachment.ResolveSprite(), nullptr) << skin.name << "/" << attachment.name;
+  }
+}
+
+TEST_F(AssetManagerContentTest, EveryParticleTheGamePlaysIsAnEffectThatEndsAsItsFlagSays) {
+  // (name, whether it loops until its owner removes it)
+  const std::pair<const char*, bool> particles[] = {{"rainbowball_fly", true},  {"ball_halo", false},
+                                                    {"rainbowball_dead", false}, {"coin_get", false},
+                                                    {"challenge_getcoin", false}, {"rocket_fire", true}};
+  for (const auto& [name, loops] : particles) {
+    SCOPED_TRACE(name);
+    qb::CCParticle* effect = qb::CCParticle::Create(name);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NE(effect->isRemoveWhenStop, effect->isHideWhenStop);
+    ASSERT_NE(effect->particle(), nullptr);
+    EXPECT_EQ(effect->particle()->loop(), loops);
+    EXPECT_NE(effect->GetComponent<engine::ParticleSystemRenderer>()->sprite(), nullptr);
+    engine::Handle<engine::GameObject> object = effect->gameObject();
+    effect->Play();
+    Frame(120);
+    if (loops) {
+      ASSERT_TRUE(object);
+      EXPECT_GT(effect->particle()->particleCount(), 0);
+      effect->RemoveFromParent();
+      Frame();
+    } else {
+      EXPECT_FALSE(object);
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "engine/CanvasGroup.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Skeleton.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
@@ -16,6 +18,14 @@ engine::Renderer* SkeletalRenderer(engine::GameObject* target) {
   if (!target) return nullptr;
   auto* animation = target->GetComponentInChildren<engine::SkeletonAnimation>();
   return animation ? animation->gameObject()->GetComponentInChildren<engine::Renderer>() : nullptr;
+}
+
+// Visits target and every object below it, active or not, parents first.
+template <class Visit>
+void ForSubtree(engine::GameObject* target, Visit visit) {
+  if (!target) return;
+  visit(*target);
+  for (engine::Transform* child : target->transform()->children()) ForSubtree(child->gameObject(), visit);
 }
 
 template <class T>
@@ -71,6 +81,26 @@ void CustomExtension::ShowMarrowAnim(engine::GameObject* go, const std::string& 
     animation->UpdatePose();
     animation->UpdatePose();
   }
+}
+
+// Each system is played alone: the walk reaches the sub-emitters itself.
+void CustomExtension::PlayParticle(engine::GameObject* target) {
+  ForSubtree(target, [](engine::GameObject& object) {
+    auto* system = object.GetComponent<engine::ParticleSystem>();
+    if (!system) return;
+    system->Play(false);
+    engine::Log::Debug("Warning;CustomExtension PlayParticle");
+    system->SetEmissionEnabled(true);
+  });
+}
+
+void CustomExtension::StopParticle(engine::GameObject* target) {
+  ForSubtree(target, [](engine::GameObject& object) {
+    auto* system = object.GetComponent<engine::ParticleSystem>();
+    if (!system) return;
+    system->SetEmissionEnabled(false);
+    system->Stop(false);
+  });
 }
 
 void CustomExtension::SetSceneObjectAlpha(engine::GameObject* go, float alpha, bool ignoreCanvasGroup) {

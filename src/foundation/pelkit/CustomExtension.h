@@ -35,6 +35,10 @@ class CustomExtension {
   // Every skeletal animation below go restarts animName from the set-up pose, startTime seconds
   // in.
   static void ShowMarrowAnim(engine::GameObject* go, const std::string& animName, bool loop, float startTime);
+  // Plays (or stops) the particle system of target and of every object below it, active or not,
+  // with its emission switched on (or off).
+  static void PlayParticle(engine::GameObject* target);
+  static void StopParticle(engine::GameObject* target);
   static void SetAlpha(engine::GameObject* go, float alpha) { SetSceneObjectAlpha(go, alpha, false); }
   // The alpha of the object's skeleton, else its sprite renderer, else its text mesh, and the
   // same for every descendant; of canvas groups only the top-most on each branch takes it.

@@ -6,6 +6,7 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Skeleton.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
@@ -94,6 +95,26 @@ TEST_F(CustomExtensionDisplayTest, SortingGoesThroughTheSkeletalRenderer) {
   EXPECT_EQ(animation->sortingOrder(), 12);
   EXPECT_EQ(sprite->sortingLayerName(), "EffectLayer");
   EXPECT_EQ(sprite->sortingOrder(), 0);
+}
+
+TEST_F(CustomExtensionDisplayTest, ParticlesStartAndStopDownTheWholeHierarchy) {
+  // given an object without a system over an inactive child with one
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", parent->transform());
+  auto* system = child->AddComponent<engine::ParticleSystem>();
+  system->SetPlayOnAwake(false);
+  system->SetEmissionEnabled(false);
+  child->SetActive(false);
+
+  // when
+  CustomExtension::PlayParticle(parent);
+
+  // then the child's system plays with its emission on
+  EXPECT_TRUE(system->isPlaying());
+  EXPECT_TRUE(system->emissionEnabled());
+  CustomExtension::StopParticle(parent);
+  EXPECT_FALSE(system->isPlaying());
+  EXPECT_FALSE(system->emissionEnabled());
 }
 
 TEST_F(CustomExtensionDisplayTest, MarrowAnimationsStartAndRestartAtOnce) {
