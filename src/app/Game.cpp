@@ -1,8 +1,11 @@
 #include "app/Game.h"
 
+#include <ctime>
+#include <iostream>
 #include <memory>
 
 #include "engine/AudioOutput.h"
+#include "board/LevelManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -16,7 +19,29 @@
 
 namespace qb {
 
+bool Game::Autoplay(engine::Engine& engine) {
+  LevelManager& levels = LevelManager::GetInstance();
+  std::shared_ptr<LevelMeta> meta = levels.Load(LevelType::eNormal) ? levels.GetLevelMeta(options_.level, LevelType::eNormal) : nullptr;
+  if (!meta) {
+    engine::Log::Error("No normal level {} to play", options_.level);
+    return false;
+  }
+  // Without a seed the level draws as the game does, from the clock.
+  auto seed = static_cast<int32_t>(options_.seed ? *options_.seed : static_cast<uint32_t>(std::time(nullptr)));
+  HeadlessAutoplay run(*meta, LevelType::eNormal, options_.level, seed);
+  for (long frame = 0; !run.Ended() && (options_.frames < 0 || frame < options_.frames) && engine.Run(1); ++frame) {
+  }
+  autoplayResult_ = run.GetResult();
+  std::cout << HeadlessAutoplay::ToJson(*autoplayResult_) << std::endl;
+  return true;
+}
+
 int Game::Run() {
+  if (options_.autoplay && options_.level <= 0) {
+    // There are no menus yet that would choose the level.
+    engine::Log::Error("--autoplay needs --level N");
+    return 2;
+  }
   if (!options_.settingsFile.empty()) {
     std::string error;
     if (!engine::Settings::LoadFile(options_.settingsFile, error)) {
@@ -52,8 +77,12 @@ int Game::Run() {
     else
       engine::Log::Warning("No sound ({}): playing silently", audioError);
   }
-  engine.Run(options_.frames);
   int exitCode = 0;
+  if (options_.autoplay) {
+    if (!Autoplay(engine)) exitCode = 1;
+  } else {
+    engine.Run(options_.frames);
+  }
   if (!options_.screenshot.empty()) {
     bool written = window ? window->SaveScreenshot(options_.screenshot) : engine::OffscreenRenderer::Screenshot(options_.screenshot);
     if (!written) exitCode = 1;

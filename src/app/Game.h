@@ -1,5 +1,12 @@
 #pragma once
+#include <optional>
+
 #include "app/GameOptions.h"
+#include "play/standin/HeadlessAutoplay.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace qb {
 
@@ -9,9 +16,15 @@ class Game {
   explicit Game(GameOptions options) : options_(std::move(options)) {}
   // The process exit code.
   int Run();
+  // The outcome of an autoplay run (--autoplay --level N), also printed as one JSON line.
+  const std::optional<HeadlessAutoplay::Result>& AutoplayResult() const { return autoplayResult_; }
 
  private:
+  // Plays the level in the running engine; false when the level cannot be read.
+  bool Autoplay(engine::Engine& engine);
+
   GameOptions options_;
+  std::optional<HeadlessAutoplay::Result> autoplayResult_;
 };
 
 }  // namespace qb

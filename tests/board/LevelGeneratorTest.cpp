@@ -84,3 +84,25 @@ TEST(LevelGeneratorTest, EveryProfileMakesSaneLevelsThatBuild) {
     }
   }
 }
+
+TEST(LevelGeneratorTest, LongLevelsLeaveRowsToLandOnAndVortexesStayOffTheCeiling) {
+  const auto* normal = LevelGenerator::FindProfile("normal");
+  for (int id : {200, 300, 2500}) {
+    LevelMeta m = LevelGenerator::Generate(*normal, id, 2500);
+    EXPECT_EQ(m.mapline_count, qb::levelpack::kLongLevelRows) << id;
+    EXPECT_LT(m.mapline_count, LevelMeta::MAX_ROW - 1) << "a shot needs a grid row below the board";
+  }
+  // A vortex beside the ceiling could guard a last ball from the auto attack for good.
+  int vortexes = 0;
+  for (int id = 330; id < 430; ++id) {
+    LevelMeta m = LevelGenerator::Generate(*normal, id, 2500);
+    for (int r = 0; r < m.mapline_count; ++r) {
+      for (const auto& cell : m.tiles[r]) {
+        if (!cell || qb::ToBallType((*cell)[0]) != qb::BallType::eVortex) continue;
+        ++vortexes;
+        EXPECT_GE(r, 3) << id;
+      }
+    }
+  }
+  EXPECT_GT(vortexes, 0);
+}

@@ -31,18 +31,22 @@ struct PackProfile {
   float clumpHard;
   int hardEvery;         // every n-th level is hard (levelDiff 1); 0 = never
   int extraHardEvery;    // every n-th level is extra hard (levelDiff 2); 0 = never
-  int longLevelEvery;    // every n-th level (from level 200 on) uses all 100 rows; 0 = never
+  int longLevelEvery;    // every n-th level (from level 200 on) is kLongLevelRows deep; 0 = never
   int goldCoinsMin;      // gold coins (kinds 56 to 60) every level must hold (challenge levels)
   int goldCoinsMax;
 };
 
+// A long level leaves the grid's last rows free: a shot lands only on a row of the grid, so a
+// board down to row 99 could not be shot at.
+inline constexpr int kLongLevelRows = 96;
+
 inline constexpr std::array<PackProfile, 6> kProfiles{{
     // name         rows     colours  shots/ball  min intro  clump      hard  xhard long coins
-    {"normal",      8, 34,   3, 6,    0.45f, 0.24f, 12, 1.0f,  0.75f, 0.35f, 10, 50, 100, 0, 0},
+    {"normal",      8, 34,   3, 6,    0.45f, 0.30f, 12, 1.0f,  0.75f, 0.35f, 10, 50, 100, 0, 0},
     {"normal_a",    6, 24,   3, 5,    0.50f, 0.30f, 12, 0.15f, 0.80f, 0.45f, 10, 0,  0,  0, 0},
-    {"hard",        18, 40,  4, 6,    0.30f, 0.20f, 20, 0.05f, 0.50f, 0.30f, 2,  5,  0,  0, 0},
+    {"hard",        18, 40,  4, 6,    0.32f, 0.27f, 20, 0.05f, 0.50f, 0.30f, 2,  5,  0,  0, 0},
     {"challenge",   10, 26,  3, 5,    0.42f, 0.28f, 15, 0.25f, 0.70f, 0.40f, 7,  0,  0,  3, 8},
-    {"event",       10, 24,  3, 5,    0.42f, 0.30f, 15, 0.10f, 0.70f, 0.45f, 5,  0,  0,  0, 0},
+    {"event",       10, 24,  3, 5,    0.42f, 0.33f, 15, 0.10f, 0.70f, 0.45f, 5,  0,  0,  0, 0},
     {"quick",       5, 12,   3, 4,    0.50f, 0.35f, 8,  0.10f, 0.80f, 0.55f, 0,  0,  0,  0, 0},
 }};
 
@@ -64,6 +68,9 @@ struct Element {
   int low;       // kCover byte range
   int high;
   int maxCount;
+  // The first row it may stand in. A vortex draws in every ball that stays beside it, which the
+  // auto attack does not foresee: next to the ceiling it could guard a last ball for good.
+  int minRow = 1;
 };
 
 // Teaching ids: a ball kind teaches under its BallType value, a cover under 1000 + its Property.
@@ -103,7 +110,7 @@ inline constexpr std::array<Element, 41> kSchedule{{
     {"water",           260, Placement::kCover,     P(Property::eWater), 0, 1, 1, 3},
     {"flip",            280, Placement::kCover,     P(Property::eFlip), 0, 1, 2, 4},
     {"pitcher",         300, Placement::kBall,      B(BallType::ePitcherClose), B(BallType::ePitcherOpen), 0, 0, 2},
-    {"vortex",          330, Placement::kBall,      B(BallType::eVortex), B(BallType::eVortex), 0, 0, 1},
+    {"vortex",          330, Placement::kBall,      B(BallType::eVortex), B(BallType::eVortex), 0, 0, 1, 3},
     {"cobweb",          360, Placement::kCobweb,    P(Property::eCobweb), 0, 0, 0, 1},
     {"cannon",          400, Placement::kBall,      B(BallType::eCannonLeft), B(BallType::eCannonLeftBottom), 0, 0, 2},
     {"lava",            440, Placement::kBall,      B(BallType::eLava), B(BallType::eLava), 0, 0, 2},

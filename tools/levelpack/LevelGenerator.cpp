@@ -135,9 +135,10 @@ void FillColors(Board& board, const std::vector<int>& colors, float clump, Rng& 
   }
 }
 
-// A free plain-colour cell below the ceiling row, or NPOS after a bounded search.
-IntCoord PickCell(const Board& board, Rng& rng, bool (*fits)(const Board&, const IntCoord&)) {
-  std::vector<IntCoord> cells = board.Cells(1);
+// A free plain-colour cell from `fromRow` down (below the ceiling row by default), or NPOS after
+// a bounded search.
+IntCoord PickCell(const Board& board, Rng& rng, bool (*fits)(const Board&, const IntCoord&), int fromRow = 1) {
+  std::vector<IntCoord> cells = board.Cells(fromRow);
   for (int attempt = 0; attempt < 60 && !cells.empty(); ++attempt) {
     const IntCoord& c = cells[rng.Below(static_cast<int>(cells.size()))];
     if (fits(board, c)) return c;
@@ -162,7 +163,7 @@ void Place(Board& board, const Element& e, Rng& rng) {
     case Placement::kBall:
     case Placement::kColorBall:
     case Placement::kCover: {
-      IntCoord c = PickCell(board, rng, FitsSingle);
+      IntCoord c = PickCell(board, rng, FitsSingle, e.minRow);
       if (!c.IsValid()) return;
       PropertyVector& cell = board.At(c);
       if (e.placement == Placement::kBall) cell[0] = static_cast<uint8_t>(rng.Between(e.value, std::max(e.value, e.valueMax)));
@@ -245,7 +246,7 @@ void PlaceGoldCoins(Board& board, const PackProfile& profile, Rng& rng) {
 }
 
 int RowsFor(const PackProfile& profile, int id, float progress, Rng& rng) {
-  if (profile.longLevelEvery > 0 && id >= 200 && id % profile.longLevelEvery == 0) return LevelMeta::MAX_ROW;
+  if (profile.longLevelEvery > 0 && id >= 200 && id % profile.longLevelEvery == 0) return kLongLevelRows;
   float rows = Lerp(static_cast<float>(profile.firstRows), static_cast<float>(profile.lastRows), std::sqrt(progress));
   return std::clamp(static_cast<int>(std::lround(rows)) + rng.Between(-2, 2), 3, LevelMeta::MAX_ROW);
 }

@@ -1,0 +1,64 @@
+// The game's command line run of an autoplay: quorbel --headless --autoplay --level N --seed S.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Game.h"
+
+namespace {
+qb::GameOptions Autoplay(int level, uint32_t seed) {
+  qb::GameOptions options;
+  options.headless = true;
+  options.autoplay = true;
+  options.level = level;
+  options.seed = seed;
+  return options;
+}
+
+// The exit code and what the run printed.
+std::pair<int, std::string> RunGame(const qb::GameOptions& options) {
+  ::testing::internal::CaptureStdout();
+  int code = qb::Game(options).Run();
+  return {code, ::testing::internal::GetCapturedStdout()};
+}
+}  // namespace
+
+TEST(GameAutoplayTest, PlaysTheLevelToItsEndAndPrintsOneLine) {
+  qb::Game game(Autoplay(3, 11));
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(game.Run(), 0);
+  std::string printed = ::testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(game.AutoplayResult());
+  const auto& result = *game.AutoplayResult();
+  EXPECT_TRUE(result.won);
+  EXPECT_EQ(result.level, 3);
+  EXPECT_GT(result.shots, 0);
+  EXPECT_GE(result.stars, 1);
+  EXPECT_EQ(printed, qb::HeadlessAutoplay::ToJson(result) + "\n");
+}
+
+TEST(GameAutoplayTest, TheSameSeedGivesTheSameLine) {
+  auto first = RunGame(Autoplay(18, 4));
+  auto again = RunGame(Autoplay(18, 4));
+  EXPECT_EQ(first.first, 0);
+  EXPECT_EQ(first.second, again.second);
+  EXPECT_NE(first.second.find(R"("level":18)"), std::string::npos);
+}
+
+TEST(GameAutoplayTest, AutoplayNeedsALevelAndALevelThatExists) {
+  qb::GameOptions noLevel = Autoplay(0, 1);
+  EXPECT_EQ(qb::Game(noLevel).Run(), 2);
+  EXPECT_EQ(RunGame(Autoplay(99999, 1)).first, 1);
+}
+
+TEST(GameAutoplayTest, AFrameLimitStopsAnUnfinishedLevel) {
+  qb::GameOptions options = Autoplay(40, 1);
+  options.frames = 5;
+  qb::Game game(options);
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(game.Run(), 0);
+  ::testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(game.AutoplayResult());
+  EXPECT_FALSE(game.AutoplayResult()->won);
+  EXPECT_EQ(game.AutoplayResult()->frames, 5u);
+}
