@@ -6,6 +6,9 @@
 
 #include "board/LevelModel.h"
 #include "board/PropertyUtil.h"
+#include "board/ViewStepUtil.h"
+#include "scene/AssetManager.h"
+#include "scene/CCNode.h"
 
 namespace qb {
 
@@ -13,6 +16,8 @@ namespace {
 constexpr int32_t kGroupStep = 10;  // ePrismGroup holds group x 10 + colour
 constexpr int32_t kFirstSharedGroup = 2;
 constexpr int32_t kLastSharedGroup = 6;
+// The clip a prism-group bubble plays when its group takes a new colour.
+constexpr std::string_view kGroupClip = "questionmark";
 }  // namespace
 
 void PrismState::Run() {
@@ -66,6 +71,7 @@ void PrismState::Color(const IntCoord& location, BallType color) {
   if (bubble == nullptr) return;
   bubble->Dye(color);
   bubble->SetCover(Property::ePrismGroup, value);
+  if (CCNode* node = ViewStepUtil::NodeOf(bubble)) node->RunAimation(AssetManager::GetInstance().GetAimationClip(kGroupClip));
 }
 
 void PrismState::Tinct(const IntCoord& location, BallType tinct) {

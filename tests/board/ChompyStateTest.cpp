@@ -135,3 +135,24 @@ TEST_F(ChompyStateTest, AChomperOnTheLastRowOfTheGridDoesNotStepBelowIt) {
   EXPECT_TRUE(BubbleAt(99, 3)->Called("Stand"));
   EXPECT_NE(state.GetNextState(), nullptr);
 }
+
+TEST_F(ChompyStateTest, EatingALinkCutsTheChainAndEatingTheLockReleasesItsRow) {
+  Given({"1 2+eIronChains=1 3+eIronChains=2 4+eIronChains=3 5+eIronLock 6+eIronChains=2 1+eIronChains=3"});
+  GamePlayLogic logic(*layer, *board);
+  layer->logic = &logic;
+  ChompyState& state = Chompers();
+  // a middle link: the neighbours become the two new ends
+  EXPECT_TRUE(state.Eat({0, 2}, Tile(0, 2).Clone()));
+  EXPECT_EQ(Tile(0, 1).PropertyValue(Property::eIronChains), 3);
+  EXPECT_EQ(Tile(0, 3).PropertyValue(Property::eIronChains), 1);
+  EXPECT_TRUE(BubbleAt(0, 3)->Called("SetCover eIronChains 1"));
+  // the lock: the chains of its row go, in the model and on screen
+  EXPECT_TRUE(state.Eat({0, 4}, Tile(0, 4).Clone()));
+  EXPECT_FALSE(Tile(0, 5).HasProperty(Property::eIronChains));
+  EXPECT_TRUE(BubbleAt(0, 5)->Called("SetCover eIronChains 0"));
+  // a hidden cloak is not eaten, a shown one is
+  Tile(0, 0).SetProperty(Property::eCloak, 2);
+  EXPECT_FALSE(state.Eat({0, 0}, Tile(0, 0).Clone()));
+  Tile(0, 0).SetProperty(Property::eCloak, 1);
+  EXPECT_TRUE(state.Eat({0, 0}, Tile(0, 0).Clone()));
+}

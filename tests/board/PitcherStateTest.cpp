@@ -6,7 +6,10 @@
 
 #include "board/GameSortingLayers.h"
 #include "board/ChainFixture.h"
+#include "scene/AssetManager.h"
+#include "scene/CCMarrow.h"
 #include "scene/CCNode.h"
+#include "scene/SceneComponents.h"
 
 using namespace qb;
 using qb::testing::ChainTest;
@@ -33,6 +36,14 @@ class PitcherBoardTest : public ChainTest {
 
 TEST_F(PitcherBoardTest, AnOpenPitcherThrowsTwoOfItsColourOnItsCuesAndClosesInAnotherColour) {
   GivenOneHole();
+  // the pitcher's view wears its skeleton, whose throwing slot is scaled 0.6
+  RegisterSceneComponents();
+  AssetManager::ResetForTests();
+  AssetManager::GetInstance().Load();
+  CCMarrow* skeleton = CCMarrow::Create("pachinko");
+  AssetManager::ResetForTests();
+  ASSERT_NE(skeleton, nullptr);
+  BubbleAt(90, 0)->node->AddChild(skeleton);
   PitcherState& state = ChainState<PitcherState>();
   state.OnEnter();
   // then the model changed at once: both targets hold red, the pitcher is closed in a new colour
@@ -52,6 +63,7 @@ TEST_F(PitcherBoardTest, AnOpenPitcherThrowsTwoOfItsColourOnItsCuesAndClosesInAn
   ASSERT_NE(ball, nullptr);
   EXPECT_EQ(ball->type, BallType::eRed);
   EXPECT_EQ(ball->node->GetSortingLayerName(), GameSortingLayers::FlyLayer);
+  EXPECT_FLOAT_EQ(ball->node->GetScale(), 0.6f);
   // the first animation's end starts the second, with the new look; its event throws the second
   first.CallBack(0);
   EXPECT_EQ(view->lastArgument.ballType, pitcher);
@@ -63,7 +75,7 @@ TEST_F(PitcherBoardTest, AnOpenPitcherThrowsTwoOfItsColourOnItsCuesAndClosesInAn
   engine::Vec2 expected = layer->ConvertToLocalPosition(kHoleLeft);
   EXPECT_NEAR(ball->node->GetPosition().x, expected.x, 1e-4);
   EXPECT_NEAR(ball->node->GetPosition().y, expected.y, 1e-4);
-  EXPECT_FLOAT_EQ(ball->node->GetScale(), 1);
+  EXPECT_FLOAT_EQ(ball->node->transform()->localScale().x, 1);
   EXPECT_EQ(ball->node->GetSortingLayerName(), GameSortingLayers::BubbleLayer);
   EXPECT_EQ(state.Counter(), 0);
   EXPECT_TRUE(layer->needCheckFalling);

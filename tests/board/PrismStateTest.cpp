@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board/ChainFixture.h"
+#include "scene/AssetManager.h"
+#include "scene/CCAnimation.h"
+#include "scene/CCNode.h"
 
 using namespace qb;
 using qb::testing::ChainTest;
@@ -50,4 +53,23 @@ TEST_F(PrismStateTest, WithoutAnotherColourToDrawPrismsKeepTheirColours) {
   EXPECT_EQ(Tile(0, 1).PropertyValue(Property::ePrismGroup), 22);
   EXPECT_EQ(Tile(0, 3).SecondColor(), BallType::eYellw);
   EXPECT_FALSE(BubbleAt(0, 0)->Called("Dye 2"));
+}
+
+TEST_F(PrismStateTest, WithTwoColoursThePrismTakesTheOtherAndItsSecondColourTheFirst) {
+  Given({"2+ePrism+eColor=5 2+ePrismGroup=3 5+ePrismGroup=3"}, {"colors 2 5"});
+  ChainState<PrismState>().OnEnter();
+  EXPECT_EQ(Tile(0, 0).TypeId(), BallType::eGreen);
+  EXPECT_EQ(Tile(0, 0).SecondColor(), BallType::ePurple);
+  EXPECT_EQ(Tile(0, 1).TypeId(), BallType::eGreen);
+  EXPECT_EQ(Tile(0, 2).TypeId(), BallType::eGreen);
+}
+
+TEST_F(PrismStateTest, AGroupBubblePlaysTheQuestionMarkClipWhenItsGroupChangesColour) {
+  AssetManager::ResetForTests();
+  AssetManager::GetInstance().Load();
+  Given({"1+ePrismGroup=2 2+ePrism 3"}, {"colors 1 2 3"});
+  ChainState<PrismState>().OnEnter();
+  EXPECT_NE(BubbleAt(0, 0)->node->GetComponent<CCAnimation>(), nullptr);
+  EXPECT_EQ(BubbleAt(0, 1)->node->GetComponent<CCAnimation>(), nullptr);
+  AssetManager::ResetForTests();
 }

@@ -18,10 +18,16 @@
 #include "board/PrismState.h"
 #include "board/TornadoState.h"
 #include "board/WaterSpreadState.h"
+#include "board/BubbleScore.h"
 #include "board/ChainFixture.h"
+#include "board/StateMachine.h"
+#include "board/fakes/RunnerBoard.h"
+#include "engine/Time.h"
 
 using namespace qb;
 using qb::testing::ChainTest;
+using qb::testing::FakeGameLayer;
+using qb::testing::RunnerBoard;
 using StableStateMachineTest = ChainTest;
 
 TEST_F(StableStateMachineTest, TheChainHoldsItsStatesInTheFixedOrder) {
@@ -100,4 +106,125 @@ TEST_F(StableStateMachineTest, TheCheckClearsTheTurnsUfoMarksFromTheWholeGrid) {
   for (IntCoord cell : {IntCoord{0, 0}, IntCoord{40, 9}, IntCoord{99, 9}}) {
     EXPECT_FALSE(Tile(cell.row, cell.col).HasTag(Property::eUFO)) << cell.row << "," << cell.col;
   }
+}
+
+namespace {
+
+// A level played turn by turn: the turn machine with the after-shot chain over the runners'
+// board. The test plays the play layer's part: it lands each shot where it is told, its settle
+// step runs the runners while a pass is needed and reports the first settled frame, and its
+// end of turn decides the level, won when no colour bubble and no crystal is left, lost when
+// no shot is left.
+class LevelPlay {
+ public:
+  LevelPlay(std::initializer_list<std::string_view> rows, int32_t shots)
+      : board(rows), machine(board.layer(), std::make_unique<StableStateMachine>(board.layer())), shots(shots) {
+    FakeGameLayer& layer = board.layer();
+    layer.remainingbubble = shots;
+    layer.viewsReportAtOnce = true;
+    layer.onFallingMatchUpdate = [this, &layer](float) {
+      if (!layer.needCheckFalling) return;
+      bool stable = board.SettleStep();
+      layer.needCheckFalling = !stable;
+      if (stable) machine.OnBoardStableBegan();
+    };
+    layer.onCheckGameState = [this, &layer] {
+      turnEnded = true;
+      if (!board.play->model->HasAnyBall({BallType::eDarkBlue, BallType::ePurple, BallType::eLightBlue, BallType::eYellw,
+                                          BallType::eGreen, BallType::eRed, BallType::eCrystal})) {
+        layer.gameState = GameStateEnum::eWin;
+      } else if (layer.remainingbubble == 0) {
+        layer.gameState = GameStateEnum::eFail;
+      } else {
+        machine.OnBoardStableEnded();
+        return;
+      }
+      machine.AfterRefreshStable();
+    };
+  }
+
+  // Fires a ball of `type` that lands at `cell` and plays the turn out; false when the turn has
+  // not ended within `frames` frames.
+  bool Shoot(const IntCoord& cell, BallType type, int frames = 1200) {
+    FakeGameLayer& layer = board.layer();
+    turnEnded = false;
+    machine.OnShootBegan();
+    Frame();  // the ball flies
+    if (!layer.landed) return false;
+    layer.AddRemainingbubble(-1, false);
+    layer.shootingDataInLoop.Reset();
+    board.play->Land(cell, type);
+    layer.shootingDataInLoop.hasDeleteBubble = !layer.deleteBubbleVec.empty() || !layer.collisionBubbleVec.empty();
+    layer.needCheckFalling = true;
+    auto landed = std::move(layer.landed);
+    landed();
+    for (int i = 0; i < frames && !turnEnded; ++i) Frame();
+    // The next turn begins with a frame in the waiting state.
+    if (turnEnded && layer.gameState == GameStateEnum::eWaiting) Frame();
+    return turnEnded;
+  }
+
+  GameStateEnum State() { return board.layer().gameState; }
+  int32_t Score() { return board.layer().score; }
+  int32_t ShotsUsed() { return shots - board.layer().remainingbubble; }
+  TileModel& Tile(int row, int col) { return board.Tile(row, col); }
+  bool Waiting() { return machine.CurrentState() == &machine.GetWaitingState(); }
+  bool TouchEnabled() { return board.layer().TouchEnabled(); }
+
+  RunnerBoard board;
+
+ private:
+  void Frame() {
+    board.engine->Step();
+    machine.Update(engine::Time::deltaTime());
+  }
+
+  StateMachine machine;
+  int32_t shots;
+  bool turnEnded = false;
+};
+
+}  // namespace
+
+TEST(StableStateMachineTurnTest, ALevelIsPlayedToItsWinWithTheBetweenShotChainInEveryTurn) {
+  // given three pairs of colours under the ceiling, a ball hanging from the second pair, a
+  // countdown ball at 2 and a gear in a ring of rocks
+  LevelPlay level({"1 1 2 2 3 3 4+eCountdown=2 eRock eRock eRock eRock", " . . 5 . . . eRock eGear11 eRock",
+                   ". . . . . . . eRock eRock"},
+                  10);
+  auto* rock = level.board.Bubble({0, 7});
+  // when the first shot completes the first pair
+  ASSERT_TRUE(level.Shoot({1, 0}, BallType::eDarkBlue));
+  EXPECT_TRUE(level.Waiting());
+  EXPECT_TRUE(level.TouchEnabled());
+  EXPECT_EQ(level.Tile(0, 6).PropertyValue(Property::eCountdown), 1);
+  EXPECT_EQ(rock->cell, IntCoord(0, 8));  // the gear turned its ring
+  // when the second pops the twos and drops the hanging ball, the countdown runs out
+  ASSERT_TRUE(level.Shoot({1, 1}, BallType::ePurple));
+  EXPECT_EQ(level.Tile(0, 6).TypeId(), BallType::eRock);
+  EXPECT_FALSE(level.Tile(1, 2).IsUsed());
+  EXPECT_EQ(level.State(), GameStateEnum::eWaiting);
+  // when the third pops the last colour, the level is won
+  ASSERT_TRUE(level.Shoot({1, 4}, BallType::eLightBlue));
+  EXPECT_EQ(level.State(), GameStateEnum::eWin);
+  EXPECT_EQ(level.ShotsUsed(), 3);
+  EXPECT_EQ(level.Score(), 9 * BubbleScore::BreakBall + BubbleScore::DropBall);
+}
+
+TEST(StableStateMachineTurnTest, ALevelIsLostWhenItsShotsRunOutAndWaterSpreadsAfterShotsThatRemoveNothing) {
+  // given two shots and a water-covered bubble with dry neighbours
+  LevelPlay level({"1 2+eWater 3 4 5 6"}, 2);
+  auto wet = [&] {
+    int count = 0;
+    for (int c = 0; c < 6; ++c) count += level.Tile(0, c).HasProperty(Property::eWater) ? 1 : 0;
+    return count;
+  };
+  // when two shots land without a match
+  ASSERT_TRUE(level.Shoot({1, 4}, BallType::eDarkBlue));
+  EXPECT_EQ(wet(), 2);
+  ASSERT_TRUE(level.Shoot({1, 0}, BallType::eRed));
+  // then the level is lost with both shots used and nothing scored
+  EXPECT_EQ(level.State(), GameStateEnum::eFail);
+  EXPECT_EQ(level.ShotsUsed(), 2);
+  EXPECT_EQ(level.Score(), 0);
 }

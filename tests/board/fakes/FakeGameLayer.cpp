@@ -141,6 +141,16 @@ std::shared_ptr<VoSequence> FakeGameLayer::CreateSpiralTo(float duration, const 
   return std::make_shared<VoSequence>(Curve(duration, from, mid), Curve(duration, mid, to));
 }
 
+void FakeGameLayer::CheckGameState() {
+  Log("CheckGameState");
+  if (onCheckGameState) onCheckGameState();
+}
+
+void FakeGameLayer::FallingMatchUpdate(float dt) {
+  Log("FallingMatchUpdate");
+  if (onFallingMatchUpdate) onFallingMatchUpdate(dt);
+}
+
 void FakeGameLayer::DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) {
   Log("DieBubble", cell);
   if (IBubble* bubble = GetBubble(cell)) bubble->Die(argument);

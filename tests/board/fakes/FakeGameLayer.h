@@ -46,7 +46,8 @@ class FakeGameLayer : public IGameLayer {
   IntCoord AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2& turningPoint, const engine::Vec2& endPoint) override;
   void AutoAttackReplay() override { Log("AutoAttackReplay"); }
   void CheckFallingCollectItems(const IntCoord& cell) override { Log("CheckFallingCollectItems", cell); }
-  void CheckGameState() override { Log("CheckGameState"); }
+  // Then `onCheckGameState`, when a test plays the layer's end of turn.
+  void CheckGameState() override;
   // Calls the callback at once.
   void CollectFireEnergy(const IntCoord& cell, std::function<void()> callback) override;
   // A unit hex layout: x = column (+ 0.5 in odd rows), y = -row x sqrt(3) / 2.
@@ -60,7 +61,8 @@ class FakeGameLayer : public IGameLayer {
   using IGameLayer::DieBubble;
   void DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) override;
   IBubble* EraseBubble(const IntCoord& cell) override;
-  void FallingMatchUpdate(float) override { Log("FallingMatchUpdate"); }
+  // Then `onFallingMatchUpdate`, when a test plays the layer's settle step.
+  void FallingMatchUpdate(float dt) override;
   BubbleTypesInView FindBubbleTypeVecInView() override { return typesInView; }
   std::vector<BallType> FindBubbleTypeVecInViewLine() override { return typesInViewLine; }
   // The cell alone for a booster ball, else the same-colour match group when it has 3 cells.
@@ -119,6 +121,8 @@ class FakeGameLayer : public IGameLayer {
   std::vector<BallType> typesInViewLine;
   // Bubble views made from now on (and their covers) report their animations at once.
   bool viewsReportAtOnce = false;
+  std::function<void(float)> onFallingMatchUpdate;
+  std::function<void()> onCheckGameState;
 
  private:
   template <class... Args>

@@ -31,6 +31,10 @@ FakeBubble* RunnerBoard::Bubble(const IntCoord& cell) { return static_cast<FakeB
 
 bool RunnerBoard::Frame() {
   engine->Step();
+  return SettleStep();
+}
+
+bool RunnerBoard::SettleStep() {
   float dt = engine::Time::deltaTime();
   canFalling = true;
   removalsPending = DestroyItemLogic::Update(layer(), canFalling, dt);

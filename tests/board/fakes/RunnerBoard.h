@@ -22,6 +22,8 @@ class RunnerBoard {
 
   // One frame; true when the board was stable in it.
   bool Frame();
+  // The frame's settle step alone, after the engine's frame; true when the board was stable.
+  bool SettleStep();
   // Frames until the first stable one; the number of frames run, or -1 when `limit` frames
   // were not enough.
   int Settle(int limit = 1200);
