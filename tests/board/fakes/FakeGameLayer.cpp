@@ -8,6 +8,7 @@
 
 #include "board/BubbleScore.h"
 #include "board/PropertyUtil.h"
+#include "play/LayerQueries.h"
 #include "scene/actions/composite/VoSequence.h"
 #include "scene/actions/move/PelBezierTo.h"
 
@@ -168,14 +169,7 @@ IBubble* FakeGameLayer::EraseBubble(const IntCoord& cell) {
 
 void FakeGameLayer::FindDeleteBubble(const IntCoord& cell, BallType type, std::vector<IntCoord>& coords) {
   Log("FindDeleteBubble", cell, ToInt(type));
-  if (PropertyUtil::IsPropBall(type)) {
-    coords.push_back(cell);
-    return;
-  }
-  ResetBubbleState();
-  std::vector<IntCoord> group;
-  model_.FindContactBubble(cell, ToInt(type), true, group);
-  if (group.size() >= 3) coords.insert(coords.end(), group.begin(), group.end());
+  LayerQueries::FindDeleteBubble(*this, cell, type, coords);
 }
 
 void FakeGameLayer::FindDeleteBubbleByPropRainbow(std::vector<IntCoord>&, const IntCoord& landing, const engine::Vec2&) {
@@ -184,16 +178,7 @@ void FakeGameLayer::FindDeleteBubbleByPropRainbow(std::vector<IntCoord>&, const 
 
 void FakeGameLayer::FindSameColorBubble(std::vector<IntCoord>& coords, BallType color) {
   Log("FindSameColorBubble", ToInt(color));
-  RowPair rows = GetDestroyRows();
-  for (int r = std::max(rows[0], 0); r < std::min(rows[1], model_.RowCount()); ++r) {
-    for (int c = 0; c < model_.ColumnCount(r); ++c) {
-      const TileModel& tile = model_.Tile(r, c);
-      if (tile.IsUsed() && !tile.IsFlipClose() && !tile.IsCloakHide() && !tile.HasProperty(Property::eLamber) &&
-          tile.SameColor(color)) {
-        coords.emplace_back(r, c);
-      }
-    }
-  }
+  LayerQueries::FindSameColorBubble(*this, coords, color);
 }
 
 IBubble* FakeGameLayer::GetBubble(const IntCoord& cell) {

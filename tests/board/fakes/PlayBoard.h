@@ -21,12 +21,13 @@ class PlayBoard {
   explicit PlayBoard(std::span<const std::string_view> rows, int32_t seed = 1);
   explicit PlayBoard(std::unique_ptr<LevelModel> board);
 
-  // Lands a shot of `shot` at `cell` and hands it to the rules as the play layer does: the cell
-  // takes the shot's kind, the match group and the touched special cells are found, touched
-  // clouds go at once, then the group (eByMatching), the touched cells (eByCollision, 0.1 s
-  // later) and the wool, mask and lamber covers around the landing take their deletes. Views
-  // only the play scene has (lasers, black holes, vortexes, the landed ball's own death) are
-  // left out. Returns whether the shot made a colour match.
+  // Lands a shot of `shot` at `cell` and hands it to the rules as the play layer does
+  // (ShotLanding): the cell takes the shot's kind, the match group and the touched special cells
+  // are found, touched clouds go at once, then the group (eByMatching), the touched cells
+  // (eByCollision, 0.1 s later) and the wool, mask and lamber covers around the landing take
+  // their deletes. What the landing does to the landed ball itself (a black hole's swallow, its
+  // death beside certain specials, a vortex's pull) is left out, so the rules see every landing.
+  // Returns whether the shot made a colour match.
   bool Land(const IntCoord& cell, BallType shot, const engine::Vec2& point = {});
 
   std::vector<GameBoardActionDataSet::Ptr>& Destroys() { return logic.actions.DestroyActions(); }
@@ -44,11 +45,6 @@ class PlayBoard {
   std::unique_ptr<LevelModel> model;
   FakeGameLayer layer;
   GamePlayLogic logic;
-
- private:
-  // The special neighbours and covers the landed ball hits (the play layer's collisions).
-  void CollectCollisions(const IntCoord& cell, BallType shot);
-  std::vector<IntCoord> CoversAround(const IntCoord& cell, bool matched) const;
 };
 
 }  // namespace qb::testing

@@ -1,0 +1,57 @@
+#include "play/LauncherColours.h"
+
+#include <algorithm>
+
+#include "board/IBubble.h"
+#include "board/IGameLayer.h"
+#include "board/LevelModel.h"
+#include "board/PropertyUtil.h"
+
+namespace qb {
+
+namespace {
+// Every cell in use and not behind a closed flip gate, from the bottom line up to the ceiling.
+template <class Visit>
+void OpenCells(IGameLayer& layer, Visit visit) {
+  LevelModel& model = layer.levelModel();
+  for (int32_t r = std::min(layer.mapRows, model.RowCount() - 1); r >= 0; --r) {
+    for (int32_t c = 0; c < model.ColumnCount(r); ++c) {
+      TileModel& tile = model.Tile(r, c);
+      if (tile.IsUsed() && !tile.IsFlipClose()) visit(IntCoord(r, c), tile);
+    }
+  }
+}
+
+void Recolour(IGameLayer& layer, const IntCoord& cell, TileModel& tile, BallType type, BallType dye) {
+  tile.SetTypeId(type);
+  if (IBubble* bubble = layer.GetBubble(cell)) {
+    bubble->SetTypeId(type);
+    bubble->Dye(dye);
+  }
+}
+
+BallType Plus(BallType base, BallType color) { return static_cast<BallType>(ToInt(base) + ToInt(color)); }
+}  // namespace
+
+void LauncherColours::OnShootBallChangedBegan(IGameLayer& layer, BallType current) {
+  if (!PropertyUtil::IsColorBall(current)) return;
+  OpenCells(layer, [&](const IntCoord& cell, TileModel& tile) {
+    BallType type = tile.TypeId();
+    if (PropertyUtil::IsMirrorBall(type)) {
+      Recolour(layer, cell, tile, Plus(BallType::eMirror, current), current);
+    } else if (PropertyUtil::IsMegacellBall(type) && !tile.IsCloakHide()) {
+      Recolour(layer, cell, tile, Plus(BallType::eMegacell, current), current);
+    }
+  });
+}
+
+void LauncherColours::OnShootBallChangedEnded(IGameLayer& layer, BallType current) {
+  BallType color = PropertyUtil::IsColorBall(current) ? current : BallType::eNull;
+  OpenCells(layer, [&](const IntCoord& cell, TileModel& tile) {
+    if (PropertyUtil::IsSingleColorBall(tile.TypeId(), false) && !tile.HasProperty(Property::eCloak, 2)) {
+      Recolour(layer, cell, tile, Plus(BallType::eSingleColorBox, color), color);
+    }
+  });
+}
+
+}  // namespace qb

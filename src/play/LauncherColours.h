@@ -1,0 +1,19 @@
+#pragma once
+#include "board/BallType.h"
+
+namespace qb {
+
+class IGameLayer;
+
+// The board pieces that follow the colour of the launcher's ball, told before and after every
+// change of the loaded ball: mirrors and megacells take its colour as the change begins,
+// single-colour boxes as it ends (a box turns plain when the ball has no colour).
+class LauncherColours {
+ public:
+  LauncherColours() = delete;
+
+  static void OnShootBallChangedBegan(IGameLayer& layer, BallType current);
+  static void OnShootBallChangedEnded(IGameLayer& layer, BallType current);
+};
+
+}  // namespace qb

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "board/BallType.h"
+#include "board/IGameLayer.h"
+#include "board/IntCoord.h"
+
+namespace qb {
+
+// The play layer's questions about the board that read only the cell models and the layer's
+// rows: the colours the launcher may take, the match group of a landing, the balls of one colour
+// in reach, the colour-ball count, the bottom line a scroll moves to and the node tag of a cell.
+class LayerQueries {
+ public:
+  static constexpr int32_t B_TAG = 40000;
+  static constexpr int32_t B_TAG1 = 50000;
+
+  LayerQueries() = delete;
+
+  // Colours of the colour balls (and their second colours) and of the coloured mirrors, in
+  // order of discovery from the bottom line up to the top visible row, or from there up to the
+  // ceiling when that finds none; laser cells are passed over. With the colour balls counted.
+  static IGameLayer::BubbleTypesInView FindBubbleTypeVecInView(IGameLayer& layer);
+  // Colours (and second colours) of the balls next to the open space that reaches the bottom
+  // line within view; laser and lamber cells are passed over.
+  static std::vector<BallType> FindBubbleTypeVecInViewLine(IGameLayer& layer);
+  // Appends the match group of a ball of `type` landed at `cell`: the cell alone for a booster
+  // ball, else the same-colour group when it has 3 cells or more.
+  static void FindDeleteBubble(IGameLayer& layer, const IntCoord& cell, BallType type, std::vector<IntCoord>& coords);
+  // Appends the balls of `color` in the destroy rows, row by row, that are not behind a closed
+  // flip gate, hidden under a cloak or covered by lamber.
+  static void FindSameColorBubble(IGameLayer& layer, std::vector<IntCoord>& coords, BallType color);
+  // The rainbow booster's cells: the colour (or coloured mirror) neighbour of the landing
+  // nearest the landing point, then every ball of its colour in reach (that neighbour again).
+  static void FindDeleteBubbleByPropRainbow(IGameLayer& layer, std::vector<IntCoord>& coords, const IntCoord& landing,
+                                            const engine::Vec2& landingPoint);
+  // Colour balls from the bottom line up to the ceiling.
+  static int32_t GetBubbleCountInLayer(IGameLayer& layer);
+  // One past the lowest row in use, searched upwards from two rows below the bottom line (so a
+  // board grows by two rows at most per scroll); 0 when only row 0, or nothing, is in use.
+  static int32_t GetBottomLine(IGameLayer& layer);
+  static int32_t GetTagForLocation(const IntCoord& cell);
+};
+
+}  // namespace qb

@@ -1,0 +1,205 @@
+#include "play/ShotLanding.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "board/GamePlayConfig.h"
+#include "board/GamePlayLogic.h"
+#include "board/IBubble.h"
+#include "board/IGameLayer.h"
+#include "board/LevelModel.h"
+#include "board/PropertyUtil.h"
+
+namespace qb {
+
+namespace {
+using P = PropertyUtil;
+
+bool Contains(const std::vector<IntCoord>& cells, const IntCoord& cell) { return std::find(cells.begin(), cells.end(), cell) != cells.end(); }
+
+// The kinds a landed ball sets off by touching them, in the play layer's collection order.
+bool IsTouchedSpecial(BallType t, BallType shot) {
+  static constexpr BallType kSingles[] = {BallType::ePropLightning, BallType::eMultiColorBox, BallType::eAlveolus, BallType::eFairyBomb,
+                                          BallType::eLightning,     BallType::eSheep,         BallType::eTornado,   BallType::eHorizontalBomb,
+                                          BallType::eHexagonalBomb, BallType::eRainbow};
+  return std::find(std::begin(kSingles), std::end(kSingles), t) != std::end(kSingles) || P::IsInkpotBall(t) || P::IsAddStepBall(t) ||
+         P::IsSlimeBall(t) || P::IsBombBall(t) || P::IsGoldCoinBall(t) || P::IsCaskBall(t) || P::IsWoodenCaskBall(t) ||
+         P::IsArcheryBall(t) || P::IsCannonBall(t) || P::IsMegacellBall(t) || P::IsDyeCannonBall(t) || P::IsChompyBall(t) ||
+         P::IsPitcherBall(t) || P::IsBigGoldCoinBall(t) || (P::IsColorBall(shot) && P::IsSingleColorBall(t, false));
+}
+
+// The touched kinds next to which a colour ball that made no match dies at once.
+bool KillsTheShot(BallType t) {
+  static constexpr BallType kSingles[] = {BallType::eRainbow, BallType::eLightning, BallType::eFairyBomb, BallType::eHorizontalBomb,
+                                          BallType::eHexagonalBomb, BallType::eTornado};
+  return std::find(std::begin(kSingles), std::end(kSingles), t) != std::end(kSingles) || P::IsInkpotBall(t) || P::IsArcheryBall(t) ||
+         P::IsGoldCoinBall(t) || P::IsBigGoldCoinBall(t) || P::IsCannonBall(t) || P::IsDyeCannonBall(t) || P::IsCaskBall(t) ||
+         P::IsWoodenCaskBall(t) || P::IsChompyBall(t) || P::IsBombBall(t) || P::IsPitcherBall(t);
+}
+
+// The first open black hole next to a landing that made no match and touched nothing (or any,
+// when black holes take priority); NPOS when none swallows the shot.
+IntCoord SwallowingBlackHole(IGameLayer& layer, const IntCoord& cell, BallType shot) {
+  if (shot == BallType::ePropBlackHole) return IntCoord::NPOS;
+  if (!GamePlayConfig::ballBlackHolePriority && (!layer.deleteBubbleVec.empty() || !layer.collisionBubbleVec.empty())) {
+    return IntCoord::NPOS;
+  }
+  const LevelModel& model = layer.levelModel();
+  IntCoord found = IntCoord::NPOS;
+  int32_t top = layer.GetTopRow();
+  model.Circles(cell, 1, [&](const IntCoord& n) {
+    const TileModel& tile = model.Tile(n);
+    if (!found.IsValid() && n.row >= top && tile.IsUsed() && !tile.IsFlipClose() && !tile.HasProperty(Property::eCloak, 2) &&
+        !tile.HasProperty(Property::eLamber) && tile.IsBall(BallType::eBlackHole)) {
+      found = n;
+    }
+  }, false);
+  return found;
+}
+
+// A colour ball that made no match but touched a special that kills it dies as a bomb would.
+void DieAtOnceNextToSpecials(IGameLayer& layer, const IntCoord& cell, BallType shot, IBubble* landed) {
+  if (!GamePlayConfig::shootballDieImmediately || !P::IsColorBall(shot) || !layer.deleteBubbleVec.empty()) return;
+  LevelModel& model = layer.levelModel();
+  bool kills = std::any_of(layer.collisionBubbleVec.begin(), layer.collisionBubbleVec.end(),
+                           [&](const IntCoord& c) { return KillsTheShot(model.Tile(c).TypeId()); });
+  if (!kills) return;
+  model.Tile(cell).Reset();
+  if (landed == nullptr) return;
+  landed->SetTag(-1);
+  landed->Die(ITileNode::Argument().Set(BallDeleteType::eByBomb).Set(&layer));
+}
+
+// A ball that stayed next to a vortex is drawn into a random one; the cell empties.
+void DrawIntoVortex(IGameLayer& layer, const IntCoord& cell, IBubble* landed) {
+  LevelModel& model = layer.levelModel();
+  std::vector<IntCoord> vortexes;
+  model.Circles(cell, 1, [&](const IntCoord& n) {
+    const TileModel& tile = model.Tile(n);
+    if (tile.IsUsed() && !tile.IsFlipClose() && !tile.IsCloakHide() && !tile.HasProperty(Property::eLamber) &&
+        tile.IsBall(BallType::eVortex)) {
+      vortexes.push_back(n);
+    }
+  }, false);
+  if (vortexes.empty()) return;
+  model.rand.Shuffle(vortexes);
+  if (IBubble* vortex = layer.GetBubble(vortexes.front())) vortex->Active();
+  model.Tile(cell).Reset();
+  if (landed == nullptr) return;
+  // The pull into the vortex is the play scene's art: the ball leaves the board at once.
+  landed->SetTag(-1);
+  landed->RemoveFromParent();
+}
+}  // namespace
+
+bool ShotLanding::Land(IGameLayer& layer, const IntCoord& cell, BallType shot, const engine::Vec2& releasePoint) {
+  layer.deleteBubbleVec.clear();
+  layer.collisionBubbleVec.clear();
+  LevelModel& model = layer.levelModel();
+  if (!model.IsValidCoord(cell)) return false;
+  TileModel& tile = model.Tile(cell);
+  // The snap also lands on cells that hold a see-through or hidden piece: it steps aside.
+  TileModel before = tile.Clone();
+  IBubble* under = layer.GetBubble(cell);
+  if (under != nullptr) {
+    under->SetTag(-1);
+    under->SetVisible(false);
+  }
+  tile.Reset();
+  tile.SetTypeId(shot);
+  layer.FindDeleteBubble(cell, shot, layer.deleteBubbleVec);
+  IBubble* landed = layer.CreateBubble(shot, cell);
+  layer.AddBubble(landed, cell);
+
+  bool matched = false;
+  if (IntCoord hole = SwallowingBlackHole(layer, cell, shot); hole.IsValid()) {
+    tile.Reset();
+    if (IBubble* blackHole = layer.GetBubble(hole)) blackHole->Active(ITileNode::Argument().Set(shot));
+    // The spiral into the hole is the play scene's art: the ball leaves the board at once.
+    if (landed != nullptr) {
+      landed->SetTag(-1);
+      landed->RemoveFromParent();
+    }
+  } else {
+    if (CollectCollisions(layer, cell, shot)) layer.shootingDataInLoop.isHitToSpecialBall = true;
+    DieAtOnceNextToSpecials(layer, cell, shot, landed);
+    matched = IsMatch(layer, shot);
+    if (HandOff(layer, cell, shot, releasePoint) > 0) layer.shootingDataInLoop.hasDeleteBubble = true;
+  }
+
+  if (tile.IsUsed()) {
+    DrawIntoVortex(layer, cell, landed);
+  } else if (before.IsUsed()) {
+    tile.Init(before);
+    if (under != nullptr) {
+      under->SetTag(layer.GetTagForLocation(cell));
+      under->SetVisible(true);
+      under = nullptr;
+    }
+  }
+  if (under != nullptr) under->RemoveFromParent();
+  layer.collisionBubbleVec.clear();
+  return matched;
+}
+
+bool ShotLanding::CollectCollisions(IGameLayer& layer, const IntCoord& cell, BallType shot) {
+  LevelModel& model = layer.levelModel();
+  std::vector<IntCoord> clouds;
+  bool bomb = shot == BallType::ePropFreeBomb || shot == BallType::ePropBomb;
+  bool special = false;
+  int32_t top = layer.GetTopRow();
+  model.Circles(cell, 1, [&](const IntCoord& n) {
+    const TileModel& tile = model.Tile(n);
+    if (!tile.IsUsed()) return;
+    if (tile.IsBall(BallType::eCloud)) clouds.push_back(n);
+    bool touched = n.row >= top && !tile.HasProperty(Property::eLamber) && IsTouchedSpecial(tile.TypeId(), shot);
+    bool cover = bomb ? tile.HasProperty(Property::eLamber) : tile.HasAnyProperty({Property::eBlock, Property::eUFO});
+    special = special || touched || cover;
+    if ((touched || cover) && !Contains(layer.collisionBubbleVec, n)) layer.collisionBubbleVec.push_back(n);
+  }, false);
+  if (!clouds.empty()) {
+    layer.shootingDataInLoop.hasDeleteBubble = true;
+    layer.playLogic().DeleteBubbles(clouds, BallDeleteType::eByMatching);
+  }
+  std::erase_if(layer.collisionBubbleVec, [&model](const IntCoord& n) {
+    return model.Tile(n).IsCloakHide() || model.Tile(n).HasProperty(Property::eIronChains);
+  });
+  return special || !clouds.empty();
+}
+
+bool ShotLanding::IsMatch(const IGameLayer& layer, BallType shot) { return P::IsColorBall(shot) && layer.deleteBubbleVec.size() >= 3; }
+
+size_t ShotLanding::HandOff(IGameLayer& layer, const IntCoord& cell, BallType shot, const engine::Vec2& releasePoint) {
+  bool matched = IsMatch(layer, shot);
+  std::vector<IntCoord> covers = CoversAround(layer, cell, matched);
+  size_t handed = layer.deleteBubbleVec.size() + layer.collisionBubbleVec.size() + covers.size();
+  GamePlayLogic& logic = layer.playLogic();
+  GamePlayLogic::DeleteArgumentExt argument(true, 0, false);
+  argument.Set(shot).Set(releasePoint);
+  if (!layer.deleteBubbleVec.empty()) logic.DeleteBubbles(layer.deleteBubbleVec, BallDeleteType::eByMatching, argument);
+  if (!layer.collisionBubbleVec.empty()) {
+    GamePlayLogic::DeleteArgumentExt touched = argument;
+    touched.delay = 0.1f;
+    logic.DeleteBubbles(layer.collisionBubbleVec, BallDeleteType::eByCollision, touched);
+  }
+  if (!covers.empty()) logic.DeleteCovers(covers, matched, true, 0);
+  return handed;
+}
+
+std::vector<IntCoord> ShotLanding::CoversAround(IGameLayer& layer, const IntCoord& cell, bool matched) {
+  const LevelModel& model = layer.levelModel();
+  std::vector<IntCoord> covers;
+  auto outside = [&layer](const IntCoord& n) { return !Contains(layer.deleteBubbleVec, n) && !Contains(layer.collisionBubbleVec, n); };
+  model.Circles(cell, 1, [&](const IntCoord& n) {
+    if (outside(n) && model.Tile(n).HasAnyProperty({Property::eWool, Property::eMask})) covers.push_back(n);
+  }, false);
+  if (!matched) return covers;
+  for (const IntCoord& m : layer.deleteBubbleVec) {
+    model.Circles(m, 1, [&](const IntCoord& n) {
+      if (outside(n) && model.Tile(n).HasProperty(Property::eLamber)) covers.push_back(n);
+    }, false);
+  }
+  return covers;
+}
+
+}  // namespace qb

@@ -1,0 +1,81 @@
+#include "play/standin/HeadlessBattery.h"
+
+#include <algorithm>
+
+#include "board/PropertyUtil.h"
+#include "play/LauncherColours.h"
+#include "play/standin/HeadlessBubble.h"
+
+namespace qb {
+
+namespace {
+BallType KindOf(const HeadlessBubble* ball) { return ball ? ball->GetTypeId() : BallType::eNull; }
+}  // namespace
+
+HeadlessBubble* HeadlessBattery::At(size_t index) const { return index < bullets_.size() ? bullets_[index].Get() : nullptr; }
+
+IBubble* HeadlessBattery::GetMainBall() { return At(0); }
+
+IBubble* HeadlessBattery::GetSecondBall() { return At(1); }
+
+void HeadlessBattery::AnnounceBegan() { LauncherColours::OnShootBallChangedBegan(layer_, KindOf(At(0))); }
+
+void HeadlessBattery::AnnounceEnded() { LauncherColours::OnShootBallChangedEnded(layer_, KindOf(At(0))); }
+
+void HeadlessBattery::Swap(bool) {
+  if (bullets_.size() < 2) return;
+  LauncherColours::OnShootBallChangedBegan(layer_, KindOf(At(1)));
+  std::rotate(bullets_.begin(), bullets_.begin() + 1, bullets_.end());
+  AnnounceEnded();
+}
+
+void HeadlessBattery::LoadingBullets(HeadlessBubble* ball) {
+  bool first = bullets_.empty();
+  bullets_.emplace_back(ball);
+  if (first) {
+    AnnounceBegan();
+    AnnounceEnded();
+  }
+}
+
+void HeadlessBattery::Chambering(HeadlessBubble* ball) {
+  if (bullets_.empty() && ball == nullptr) return;
+  // The ball now at the top is announced before and after the new ball joins at the end.
+  BallType first = KindOf(At(0));
+  LauncherColours::OnShootBallChangedBegan(layer_, first);
+  if (ball != nullptr) bullets_.emplace_back(ball);
+  LauncherColours::OnShootBallChangedEnded(layer_, first);
+}
+
+void HeadlessBattery::RemoveShootBall() {
+  if (bullets_.empty()) return;
+  if (HeadlessBubble* ball = At(0)) ball->RemoveFromParent();
+  bullets_.erase(bullets_.begin());
+}
+
+bool HeadlessBattery::NeedLoadingBullets() const {
+  return std::count_if(bullets_.begin(), bullets_.end(), [](const engine::Handle<HeadlessBubble>& b) {
+           return b && PropertyUtil::IsColorBall(b->GetTypeId());
+         }) < 2;
+}
+
+void HeadlessBattery::Clear() {
+  for (auto& ball : bullets_) {
+    if (ball) ball->RemoveFromParent();
+  }
+  bullets_.clear();
+}
+
+std::vector<HeadlessBubble*> HeadlessBattery::Bullets() const {
+  std::vector<HeadlessBubble*> balls;
+  for (const auto& ball : bullets_) balls.push_back(ball.Get());
+  return balls;
+}
+
+void HeadlessBattery::Replace(size_t index, HeadlessBubble* ball) {
+  if (index >= bullets_.size()) return;
+  if (HeadlessBubble* old = At(index)) old->RemoveFromParent();
+  bullets_[index] = ball;
+}
+
+}  // namespace qb

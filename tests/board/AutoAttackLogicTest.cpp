@@ -1,0 +1,113 @@
+// The auto attack over boards aimed at through the real aim path, the real shot search and the
+// recording play layer's touch handlers.
+#include "board/AutoAttackLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "board/fakes/FakeStableStateMachine.h"
+#include "board/GamePlayConfig.h"
+#include "board/ProduceBubbleAI.h"
+#include "board/StateMachine.h"
+#include "board/fakes/AimedGameLayer.h"
+#include "board/fakes/BoardText.h"
+
+using qb::AutoAttackLogic;
+using qb::BallType;
+using qb::GamePlayConfig;
+using qb::testing::AimedGameLayer;
+using qb::testing::BoardText;
+using qb::testing::FakeBubble;
+
+namespace {
+struct AutoAttackLogicTest : ::testing::Test {
+  AutoAttackLogicTest()
+      : model(BoardText::Board({"2 2 2 2 2 2 2 2 2 2 2", " 2 2 2 2 2 2 2 2 2 2", "1 1 1 1 1 1 1 1 1 1 1"})),
+        layer(*model),
+        ai(layer, *model, layer.modelAim, 0) {
+    layer.chooser = &ai;
+  }
+  ~AutoAttackLogicTest() override { GamePlayConfig::attack = {}; }
+
+  void Load(BallType main, BallType second) {
+    mainBall = std::make_unique<FakeBubble>(main, qb::IntCoord::NPOS);
+    secondBall = std::make_unique<FakeBubble>(second, qb::IntCoord::NPOS);
+    layer.launcher.mainBall = mainBall.get();
+    layer.launcher.secondBall = secondBall.get();
+  }
+  std::string Touches() const {
+    std::string lines;
+    for (const auto& call : layer.calls) {
+      if (call.starts_with("OnTouch")) lines += call + ";";
+    }
+    return lines;
+  }
+
+  std::unique_ptr<qb::LevelModel> model;
+  AimedGameLayer layer;
+  qb::ProduceBubbleAI ai;
+  std::unique_ptr<FakeBubble> mainBall, secondBall;
+};
+}  // namespace
+
+TEST_F(AutoAttackLogicTest, IsNotReadyWhileTheLayerIsNotWaitingOrTheLauncherIsEmpty) {
+  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kNotReady) << "an empty launcher";
+  Load(BallType::eDarkBlue, BallType::ePurple);
+  layer.gameState = qb::GameStateEnum::eMatching;
+  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kNotReady);
+  EXPECT_EQ(Touches(), "");
+}
+
+TEST_F(AutoAttackLogicTest, FiresTheSearchsShotThroughTheTouchHandlersByAngle) {
+  // Given blue loaded and purple second, when the attack runs, then the search's own choice is
+  // aimed and released at its angle.
+  Load(BallType::eDarkBlue, BallType::ePurple);
+  qb::ProduceBubbleAI::Shot expected = ai.FindShootBubbleAngle({BallType::eDarkBlue, BallType::ePurple, BallType::eNull, BallType::eNull});
+  ASSERT_EQ(expected.Key, BallType::eDarkBlue) << "the blue row lies open at the bottom";
+  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kFired);
+  EXPECT_EQ(Touches(), fmt::format("OnTouchBegan {0};OnTouchEnded {0};", static_cast<float>(expected.Value)));
+  EXPECT_EQ(layer.launcher.swaps, 0);
+}
+
+TEST_F(AutoAttackLogicTest, SwapsThePreferredSecondBallInBeforeTheTouch) {
+  // Given a grey ball loaded (no target of its own) and blue second.
+  Load(BallType::eGrey, BallType::eDarkBlue);
+  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kFired);
+  EXPECT_EQ(layer.launcher.swaps, 1);
+  EXPECT_EQ(layer.launcher.mainBall, secondBall.get()) << "the fired ball is the former second ball";
+  EXPECT_NE(Touches(), "");
+}
+
+TEST_F(AutoAttackLogicTest, WithNothingWorthShootingTheWaitingStateAsksForAReplay) {
+  // Given only grey balls and no free booster, when the waiting state is entered with auto
+  // attack on, then no touch is made and the level is to be replayed.
+  Load(BallType::eGrey, BallType::eGrey);
+  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kNoAngle);
+  GamePlayConfig::attack.enable = true;
+  qb::StateMachine machine(layer, std::make_unique<qb::testing::FakeStableStateMachine>());
+  machine.autoAttack = &AutoAttackLogic::Attack;
+  machine.InitState();
+  EXPECT_EQ(layer.CountCalls("AutoAttackReplay"), 1);
+  EXPECT_EQ(Touches(), "");
+}
+
+TEST_F(AutoAttackLogicTest, FallsBackOnAFreeBombTheHudAllows) {
+  Load(BallType::eGrey, BallType::eGrey);
+  layer.hud.freeBomb = true;
+  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kFired);
+  EXPECT_EQ(layer.hud.freeBombUsed, 1);
+  EXPECT_EQ(layer.launcher.swaps, 0);
+}
+
+TEST_F(AutoAttackLogicTest, APresetAngleIsShotOnceWithTheLoadedBall) {
+  Load(BallType::eGrey, BallType::eDarkBlue);
+  GamePlayConfig::attack.angle = 77;
+  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kFired);
+  EXPECT_EQ(Touches(), "OnTouchBegan 77;OnTouchEnded 77;");
+  EXPECT_EQ(layer.launcher.swaps, 0);
+  EXPECT_EQ(GamePlayConfig::attack.angle, 0);
+}
