@@ -1,5 +1,6 @@
 // DestroyItemLogic: the view steps of effects that reach further cells after their first step:
-// colour boxes, inkpot, dye cannon, add-step ball and lightning chain.
+// colour boxes, rainbow ball and booster, inkpot, dye cannon, add-step ball and lightning chain.
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -11,8 +12,11 @@
 #include "board/ViewStepUtil.h"
 #include "scene/CCMarrow.h"
 #include "scene/CCNode.h"
+#include "scene/CCParticle.h"
+#include "scene/actions/composite/VoSequence.h"
 #include "scene/actions/display/VoFadeIn.h"
 #include "scene/actions/instant/PelCallFunc.h"
+#include "scene/actions/instant/VoRemoveSelf.h"
 
 namespace qb {
 
@@ -26,6 +30,8 @@ using Status = GameActionStatus;
 
 constexpr std::string_view kEffectLayer = "EffectLayer";
 constexpr float kBoxBallFadeIn = 0.15f;
+// Rainbow particles fly a twentieth of a second per cell of distance.
+constexpr float kRainbowCellsPerSecond = 20;
 constexpr int32_t kLightningZOrder = 100;
 constexpr std::string_view kLightningEvent = "chuandi";
 
@@ -57,6 +63,73 @@ void DyeBoxCells(IGameLayer& layer, const Record& action) {
       ViewStepUtil::QueueDestroy(layer, Kind::kItemDyed, attachment.locations[i], attachment.nodes[i]).addInt = ToInt(color);
     }
   }
+}
+
+// ---- Rainbow ball and booster ----
+
+void AddParticle(IGameLayer& layer, std::string_view name, const IntCoord& cell) {
+  if (CCParticle* particle = CCParticle::Create(name)) {
+    ViewStepUtil::AddToBoard(layer, particle, layer.ConvertToLocalPosition(cell), kEffectLayer);
+  }
+}
+
+void ArriveAt(IGameLayer& layer, const Record& action, const IntCoord& target) {
+  AddParticle(layer, "ball_halo", target);
+  AddParticle(layer, "rainbowball_dead", target);
+  layer.playLogic().DeleteBubbles(target, BallDeleteType::eByMatching, 0, BallType::eNull, nullptr);
+  if (--action->addInt == 0) action->actionStatus = Status::kFinish;
+}
+
+// One particle curls from the rainbow's cell to every target; each arrival deletes its target,
+// and the last one ends the record. A target without particle art gets no flight.
+void FlyToTargets(IGameLayer& layer, const Record& action) {
+  const IntCoord from = action->ItemPos1;
+  engine::Vec2 start = layer.ConvertToLocalPosition(from);
+  for (const IntCoord& target : action->attachment.locations) {
+    CCParticle* particle = CCParticle::Create("rainbowball_fly");
+    if (!particle) continue;
+    ViewStepUtil::AddToBoard(layer, particle, start, kEffectLayer);
+    float duration = std::ceil(from.Hexagonal_distance(target)) / kRainbowCellsPerSecond;
+    auto path = layer.CreateSpiralTo(duration, start, layer.ConvertToLocalPosition(target));
+    auto arrive = std::make_shared<PelCallFunc>([layer = &layer, weak = std::weak_ptr(action), target] {
+      if (Record record = weak.lock()) ArriveAt(*layer, record, target);
+    });
+    if (!path || !ViewStepUtil::RunActions(particle, {path, arrive, std::make_shared<VoRemoveSelf>()})) continue;
+    ++action->addInt;
+  }
+  action->actionStatus = action->addInt > 0 ? Status::kWaiting : Status::kFinish;
+}
+
+void RunGameItemRainbowDeletedAction(IGameLayer& layer, const Record& action) {
+  if (action->actionStatus == Status::kStart) {
+    if (IBubble* bubble = ViewStepUtil::FirstBubble(layer, *action)) bubble->Die(Argument().Set(&layer));
+    return;
+  }
+  if (action->actionStatus != Status::kRunning) return;
+  BallType color = ToBallType(action->color);
+  if (color == BallType::eNull) color = layer.playLogic().ColorMostCount(layer.GetDestroyRows());
+  if (ToInt(color) > 0) layer.FindSameColorBubble(action->attachment.locations, color);
+  if (action->attachment.locations.empty()) {
+    action->actionStatus = Status::kFinish;
+    return;
+  }
+  FlyToTargets(layer, action);
+}
+
+void RunGameItemPropRainbowDeletedAction(IGameLayer& layer, const Record& action) {
+  if (action->actionStatus == Status::kStart) {
+    if (ITileNode* booster = ViewStepUtil::FirstPiece(layer, *action)) booster->Die();
+    return;
+  }
+  if (action->actionStatus != Status::kRunning) return;
+  const auto& positions = action->attachment.positions;
+  layer.FindDeleteBubbleByPropRainbow(action->attachment.locations, action->ItemPos1,
+                                      positions.empty() ? engine::Vec2{0, 0} : positions[0]);
+  if (action->attachment.locations.empty()) {
+    action->actionStatus = Status::kFinish;
+    return;
+  }
+  FlyToTargets(layer, action);
 }
 
 // ---- Inkpot and dye cannon ----
@@ -138,6 +211,14 @@ void RunGameItemDyeCannonDeletedAction(IGameLayer& layer, const Record& action) 
 
 // ---- Add-step ball ----
 
+// The last flight of the shot changes the shot count by the summed step.
+void AddSteps(IGameLayer& layer, const Record&) {
+  IGameLayer::AddStepBubbleFly& fly = layer.addStepBubbleFly;
+  if (fly.count != 0) return;
+  layer.AddRemainingbubble(fly.step, false);
+  fly.step = 0;
+}
+
 void RunGameItemAddStepDeletedAction(IGameLayer& layer, const Record& action) {
   IBubble* bubble = layer.GetBubble(action->ItemPos1);
   if (!bubble) {
@@ -159,15 +240,10 @@ void RunGameItemAddStepDeletedAction(IGameLayer& layer, const Record& action) {
                   }))
                   .Set(&layer)
                   .Set(index));
+  // A flight that ends at once finishes the record in this frame, before its closing step.
+  if (action->actionStatus == Status::kFinish) AddSteps(layer, action);
 }
 
-// The last flight of the shot changes the shot count by the summed step.
-void AddSteps(IGameLayer& layer, const Record&) {
-  IGameLayer::AddStepBubbleFly& fly = layer.addStepBubbleFly;
-  if (fly.count != 0) return;
-  layer.AddRemainingbubble(fly.step, false);
-  fly.step = 0;
-}
 
 // ---- Lightning chain ----
 
@@ -238,6 +314,8 @@ DestroyItemLogic::ViewSteps DestroyItemLogic::ChainSteps(GameItemActionType kind
   switch (kind) {
     case Kind::kItemSingleColorBoxDelete: return {RunGameItemSingleColorBoxDeletedAction, DyeBoxCells};
     case Kind::kItemMultiColorBoxDelete: return {RunGameItemColorBoxDeletedAction, DyeBoxCells};
+    case Kind::kItemRainbowDelete: return {.onEveryStatus = RunGameItemRainbowDeletedAction};
+    case Kind::kItemPropRainbowDelete: return {.onEveryStatus = RunGameItemPropRainbowDeletedAction};
     case Kind::kItemInkpotDelete: return {.onEveryStatus = RunGameItemInkpotDeletedAction};
     case Kind::kItemDyeCannonDelete: return {.onEveryStatus = RunGameItemDyeCannonDeletedAction};
     case Kind::kItemAddStepDelete: return {RunGameItemAddStepDeletedAction, AddSteps};

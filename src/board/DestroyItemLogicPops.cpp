@@ -223,11 +223,13 @@ void SpreadSlime(IGameLayer& layer, const Record& action) {
   }
 }
 
+void FillFireEnergy(IGameLayer& layer, const Record&) { layer.playLogic().TrySetFireEnergyFull(); }
+
 void RunGameItemFireEnergyAddAction(IGameLayer& layer, const Record& action) {
   layer.CollectFireEnergy(action->ItemPos1, ViewStepUtil::StatusSetter(action, Status::kFinish));
+  // A flight that ends at once finishes the record in this frame, before its closing step.
+  if (action->actionStatus == Status::kFinish) FillFireEnergy(layer, action);
 }
-
-void FillFireEnergy(IGameLayer& layer, const Record&) { layer.playLogic().TrySetFireEnergyFull(); }
 void FillBombEnergy(IGameLayer& layer, const Record&) { layer.playLogic().TrySetBombEnergyFull(); }
 void AddTwoBalls(IGameLayer& layer, const Record&) { layer.playLogic().TryAddRemainingbubble(2); }
 

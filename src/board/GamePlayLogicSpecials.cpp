@@ -316,8 +316,11 @@ void GamePlayLogic::RemoveLightningBall(const IntCoord& coord, float delay) {
   std::vector<IntCoord> path{coord};
   levelModel_.FindLightningPath(path, layer_.GetDestroyRows(), layer_.collisionBubbleVec);
   record.attachment.locations.assign(path.begin() + 1, path.end());
+  // One node per location, none where a cell has no piece, so the chain's nodes stay aligned
+  // with its cells.
   for (const IntCoord& cell : record.attachment.locations) {
-    if (ITileNode* piece = NodeAt(cell)) record.attachment.nodes.push_back(piece->Node());
+    ITileNode* piece = NodeAt(cell);
+    record.attachment.nodes.push_back(piece ? piece->Node() : engine::Handle<CCNode>());
   }
 }
 

@@ -148,10 +148,10 @@ void ArtPainter::Ball(Bitmap& out, Color color, Symbol symbol, Pattern pattern, 
       }
       case Pattern::None: break;
     }
-    float spec = std::pow(std::max(0.0f, Vec3::Dot(n, Vec3{-0.35f, 0.45f, 0.82f})), 40.0f) * 0.75f;
+    float specular = std::pow(std::max(0.0f, Vec3::Dot(n, Vec3{-0.35f, 0.45f, 0.82f})), 40.0f) * 0.75f;
     float rim = d > radius - 2.0f ? 0.6f : 1.0f;  // a darker outline keeps balls apart
-    Color c{Clamp01(color.r * shade * pat * rim + spec), Clamp01(color.g * shade * pat * rim + spec),
-            Clamp01(color.b * shade * pat * rim + spec), cover};
+    Color c{Clamp01(color.r * shade * pat * rim + specular), Clamp01(color.g * shade * pat * rim + specular),
+            Clamp01(color.b * shade * pat * rim + specular), cover};
     out.SetPixel(x, y, c);
   });
   if (symbol != Symbol::None) {

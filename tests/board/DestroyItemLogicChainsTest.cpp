@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "board/DestroyItemLogic.h"
@@ -9,6 +10,7 @@
 #include "board/fakes/RunnerBoard.h"
 #include "scene/AssetManager.h"
 #include "scene/CCMarrow.h"
+#include "scene/SceneComponents.h"
 
 using qb::BallDeleteType;
 using qb::BallType;
@@ -46,6 +48,24 @@ GameBoardActionDataSet::Ptr Only(RunnerBoard& board, Kind kind) {
 void RemovalFrames(RunnerBoard& board, int frames) {
   bool canFalling = true;
   for (int i = 0; i < frames; ++i) DestroyItemLogic::Update(board.layer(), canFalling, kFrame);
+}
+
+// The play scene's art (particle and skeletal templates) while it lives.
+struct ArtLoaded {
+  ArtLoaded() {
+    qb::RegisterSceneComponents();
+    qb::AssetManager::ResetForTests();
+    qb::AssetManager::GetInstance().Load();
+  }
+  ~ArtLoaded() { qb::AssetManager::ResetForTests(); }
+};
+
+int ChainPieces(RunnerBoard& board) {
+  int pieces = 0;
+  for (int i = 0; i < board.boardLayer->transform()->childCount(); ++i) {
+    pieces += board.boardLayer->GetChildByIndex<qb::CCMarrow>(i) ? 1 : 0;
+  }
+  return pieces;
 }
 
 Cells DyedCells(RunnerBoard& board) {
@@ -172,8 +192,7 @@ TEST(DestroyItemLogicChainsTest, TheShotCountChangesOnceWhenTheLastAddStepFlight
 }
 
 TEST(DestroyItemLogicChainsTest, ALightningChainStrikesCellByCellAndSkipsDeadBalls) {
-  qb::AssetManager::ResetForTests();
-  qb::AssetManager::GetInstance().Load();
+  ArtLoaded art;
   {
     // Given a chain from (0,0) over a ball, a ball that died meanwhile, a chained ball props
     // cannot destroy, and a masked box props cannot destroy either,
@@ -186,7 +205,9 @@ TEST(DestroyItemLogicChainsTest, ALightningChainStrikesCellByCellAndSkipsDeadBal
     }
     board.Bubble({0, 2})->died = true;
     board.logic().actions.DestroyActions().push_back(record);
-    // when the board settles,
+    // when the board settles, the chain jumping a cell at a time,
+    for (int frame = 0; frame < 3; ++frame) board.Frame();
+    EXPECT_EQ(ChainPieces(board), 1);
     ASSERT_GT(board.Settle(), 0);
     // then the chain struck the live ball and the masked box, and left the dead one's cell
     // and the chained ball standing.
@@ -198,9 +219,88 @@ TEST(DestroyItemLogicChainsTest, ALightningChainStrikesCellByCellAndSkipsDeadBal
     EXPECT_THAT(board.logic().actions.DestroyActions(), IsEmpty());
     // Every chain piece removes itself when its jump has played.
     for (int frame = 0; frame < 60; ++frame) board.Frame();
-    for (int i = 0; i < board.boardLayer->transform()->childCount(); ++i) {
-      EXPECT_EQ(board.boardLayer->GetChildByIndex<qb::CCMarrow>(i), nullptr);
-    }
+    EXPECT_EQ(ChainPieces(board), 0);
   }
-  qb::AssetManager::ResetForTests();
+}
+
+TEST(DestroyItemLogicChainsTest, AViewThatReportsAtOnceStillGetsItsClosingStepRun) {
+  // Given an add-step ball and a fire-energy pickup whose views report their ends at once,
+  RunnerBoard board({"40 1+eFire"});
+  board.layer().viewsReportAtOnce = true;
+  board.Bubble({0, 0});
+  board.logic().DeleteBubbles(IntCoord(0, 0), BallDeleteType::eByCollision, 0, BallType::eNull, nullptr);
+  board.logic().DeleteBubbles(IntCoord(0, 1), BallDeleteType::eByCollision, 0, BallType::eNull, nullptr);
+  // when they play,
+  RemovalFrames(board, 6);
+  // then the shot count and the fire bar still change, once each.
+  EXPECT_EQ(board.layer().CountCalls("AddRemainingbubble 1 false"), 1);
+  EXPECT_EQ(board.layer().CountCalls("SetFireEnergyFull"), 1);
+  EXPECT_THAT(board.logic().actions.DestroyActions(), IsEmpty());
+}
+
+namespace {
+// A rainbow ball's record at (0,0), as the rules queue it.
+GameBoardActionDataSet::Ptr Rainbow(RunnerBoard& board, BallType color) {
+  auto record = GameBoardActionDataSet::Create(Kind::kItemRainbowDelete, 100000, Cells{{0, 0}});
+  record->nodes.push_back(board.Bubble({0, 0})->Node());
+  record->color = qb::ToInt(color);
+  board.logic().actions.DestroyActions().push_back(record);
+  return record;
+}
+}  // namespace
+
+TEST(DestroyItemLogicChainsTest, ARainbowSendsAParticleToEveryBallOfItsColourAndEndsAtTheLastArrival) {
+  ArtLoaded art;
+  {
+    // Given a rainbow ball of colour 3 with six balls of that colour two to four cells away,
+    RunnerBoard board({"22 1 3 1 3", " 1 3 3 1", "1 1 3 3"});
+    auto record = Rainbow(board, BallType::eLightBlue);
+    // when it plays,
+    RemovalFrames(board, 3);
+    // then six particles curl towards them, a twentieth of a second per whole cell,
+    EXPECT_EQ(record->addInt, 6);
+    EXPECT_EQ(record->actionStatus, Status::kWaiting);
+    const auto& calls = board.layer().calls;
+    for (const char* flight : {"CreateSpiralTo 0.1", "CreateSpiralTo 0.15", "CreateSpiralTo 0.2"}) {
+      EXPECT_EQ(std::count(calls.begin(), calls.end(), flight), 2) << flight;
+    }
+    std::vector<int> flying;
+    for (int frame = 0; frame < 30 && record->actionStatus == Status::kWaiting; ++frame) {
+      board.Frame();
+      flying.push_back(record->addInt);
+    }
+    // each arrival deletes its target, and the last one ends the record,
+    EXPECT_EQ(record->addInt, 0);
+    EXPECT_EQ(record->actionStatus, Status::kFinish);
+    EXPECT_EQ(flying.front(), 6);
+    EXPECT_TRUE(std::is_sorted(flying.rbegin(), flying.rend()));
+    for (IntCoord target : {IntCoord(0, 2), IntCoord(0, 4), IntCoord(1, 1), IntCoord(1, 2), IntCoord(2, 2), IntCoord(2, 3)}) {
+      EXPECT_FALSE(board.Tile(target).IsUsed()) << target.row << "," << target.col;
+    }
+    EXPECT_TRUE(board.Tile({0, 1}).IsUsed());
+    // which is erased in the next frame.
+    ASSERT_GT(board.Settle(), 0);
+  }
+}
+
+TEST(DestroyItemLogicChainsTest, ARainbowWithNothingToReachEndsWithoutFlights) {
+  struct Case {
+    const char* name;
+    const char* row;
+    BallType color;
+  } cases[] = {
+      {"no colour counted in the rows", "22 7 7", BallType::eNull},
+      {"no ball of its colour", "22 1 1", BallType::eRed},
+      {"no particle art for the flights", "22 1 1", BallType::eDarkBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunnerBoard board({c.row});
+    auto record = Rainbow(board, c.color);
+    RemovalFrames(board, 3);
+    EXPECT_TRUE(board.Bubble({0, 0})->died);
+    EXPECT_EQ(record->addInt, 0);
+    EXPECT_THAT(board.logic().actions.DestroyActions(), IsEmpty());
+    EXPECT_TRUE(board.Tile({0, 1}).IsUsed());
+  }
 }
