@@ -114,9 +114,9 @@ void LayerQueries::FindDeleteBubbleByPropRainbow(IGameLayer& layer, std::vector<
   FindSameColorBubble(layer, coords, PropertyUtil::IsMirrorBall(type) ? MirrorColor(type) : type);
 }
 
-int32_t LayerQueries::GetBubbleCountInLayer(IGameLayer& layer) {
+int32_t LayerQueries::GetBubbleCountInLayer(const LevelModel& model, int32_t mapRows) {
   int32_t count = 0;
-  RowsUpward(layer.levelModel(), layer.mapRows, 0, [&](const IntCoord&, const TileModel& tile) {
+  RowsUpward(model, mapRows, 0, [&](const IntCoord&, const TileModel& tile) {
     count += tile.IsUsed() && PropertyUtil::IsColorBall(tile.TypeId()) ? 1 : 0;
   });
   return count;

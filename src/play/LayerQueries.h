@@ -5,6 +5,7 @@
 #include "board/BallType.h"
 #include "board/IGameLayer.h"
 #include "board/IntCoord.h"
+#include "board/LevelModel.h"
 
 namespace qb {
 
@@ -35,8 +36,8 @@ class LayerQueries {
   // nearest the landing point, then every ball of its colour in reach (that neighbour again).
   static void FindDeleteBubbleByPropRainbow(IGameLayer& layer, std::vector<IntCoord>& coords, const IntCoord& landing,
                                             const engine::Vec2& landingPoint);
-  // Colour balls from the bottom line up to the ceiling.
-  static int32_t GetBubbleCountInLayer(IGameLayer& layer);
+  // Colour balls from the bottom line `mapRows` up to the ceiling.
+  static int32_t GetBubbleCountInLayer(const LevelModel& model, int32_t mapRows);
   // One past the lowest row in use, searched upwards from two rows below the bottom line (so a
   // board grows by two rows at most per scroll); 0 when only row 0, or nothing, is in use.
   static int32_t GetBottomLine(IGameLayer& layer);

@@ -61,4 +61,5 @@ TEST(GameAutoplayTest, AFrameLimitStopsAnUnfinishedLevel) {
   ASSERT_TRUE(game.AutoplayResult());
   EXPECT_FALSE(game.AutoplayResult()->won);
   EXPECT_EQ(game.AutoplayResult()->frames, 5u);
+  EXPECT_EQ(game.AutoplayResult()->shots, 1) << "the first shot is under way";
 }

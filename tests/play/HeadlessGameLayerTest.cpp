@@ -3,7 +3,9 @@
 
 #include "board/BubbleScore.h"
 #include "board/PropertyUtil.h"
+#include "engine/Time.h"
 #include "play/PlayFixture.h"
+#include "play/ShotLanding.h"
 
 using qb::BallType;
 using qb::BubbleScore;
@@ -93,4 +95,23 @@ TEST_F(HeadlessGameLayerTest, MirrorsTakeTheColourOfTheLoadedBall) {
   auto& layer = Start({"1 1 eMirror 1"}, {"colors 1", "magazine 5"});
   EXPECT_EQ(Tile(0, 2).TypeId(), BallType::eMirrorGreen);
   EXPECT_EQ(layer.GetBubble(0, 2)->GetTypeId(), BallType::eMirrorGreen);
+}
+
+TEST_F(HeadlessGameLayerTest, TheSettleStepPlaysThePopsThenDropsWhatNothingHolds) {
+  // Given a red ball that hangs from two blues only, when a blue lands beside the blues and the
+  // settle step runs frame by frame, then the blues pop, the red falls and each pays its score.
+  auto& layer = Start({"1 1 . 2", " 3"}, {"colors 1 2 3"});
+  ASSERT_TRUE(qb::ShotLanding::Land(layer, {0, 2}, BallType::eDarkBlue, {}));
+  layer.SetNeedCheckFalling();
+  int frames = 0;
+  while (layer.needCheckFalling && frames < 600) {
+    engine_->Step();
+    layer.FallingMatchUpdate(engine::Time::deltaTime());
+    ++frames;
+  }
+  EXPECT_FALSE(layer.needCheckFalling) << "the board settled";
+  EXPECT_FALSE(Tile(1, 0).IsUsed());
+  EXPECT_EQ(layer.GetBubble(1, 0), nullptr);
+  EXPECT_EQ(layer.Score(), 3 * BubbleScore::BreakBall + BubbleScore::DropBall);
+  EXPECT_EQ(layer.shootingDataInLoop.dropCount, 1);
 }

@@ -36,6 +36,7 @@ HeadlessAutoplay::Result HeadlessAutoplay::GetResult() const {
   sofar.frames = engine::Engine::Current().frame() - startFrame_;
   if (const HeadlessGameLayer* layer = layer_.Get()) {
     sofar.score = layer->Score();
+    sofar.shots = layer->ShotsFired();
     sofar.stars = layer->StarsFor(layer->Score());
   }
   return sofar;

@@ -242,7 +242,7 @@ void HeadlessGameLayer::FindSameColorBubble(std::vector<IntCoord>& coords, BallT
 }
 
 int32_t HeadlessGameLayer::GetBubbleCountInLayer() const {
-  return LayerQueries::GetBubbleCountInLayer(const_cast<HeadlessGameLayer&>(*this));
+  return LayerQueries::GetBubbleCountInLayer(*model_, mapRows);
 }
 
 // --- counters, locks and timed services ---

@@ -65,6 +65,7 @@ class HeadlessGameLayer : public CCNode, public IGameLayer {
   const Outcome& GetOutcome() const { return outcome_; }
 
   int32_t Score() const { return score_; }
+  int32_t ShotsFired() const { return shotsFired_; }
   void AddScore(int32_t points) { score_ += points; }
   // 3, 2 or 1 for a score that reaches the third, second or first of the level's thresholds.
   int32_t StarsFor(int32_t score) const;
