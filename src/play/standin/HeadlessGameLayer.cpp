@@ -15,6 +15,8 @@
 #include "engine/Time.h"
 #include "play/LayerQueries.h"
 #include "play/PathCurves.h"
+#include "scene/AssetManager.h"
+#include "scene/SceneComponents.h"
 #include "play/ShotLanding.h"
 #include "play/standin/HeadlessBubble.h"
 #include "play/standin/HeadlessCover.h"
@@ -59,6 +61,9 @@ HeadlessGameLayer* HeadlessGameLayer::Create() {
 
 void HeadlessGameLayer::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed) {
   levelType_ = levelType;
+  // A play layer opened directly loads the effect templates itself (only the first load loads).
+  RegisterSceneComponents();
+  AssetManager::GetInstance().Load();
   model_ = std::make_unique<LevelModel>(meta, seed);
   // Screens at least twice as tall as wide show one row more.
   int32_t q = engine::Screen::height() / std::max(1, engine::Screen::width());
