@@ -10,6 +10,7 @@
 #include "board/GamePlayConfig.h"
 #include "board/GamePlayLogic.h"
 #include "board/IGameLayer.h"
+#include "board/GameSortingLayers.h"
 #include "board/LevelModel.h"
 #include "board/PropertyUtil.h"
 #include "board/ViewStepUtil.h"
@@ -236,7 +237,7 @@ void StartDandelion(IGameLayer& layer, const Record& action) {
   }
   ICover* dandelion = layer.CreateCover(Property::eDandelion, 1);
   if (dandelion) {
-    ViewStepUtil::AddToBoard(layer, ViewStepUtil::NodeOf(dandelion), layer.ConvertToLocalPosition(action->ItemPos1), "EffectLayer");
+    ViewStepUtil::AddToBoard(layer, ViewStepUtil::NodeOf(dandelion), layer.ConvertToLocalPosition(action->ItemPos1), GameSortingLayers::EffectLayer);
     action->nodes.push_back(dandelion->Node());
   }
   action->addInt2 = ChosenFlightTime(action->ItemPos1, Target(*action));

@@ -7,6 +7,7 @@
 #include "board/DestroyItemLogic.h"
 #include "board/GamePlayLogic.h"
 #include "board/IGameLayer.h"
+#include "board/GameSortingLayers.h"
 #include "board/LevelModel.h"
 #include "board/PropertyUtil.h"
 #include "board/ViewStepUtil.h"
@@ -28,7 +29,6 @@ using Kind = GameItemActionType;
 using Record = DestroyItemLogic::Record;
 using Status = GameActionStatus;
 
-constexpr std::string_view kEffectLayer = "EffectLayer";
 constexpr float kBoxBallFadeIn = 0.15f;
 // Rainbow particles fly a twentieth of a second per cell of distance.
 constexpr float kRainbowCellsPerSecond = 20;
@@ -69,7 +69,7 @@ void DyeBoxCells(IGameLayer& layer, const Record& action) {
 
 void AddParticle(IGameLayer& layer, std::string_view name, const IntCoord& cell) {
   if (CCParticle* particle = CCParticle::Create(name)) {
-    ViewStepUtil::AddToBoard(layer, particle, layer.ConvertToLocalPosition(cell), kEffectLayer);
+    ViewStepUtil::AddToBoard(layer, particle, layer.ConvertToLocalPosition(cell), GameSortingLayers::EffectLayer);
   }
 }
 
@@ -88,7 +88,7 @@ void FlyToTargets(IGameLayer& layer, const Record& action) {
   for (const IntCoord& target : action->attachment.locations) {
     CCParticle* particle = CCParticle::Create("rainbowball_fly");
     if (!particle) continue;
-    ViewStepUtil::AddToBoard(layer, particle, start, kEffectLayer);
+    ViewStepUtil::AddToBoard(layer, particle, start, GameSortingLayers::EffectLayer);
     float duration = std::ceil(from.Hexagonal_distance(target)) / kRainbowCellsPerSecond;
     auto path = layer.CreateSpiralTo(duration, start, layer.ConvertToLocalPosition(target));
     auto arrive = std::make_shared<PelCallFunc>([layer = &layer, weak = std::weak_ptr(action), target] {
@@ -274,7 +274,7 @@ void JumpTo(IGameLayer& layer, const Record& action, size_t i) {
   }
   chain->SetAnimation(0, "lightningchain_show_2", false);
   ViewStepUtil::AddToBoard(layer, chain, layer.ConvertToLocalPosition(to), "Default", kLightningZOrder);
-  chain->SetSortingLayerName(std::string(kEffectLayer));
+  chain->SetSortingLayerName(std::string(GameSortingLayers::EffectLayer));
   chain->SetRotation(LevelModel::AngleWithXAxis(from.Alignement(to)));
   // The strike happens once, at the first such event. (A flag rather than clearing the
   // handler: the handler is running when the event arrives.)

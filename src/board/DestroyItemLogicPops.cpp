@@ -5,6 +5,7 @@
 #include "board/DestroyItemLogic.h"
 #include "board/GamePlayLogic.h"
 #include "board/IGameLayer.h"
+#include "board/GameSortingLayers.h"
 #include "board/LevelModel.h"
 #include "board/PropertyUtil.h"
 #include "board/ViewStepUtil.h"
@@ -20,7 +21,6 @@ using Kind = GameItemActionType;
 using Record = DestroyItemLogic::Record;
 using Status = GameActionStatus;
 
-constexpr std::string_view kEffectLayer = "EffectLayer";
 constexpr int32_t kDetachedLamberZOrder = 1000;
 
 // The big gold coin pays out at its death's named event and its record ends with the death.
@@ -78,7 +78,7 @@ void DetachChameleon(IGameLayer& layer, IBubble& bubble) {
     CCNode* board = layer.bubbleLayer().Get();
     CCNode* playLayer = board && board->GetParent() ? board->GetParent() : board;
     if (!node || !playLayer) return;
-    playLayer->AddChild(node, kEffectLayer);
+    playLayer->AddChild(node, GameSortingLayers::EffectLayer);
     if (ball) node->SetWorldPosition(ball->worldPosition());
   });
   if (cover) cover->Die();
@@ -177,7 +177,7 @@ void ReleaseIronChains(IGameLayer& layer, const Record& action) {
 void RunGameItemBatBreakAction(IGameLayer& layer, const Record& action) {
   ICover* bat = layer.CreateCover(Property::eBat, 1);
   if (!bat) return;
-  ViewStepUtil::AddToBoard(layer, ViewStepUtil::NodeOf(bat), layer.ConvertToLocalPosition(action->ItemPos1), kEffectLayer);
+  ViewStepUtil::AddToBoard(layer, ViewStepUtil::NodeOf(bat), layer.ConvertToLocalPosition(action->ItemPos1), GameSortingLayers::EffectLayer);
   bat->Die();
 }
 

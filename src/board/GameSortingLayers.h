@@ -8,6 +8,7 @@ namespace qb {
 struct GameSortingLayers {
   static constexpr std::string_view FlyLayer = "FlyLayer";
   static constexpr std::string_view BubbleLayer = "BubbleLayer";
+  static constexpr std::string_view EffectLayer = "EffectLayer";
 };
 
 }  // namespace qb
