@@ -101,7 +101,7 @@ void RetargetOrStrike(IGameLayer& layer, const Record& action, Property reservat
 }
 
 // Shows the attacker and waits for its appearance to end; without a view it goes on at once.
-void Appear(IGameLayer& layer, const Record& action, ITileNode* attacker) {
+void Appear(const Record& action, ITileNode* attacker) {
   action->actionStatus = attacker ? Status::kWaiting : Status::kRunning1;
   if (attacker) attacker->Active(Argument().Set(std::function<void()>(ViewStepUtil::StatusSetter(action, Status::kRunning1))));
 }
@@ -163,7 +163,7 @@ void StartFairy(IGameLayer& layer, const Record& action) {
   }
   CCNode* node = ViewStepUtil::NodeOf(fairy);
   if (!GamePlayConfig::ballFallImmediately && node) node->SetRotation(Heading(action->ItemPos1, Target(*action)));
-  Appear(layer, action, fairy);
+  Appear(action, fairy);
 }
 
 void FlyFairy(IGameLayer& layer, const Record& action) {
@@ -241,7 +241,7 @@ void StartDandelion(IGameLayer& layer, const Record& action) {
     action->nodes.push_back(dandelion->Node());
   }
   action->addInt2 = ChosenFlightTime(action->ItemPos1, Target(*action));
-  Appear(layer, action, dandelion);
+  Appear(action, dandelion);
 }
 
 // A blast of one ring around the target, all at once.

@@ -27,7 +27,9 @@ TEST_F(ArcheryStateTest, SpinningArchersTurnOneDirectionAndTheOthersStay) {
     EXPECT_EQ(Tile(0, c).TypeId(), cases[c].after) << c;
     bool turned = cases[c].before != cases[c].after;
     EXPECT_EQ(BubbleAt(0, c)->Called("Spin"), turned) << c;
-    if (turned) EXPECT_EQ(BubbleAt(0, c)->lastArgument.ballType, cases[c].after) << c;
+    if (turned) {
+      EXPECT_EQ(BubbleAt(0, c)->lastArgument.ballType, cases[c].after) << c;
+    }
   }
 }
 

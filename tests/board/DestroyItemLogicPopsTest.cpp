@@ -107,7 +107,9 @@ TEST(DestroyItemLogicPopsTest, FirstViewStepsTellTheirBubbleWhatToDo) {
     Step(board, record, Status::kStart);
     ASSERT_FALSE(bubble->calls.empty());
     EXPECT_EQ(bubble->calls.back(), c.call);
-    if (c.call.starts_with("Die")) EXPECT_EQ(bubble->lastArgument.layer != nullptr, c.withLayer);
+    if (c.call.starts_with("Die")) {
+      EXPECT_EQ(bubble->lastArgument.layer != nullptr, c.withLayer);
+    }
     // Nothing happens in the running statuses.
     size_t calls = bubble->calls.size();
     Step(board, record, Status::kRunning);

@@ -173,7 +173,9 @@ TEST(DestroyItemLogicTest, AWholeShotPlaysFrameByFrameUntilTheBoardIsStable) {
   EXPECT_TRUE(board.Tile({0, 1}).IsUsed());
   EXPECT_EQ(board.Bubble(landing)->cell, landing);
   for (FakeBubble* bubble : board.layer().Bubbles()) {
-    if (bubble->died) EXPECT_EQ(bubble->lastArgument.combo, 3);
+    if (bubble->died) {
+      EXPECT_EQ(bubble->lastArgument.combo, 3);
+    }
   }
   // the shot paid three breaks and four drops,
   EXPECT_EQ(board.layer().score, 3 * BubbleScore::BreakBall + 4 * BubbleScore::DropBall);
