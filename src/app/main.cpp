@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   app.add_option("--frames", options.frames, "Stop after N frames")->check(WholeNumber(0, 1L << 40));
   app.add_option("--data-dir", options.dataDir, "The persistent data folder");
   app.add_option("--seed", options.seed, "Seed of the random sources")->check(WholeNumber(0, 4294967295L));
-  app.add_option("--level", options.level, "Start normal level N at once")->check(WholeNumber(1, 2500));
+  app.add_option("--level", options.level, "The normal level to play")->check(WholeNumber(1, 2500));
   app.add_flag("--autoplay", options.autoplay, "Let the developer auto attack play level N to its end");
   app.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame");
   app.add_option("--settings", options.settingsFile, "A settings document (JSON)")->check(CLI::ExistingFile);
