@@ -47,6 +47,16 @@ TEST_F(HeadlessGameLayerTest, ALossEndsWhenTheShotsRunOutAndItsDropPaysNothing) 
   EXPECT_TRUE(layer.levelModel().IsEmpty(0)) << "the lost board drops";
 }
 
+TEST_F(HeadlessGameLayerTest, ALostLevelEarnsNoStarsWhateverItsScore) {
+  // Thresholds of 0 are met by any score, yet a loss earns nothing.
+  GamePlayConfig::attack.enable = true;
+  auto& layer = Start({"1 2 1 2 1 2 1 2 1 2 1"}, {"shots 1", "colors 1 2", "weights 0 0 0", "stars 0 0 0"});
+  PlayToTheEnd();
+  ASSERT_TRUE(layer.Ended());
+  EXPECT_FALSE(layer.GetOutcome().won);
+  EXPECT_EQ(layer.GetOutcome().stars, 0);
+}
+
 TEST_F(HeadlessGameLayerTest, ALevelTheAutoAttackCannotShootAtEndsUnwon) {
   // Only grey balls: the blue shots have no neighbour worth landing beside.
   GamePlayConfig::attack.enable = true;

@@ -37,8 +37,8 @@ HeadlessAutoplay::Result HeadlessAutoplay::GetResult() const {
   if (const HeadlessGameLayer* layer = layer_.Get()) {
     sofar.score = layer->Score();
     sofar.shots = layer->ShotsFired();
-    sofar.stars = layer->StarsFor(layer->Score());
   }
+  // An unfinished level is not won, so it has earned no stars.
   return sofar;
 }
 

@@ -509,7 +509,8 @@ void HeadlessGameLayer::EndLevel(bool won) {
   if (ended_) return;
   ended_ = true;
   scheduled_ = false;
-  outcome_ = {won, score_, StarsFor(score_), shotsFired_};
+  // Stars are earned by a win only.
+  outcome_ = {won, score_, won ? StarsFor(score_) : 0, shotsFired_};
   if (onLevelEnded) onLevelEnded(outcome_);
 }
 
