@@ -106,3 +106,33 @@ TEST(LevelGeneratorTest, LongLevelsLeaveRowsToLandOnAndVortexesStayOffTheCeiling
   }
   EXPECT_GT(vortexes, 0);
 }
+
+TEST(LevelGeneratorTest, ALevelHoldsAtMostOneBlackHole) {
+  // The hard pack teaches black holes at level 10 and brings them back often; several together
+  // can leave balls that no shot is worth.
+  const auto* hard = LevelGenerator::FindProfile("hard");
+  int levelsWithOne = 0;
+  for (int id = 1; id <= 40; ++id) {
+    LevelMeta m = LevelGenerator::Generate(*hard, id, 40);
+    int holes = 0;
+    for (int r = 0; r < m.mapline_count; ++r) {
+      for (const auto& cell : m.tiles[r]) holes += cell && qb::ToBallType((*cell)[0]) == qb::BallType::eBlackHole ? 1 : 0;
+    }
+    EXPECT_LE(holes, 1) << id;
+    levelsWithOne += holes;
+  }
+  EXPECT_GT(levelsWithOne, 0);
+}
+
+TEST(LevelGeneratorTest, StarsAskForShotsLeftWhereTheWinPaysForThem) {
+  const auto* normal = LevelGenerator::FindProfile("normal");
+  for (int id : {4, 150, 900}) {
+    LevelMeta m = LevelGenerator::Generate(*normal, id, 2500);
+    // Two stars need more than a cleared board's points, three more again.
+    EXPECT_EQ(m.weights[0], 50u) << id;
+    EXPECT_GT(m.weights[1], 120u) << id;
+    EXPECT_GT(m.weights[2], m.weights[1]) << id;
+  }
+  const auto* challenge = LevelGenerator::FindProfile("challenge");
+  EXPECT_EQ(LevelGenerator::Generate(*challenge, 5, 365).weights, qb::levelpack::kDropStarWeights);
+}

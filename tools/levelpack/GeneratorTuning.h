@@ -11,20 +11,22 @@ namespace qb::levelpack {
 //
 // A pack profile shapes the whole pack: the board grows from `firstRows` to `lastRows` rows and
 // from `firstColors` to `lastColors` colours as the level id runs from 1 to the pack size (with
-// a sawtooth: the last level of every ten is the hardest of its group). Shots are the used cells
-// times `shotsPerBall`, from the easy end to the hard end of the curve, never below `minShots`.
+// a sawtooth: the last level of every ten is the hardest of its group). Shots are the board's
+// patches of one colour times `shotsPerGroup`, from the easy end to the hard end of the curve,
+// plus `kShotsPerSpecialCell` for each special cell and `kSpareShots`, never below `minShots`.
 // Special kinds and covers come in by the schedule below: an element appears first at its
 // `introLevel` (scaled by the profile's `introScale`; that level carries its teaching id), then
-// in later levels with up to `maxCount` cells, the count rising with difficulty. The autoplay
-// will tune these numbers: keep them here.
+// in later levels with up to `maxCount` cells, the count rising with difficulty. The auto
+// attack's shot counts over several seeds (scripts/check-levels) set these numbers: it uses about
+// a third of the shots in the first 200 normal levels and about half later on.
 struct PackProfile {
   std::string_view name;
   int firstRows;
   int lastRows;
   int firstColors;
   int lastColors;
-  float shotsPerBallEasy;
-  float shotsPerBallHard;
+  float shotsPerGroupEasy;
+  float shotsPerGroupHard;
   int minShots;
   float introScale;      // 1 = the normal pack's schedule, 0.05 = everything within a few levels
   float clumpEasy;       // chance that a cell copies a neighbour's colour: big patches are easy
@@ -34,20 +36,34 @@ struct PackProfile {
   int longLevelEvery;    // every n-th level (from level 200 on) is kLongLevelRows deep; 0 = never
   int goldCoinsMin;      // gold coins (kinds 56 to 60) every level must hold (challenge levels)
   int goldCoinsMax;
+  bool starsByShotsLeft;  // the win turns the shots left into points, so the stars ask for them
 };
+
+inline constexpr float kShotsPerSpecialCell = 0.5f;
+// Shots on top of every estimate, for an unlucky run of launcher colours.
+inline constexpr int kSpareShots = 2;
+
+// Stars of a level whose win pays for the shots left: two stars ask for this share of the shots
+// left over, three for the second; a cleared board scores about this many times its ball score
+// (drops pay double), counted low so that the shots left decide.
+inline constexpr float kTwoStarShotsLeft = 0.2f;
+inline constexpr float kThreeStarShotsLeft = 0.4f;
+inline constexpr float kClearedBoardScore = 1.2f;
+// A win that pays nothing for the shots left: the upper stars ask for drops (they pay double).
+inline constexpr std::array<uint32_t, 3> kDropStarWeights{50, 115, 135};
 
 // A long level leaves the grid's last rows free: a shot lands only on a row of the grid, so a
 // board down to row 99 could not be shot at.
 inline constexpr int kLongLevelRows = 96;
 
 inline constexpr std::array<PackProfile, 6> kProfiles{{
-    // name         rows     colours  shots/ball  min intro  clump      hard  xhard long coins
-    {"normal",      8, 34,   3, 6,    0.45f, 0.30f, 12, 1.0f,  0.75f, 0.35f, 10, 50, 100, 0, 0},
-    {"normal_a",    6, 24,   3, 5,    0.50f, 0.30f, 12, 0.15f, 0.80f, 0.45f, 10, 0,  0,  0, 0},
-    {"hard",        18, 40,  4, 6,    0.32f, 0.27f, 20, 0.05f, 0.50f, 0.30f, 2,  5,  0,  0, 0},
-    {"challenge",   10, 26,  3, 5,    0.42f, 0.28f, 15, 0.25f, 0.70f, 0.40f, 7,  0,  0,  3, 8},
-    {"event",       10, 24,  3, 5,    0.42f, 0.33f, 15, 0.10f, 0.70f, 0.45f, 5,  0,  0,  0, 0},
-    {"quick",       5, 12,   3, 4,    0.50f, 0.35f, 8,  0.10f, 0.80f, 0.55f, 0,  0,  0,  0, 0},
+    // name         rows     colours  shots/group min intro clump      hard  xhard long coins  stars by shots
+    {"normal",      8, 34,   3, 6,    1.20f, 0.90f, 12, 1.0f,  0.60f, 0.30f, 10, 50, 100, 0, 0, true},
+    {"normal_a",    6, 24,   3, 5,    1.30f, 1.00f, 12, 0.15f, 0.65f, 0.40f, 10, 0,  0,  0, 0, true},
+    {"hard",        18, 40,  4, 6,    1.10f, 0.90f, 20, 0.05f, 0.45f, 0.28f, 2,  5,  0,  0, 0, true},
+    {"challenge",   10, 26,  3, 5,    1.15f, 0.90f, 15, 0.25f, 0.60f, 0.35f, 7,  0,  0,  3, 8, false},
+    {"event",       10, 24,  3, 5,    1.30f, 1.00f, 15, 0.10f, 0.60f, 0.40f, 5,  0,  0,  0, 0, true},
+    {"quick",       5, 12,   3, 4,    1.30f, 1.00f, 8,  0.10f, 0.70f, 0.50f, 0,  0,  0,  0, 0, true},
 }};
 
 // How an element is put on the board.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "CeilingReach.h"
+#include "board/BubbleScore.h"
+#include "board/GamePlayConfig.h"
 #include "board/IntCoord.h"
 #include "board/PropertyUtil.h"
 
@@ -67,6 +69,38 @@ class Board {
     for (const IntCoord& c : Cells()) {
       if (!reached[c.row][c.col]) At(c) = PropertyVector{};
     }
+  }
+
+  // Patches of one plain colour, which a player clears a shot or so each; every special cell
+  // (a cover, a special kind) stands apart, as it mostly takes a shot of its own.
+  struct Patches {
+    int colorGroups = 0;
+    int specialCells = 0;
+  };
+  Patches CountPatches() const {
+    Patches out;
+    std::array<std::array<bool, kCols>, LevelMeta::MAX_ROW> seen{};
+    for (const IntCoord& start : Cells()) {
+      if (!Used(start) || seen[start.row][start.col]) continue;
+      if (Special(start) || !PropertyUtil::IsColorBall(ToBallType(At(start)[0]))) {
+        ++out.specialCells;
+        continue;
+      }
+      ++out.colorGroups;
+      std::vector<IntCoord> stack{start};
+      seen[start.row][start.col] = true;
+      while (!stack.empty()) {
+        IntCoord at = stack.back();
+        stack.pop_back();
+        for (const IntCoord& n : at.Circles(1)) {
+          if (PlainFree(n) && !seen[n.row][n.col] && At(n)[0] == At(start)[0]) {
+            seen[n.row][n.col] = true;
+            stack.push_back(n);
+          }
+        }
+      }
+    }
+    return out;
   }
 
   int UsedCount() const {
@@ -202,9 +236,16 @@ int IntroLevel(const PackProfile& profile, const Element& e) {
   return std::max(1, static_cast<int>(std::lround(e.introLevel * profile.introScale)));
 }
 
-// Places the special kinds of level `id` and answers the teaching id of one it introduces.
+// Places the special kinds of level `id` and answers the teaching id of one it introduces. No
+// element gets more than its `maxCount` cells in one level, however often it is picked: a few
+// black holes together can leave balls that no shot is worth.
 uint64_t PlaceElements(Board& board, const PackProfile& profile, int id, float difficulty, Rng& rng) {
   std::vector<const Element*> known;
+  std::vector<int> placed(kSchedule.size(), 0);
+  auto placeUpTo = [&](const Element& e, int count) {
+    int& tally = placed[static_cast<size_t>(&e - kSchedule.data())];
+    for (; count > 0 && tally < e.maxCount; --count, ++tally) Place(board, e, rng);
+  };
   uint64_t teach = 0;
   for (const Element& e : kSchedule) {
     int intro = IntroLevel(profile, e);
@@ -214,7 +255,7 @@ uint64_t PlaceElements(Board& board, const PackProfile& profile, int id, float d
       teach = static_cast<uint64_t>(e.placement == Placement::kCover || e.placement == Placement::kCobweb
                                         ? kCoverTeachBase + e.value
                                         : e.value);
-      for (int i = 0; i < std::max(2, e.maxCount / 2); ++i) Place(board, e, rng);
+      placeUpTo(e, std::max(2, e.maxCount / 2));
     }
   }
   if (known.empty()) return teach;
@@ -224,8 +265,7 @@ uint64_t PlaceElements(Board& board, const PackProfile& profile, int id, float d
     int recent = std::min<int>(6, static_cast<int>(known.size()));
     const Element& e = rng.Chance(0.5f) ? *known[known.size() - 1 - rng.Below(recent)]
                                         : *known[rng.Below(static_cast<int>(known.size()))];
-    int count = 1 + rng.Below(std::max(1, static_cast<int>(std::lround(e.maxCount * (0.4f + 0.6f * difficulty)))));
-    for (int i = 0; i < count; ++i) Place(board, e, rng);
+    placeUpTo(e, 1 + rng.Below(std::max(1, static_cast<int>(std::lround(e.maxCount * (0.4f + 0.6f * difficulty))))));
   }
   return teach;
 }
@@ -264,6 +304,15 @@ std::vector<int> ColorsFor(const PackProfile& profile, float progress, Rng& rng)
   std::sort(chosen.begin(), chosen.end());
   return chosen;
 }
+// Star weights in percent of the ball score: the cleared board plus the points of the shots left.
+std::array<uint32_t, 3> StarWeights(int shots, int usedCells) {
+  float perShot = static_cast<float>(BubbleScore::RestBall) / static_cast<float>(GamePlayConfig::ballWeightScore);
+  auto weight = [&](float shareLeft) {
+    float share = kClearedBoardScore + perShot * shareLeft * static_cast<float>(shots) / static_cast<float>(std::max(1, usedCells));
+    return static_cast<uint32_t>(std::lround(100.0f * share));
+  };
+  return {50, weight(kTwoStarShotsLeft), weight(kThreeStarShotsLeft)};
+}
 }  // namespace
 
 const PackProfile* LevelGenerator::FindProfile(std::string_view name) {
@@ -277,7 +326,8 @@ LevelMeta LevelGenerator::Generate(const PackProfile& profile, int id, int count
   Rng rng(Seed(profile.name, id));
   float progress = count > 1 ? static_cast<float>(id - 1) / static_cast<float>(count - 1) : 0.0f;
   float saw = static_cast<float>((id - 1) % 10) / 9.0f;  // the tenth level of a group is its peak
-  float difficulty = std::clamp(0.75f * progress + 0.25f * saw, 0.0f, 1.0f);
+  // The curve climbs fastest early, so the first hundreds of levels already differ.
+  float difficulty = std::clamp(0.75f * std::sqrt(progress) + 0.25f * saw, 0.0f, 1.0f);
 
   Board board(RowsFor(profile, id, progress, rng));
   Shape shape = PickShape(rng, difficulty);
@@ -305,9 +355,13 @@ LevelMeta LevelGenerator::Generate(const PackProfile& profile, int id, int count
   bool hard = profile.hardEvery > 0 && id > 10 && id % profile.hardEvery == 0;
   meta.levelDiff = extraHard ? 2 : hard ? 1 : 0;
   meta.levelDiffStars = 1 + std::min(4, static_cast<int>(difficulty * 5.0f));
-  float perBall = Lerp(profile.shotsPerBallEasy, profile.shotsPerBallHard, difficulty) * (meta.levelDiff > 0 ? 0.9f : 1.0f);
-  int shots = static_cast<int>(std::ceil(static_cast<float>(board.UsedCount()) * perBall));
+  Board::Patches patches = board.CountPatches();
+  float perGroup = Lerp(profile.shotsPerGroupEasy, profile.shotsPerGroupHard, difficulty) * (meta.levelDiff > 0 ? 0.9f : 1.0f);
+  int shots = static_cast<int>(std::ceil(static_cast<float>(patches.colorGroups) * perGroup +
+                                         static_cast<float>(patches.specialCells) * kShotsPerSpecialCell)) +
+              kSpareShots;
   meta.remainingbubble = static_cast<uint32_t>(std::clamp(shots, profile.minShots, 255));
+  meta.weights = profile.starsByShotsLeft ? StarWeights(static_cast<int>(meta.remainingbubble), board.UsedCount()) : kDropStarWeights;
   return meta;
 }
 
