@@ -51,15 +51,15 @@ bool IsSetOffByBlackHole(BallType t) {
          PropertyUtil::IsDyeCannonBall(t) || PropertyUtil::IsInkpotBall(t);
 }
 
-// The centre of a big gold coin seen from one of its six outer parts (225 left to 230 left-bottom).
-IntCoord BigCoinCentre(const IntCoord& part, BallType kind) {
+// The centre of a big gold coin seen from one of its six rim cells (225 left to 230 left-bottom).
+IntCoord BigCoinCentre(const IntCoord& rim, BallType kind) {
   switch (kind) {
-    case BallType::eBigGoldCoinLeft: return part.Right();
-    case BallType::eBigGoldCoinLeftTop: return part.Right_bottom();
-    case BallType::eBigGoldCoinRightTop: return part.Left_bottom();
-    case BallType::eBigGoldCoinRight: return part.Left();
-    case BallType::eBigGoldCoinRightBottom: return part.Left_top();
-    default: return part.Right_top();
+    case BallType::eBigGoldCoinLeft: return rim.Right();
+    case BallType::eBigGoldCoinLeftTop: return rim.Right_bottom();
+    case BallType::eBigGoldCoinRightTop: return rim.Left_bottom();
+    case BallType::eBigGoldCoinRight: return rim.Left();
+    case BallType::eBigGoldCoinRightBottom: return rim.Left_top();
+    default: return rim.Right_top();
   }
 }
 }  // namespace
@@ -121,7 +121,7 @@ void GamePlayLogic::DyeingColorByRainbowBubble(std::vector<IntCoord>& locations,
 
 void GamePlayLogic::AttachDyed(GameBoardActionDataSet& record) {
   for (const IntCoord& cell : record.attachment.locations) {
-    if (ITileNode* piece = NodeAt(cell)) record.attachment.nodes.push_back(piece->Node());
+    if (ITileNode* view = NodeAt(cell)) record.attachment.nodes.push_back(view->Node());
     record.attachment.tiles.push_back(levelModel_.Tile(cell).Clone());
   }
 }
@@ -196,7 +196,7 @@ void GamePlayLogic::SwallowAround(const IntCoord& coord, GameBoardActionDataSet&
       DeleteBubbles(cell, BallDeleteType::eByBomb, delay, BallType::eNull, nullptr);
       continue;
     }
-    if (ITileNode* piece = EraseNode(cell)) record.attachment.nodes.push_back(piece->Node());
+    if (ITileNode* view = EraseNode(cell)) record.attachment.nodes.push_back(view->Node());
     tile.Reset();
   }
 }
@@ -316,11 +316,11 @@ void GamePlayLogic::RemoveLightningBall(const IntCoord& coord, float delay) {
   std::vector<IntCoord> path{coord};
   levelModel_.FindLightningPath(path, layer_.GetDestroyRows(), layer_.collisionBubbleVec);
   record.attachment.locations.assign(path.begin() + 1, path.end());
-  // One node per location, none where a cell has no piece, so the chain's nodes stay aligned
+  // One node per location, none where a cell has no ball view, so the chain's nodes stay aligned
   // with its cells.
   for (const IntCoord& cell : record.attachment.locations) {
-    ITileNode* piece = NodeAt(cell);
-    record.attachment.nodes.push_back(piece ? piece->Node() : engine::Handle<CCNode>());
+    ITileNode* view = NodeAt(cell);
+    record.attachment.nodes.push_back(view ? view->Node() : engine::Handle<CCNode>());
   }
 }
 
@@ -342,7 +342,7 @@ void GamePlayLogic::RemoveBigGoldCoin(const IntCoord& coord, BallDeleteType type
     DeleteBubbleByMatchAt(BigCoinCentre(coord, kind), type, delay, BallType::eNull, {0, 0});
     return;
   }
-  levelModel_.Circles(coord, 1, [this](const IntCoord& part) { levelModel_.Tile(part).Reset(); }, false);
+  levelModel_.Circles(coord, 1, [this](const IntCoord& rim) { levelModel_.Tile(rim).Reset(); }, false);
   Pop(coord, Kind::kItemDelete, delay, false, kMaxDuration);
 }
 

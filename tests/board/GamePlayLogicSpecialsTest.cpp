@@ -321,22 +321,22 @@ TEST(GamePlayLogicSpecialsTest, TheDyeCannonGoesWithItsColourAndKind) {
   EXPECT_EQ(play.layer.BubbleAt({0, 0}), nullptr) << "off the grid";
 }
 
-TEST(GamePlayLogicSpecialsTest, HittingAnyPartOfABigGoldCoinRemovesTheWholeCoin) {
+TEST(GamePlayLogicSpecialsTest, HittingAnyCellOfABigGoldCoinRemovesTheWholeCoin) {
   // Given a big coin marked at (4, 2): centre (5, 2),
-  for (const IntCoord& part : IntCoord{5, 2}.Circles(1)) {
+  for (const IntCoord& rim : IntCoord{5, 2}.Circles(1)) {
     PlayBoard play({". . .", " . . .", ". . .", " . . .", ". . 226"});
     ASSERT_TRUE(play.Tile({5, 2}).IsBall(BallType::eBigGoldCoinCenter));
-    // when one outer part is hit,
-    Hit(play, part);
+    // when one rim cell is hit,
+    Hit(play, rim);
     // then the centre's record is queued and all seven cells are empty,
     auto& centre = Only(play, Kind::kItemDelete);
     EXPECT_EQ(centre.ItemPos1, (IntCoord{5, 2}));
     EXPECT_FLOAT_EQ(centre.actionDuring, kMax);
-    for (const IntCoord& cell : IntCoord{5, 2}.Circles(1)) EXPECT_FALSE(play.Tile(cell).IsUsed()) << Name(part);
+    for (const IntCoord& cell : IntCoord{5, 2}.Circles(1)) EXPECT_FALSE(play.Tile(cell).IsUsed()) << Name(rim);
     EXPECT_FALSE(play.Tile({5, 2}).IsUsed());
-    // and the centre and the part each count once.
+    // and the centre and the rim cell each count once.
     EXPECT_EQ(play.layer.destroyBalls[BallType::eBigGoldCoinCenter], 1);
-    EXPECT_EQ(play.logic.statistics.dies.size(), 2u) << Name(part);
+    EXPECT_EQ(play.logic.statistics.dies.size(), 2u) << Name(rim);
   }
 }
 
@@ -353,8 +353,8 @@ TEST(GamePlayLogicSpecialsTest, SpecialsThatReachEachOtherEndTheirChain) {
   EXPECT_EQ(row.Records(Kind::kItemHorizontalBombDelete).size(), 3u);
 }
 
-TEST(GamePlayLogicSpecialsTest, CoinPartsAtTheEdgeNameNoCellOffTheBoard) {
-  // Given outer coin parts placed by a level at the board's edges, their centres off the board,
+TEST(GamePlayLogicSpecialsTest, CoinRimCellsAtTheEdgeNameNoCellOffTheBoard) {
+  // Given coin rim cells placed by a level at the board's edges, their centres off the board,
   PlayBoard play({"228 . . . . . . . . . 225"});
   // when they are hit, nothing outside the board is touched.
   Hit(play, {0, 0});
