@@ -32,7 +32,7 @@ using Kind = GameItemActionType;
 using Record = DestroyItemLogic::Record;
 using Status = GameActionStatus;
 
-constexpr float kMaxDuration = static_cast<float>(GameBoardActionDataSet::GameBoardMaxAction_time);
+constexpr float kMaxDuration = GameBoardActionDataSet::kAwaitOwnEnd;
 // A chosen target's flight: 0.1 s per cell, at most 0.5 s.
 constexpr float kSecondsPerCell = 0.1f;
 constexpr float kMaxFlightCells = 5;

@@ -20,7 +20,7 @@ using Kind = GameItemActionType;
 // The flying covers in the order they decide a cell's flight, and the order their lists launch.
 constexpr std::array<Property, 4> kFlyingCovers{Property::eFly, Property::eGoldFly, Property::eBat, Property::eUFO};
 constexpr std::array<Property, 4> kLaunchOrder{Property::eFly, Property::eBat, Property::eGoldFly, Property::eUFO};
-constexpr float kMaxDuration = static_cast<float>(GameBoardActionDataSet::GameBoardMaxAction_time);
+constexpr float kMaxDuration = GameBoardActionDataSet::kAwaitOwnEnd;
 
 // The working data of one detection pass.
 struct Detection {

@@ -21,7 +21,7 @@ GameBoardActionDataSet::Ptr GameBoardActionDataSet::Create(GameItemActionType ac
   record->ItemPos2 = list.size() < 2 ? IntCoord::NPOS : list[1];
   record->actionStatus = GameActionStatus::kStart;
   record->actionDuring = duration;
-  record->awaitsOwnEnd_ = duration >= static_cast<float>(GameBoardMaxAction_time);
+  record->awaitsOwnEnd_ = duration >= kAwaitOwnEnd;
   return record;
 }
 

@@ -50,6 +50,8 @@ class GameBoardActionDataSet {
   // A record made with this duration waits for its own view step (an animation callback) to
   // finish it.
   static constexpr int32_t GameBoardMaxAction_time = 100000;
+  // The same as a record's duration.
+  static constexpr float kAwaitOwnEnd = static_cast<float>(GameBoardMaxAction_time);
   // How long such a record may run before it is ended anyway, so that a callback that never
   // comes cannot hold the board for the whole maximum duration (seconds, far above any
   // animation of the game).

@@ -11,7 +11,7 @@ namespace qb {
 
 namespace {
 using Kind = GameItemActionType;
-constexpr float kMaxDuration = static_cast<float>(GameBoardActionDataSet::GameBoardMaxAction_time);
+constexpr float kMaxDuration = GameBoardActionDataSet::kAwaitOwnEnd;
 // The fairy scans this many rows above the bottom line, whatever the level's free space.
 constexpr int32_t kFairyRows = 11;
 

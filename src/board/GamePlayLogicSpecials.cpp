@@ -10,7 +10,7 @@ namespace qb {
 
 namespace {
 using Kind = GameItemActionType;
-constexpr float kMaxDuration = static_cast<float>(GameBoardActionDataSet::GameBoardMaxAction_time);
+constexpr float kMaxDuration = GameBoardActionDataSet::kAwaitOwnEnd;
 // A free bomb blasts as far as the bomb booster's default reach.
 constexpr int32_t kFreeBombRange = 2;
 // The cannon's ray follows the cannon's own shot.

@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 namespace {
 using Kind = GameItemActionType;
 using Rows = std::vector<std::string_view>;
-constexpr float kMax = static_cast<float>(qb::GameBoardActionDataSet::GameBoardMaxAction_time);
+constexpr float kMax = qb::GameBoardActionDataSet::kAwaitOwnEnd;
 
 // One hit as part of a delete of the given cells, covers first.
 void Hit(PlayBoard& play, std::vector<IntCoord> cells, BallDeleteType cause = BallDeleteType::eByCollision) {

@@ -25,7 +25,7 @@ using ::testing::Pointwise;
 namespace {
 using Kind = GameItemActionType;
 using Rows = std::vector<std::string_view>;
-constexpr float kMax = static_cast<float>(qb::GameBoardActionDataSet::GameBoardMaxAction_time);
+constexpr float kMax = qb::GameBoardActionDataSet::kAwaitOwnEnd;
 constexpr float kFrame = 1 / 60.0f;
 
 void Hit(PlayBoard& play, const IntCoord& cell, BallDeleteType cause = BallDeleteType::eByCollision) {
