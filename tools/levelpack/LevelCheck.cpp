@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "BoardShape.h"
 #include "CeilingReach.h"
 #include "board/BallType.h"
 #include "board/IntCoord.h"
@@ -15,10 +16,6 @@ namespace {
 int Ball(const LevelMeta& m, const IntCoord& c) {
   const auto& v = m.tiles[c.row][c.col];
   return v ? (*v)[Index(Property::eBall)] : 0;
-}
-
-bool OnBoard(const LevelMeta& m, const IntCoord& c) {
-  return c.row >= 0 && c.row < m.mapline_count && c.col >= 0 && c.col < LevelMeta::MAX_COL - c.row % 2;
 }
 
 // What the launcher can be loaded with: plain colours and the boosters with a bubble of their own.
@@ -60,7 +57,8 @@ void CheckCells(const LevelMeta& m, const LevelCheck::Rules& rules, std::vector<
       if (ball == BallType::eBigGoldCoinLeftTop) {
         IntCoord centre = at.Right_bottom();
         std::vector<IntCoord> ring = centre.Circles(1);
-        bool fits = OnBoard(m, centre) && std::all_of(ring.begin(), ring.end(), [&](const IntCoord& n) { return OnBoard(m, n); });
+        auto onBoard = [&m](const IntCoord& n) { return BoardShape::OnBoard(n, m.mapline_count); };
+        bool fits = onBoard(centre) && std::all_of(ring.begin(), ring.end(), onBoard);
         if (!fits) out.push_back(fmt::format("the big coin marked at ({}, {}) does not fit the board", r, c));
       }
     }
@@ -83,7 +81,9 @@ std::vector<std::string> LevelCheck::Problems(const LevelMeta& m, const Rules& r
   if (m.serials.size() > 255) out.push_back("more than 255 serial groups");
   for (const auto& group : m.serials) {
     for (const auto& point : group) {
-      if (!OnBoard(m, {point[1], point[0]})) out.push_back(fmt::format("serial point ({}, {}) lies off the board", point[1], point[0]));
+      if (!BoardShape::OnBoard({point[1], point[0]}, m.mapline_count)) {
+        out.push_back(fmt::format("serial point ({}, {}) lies off the board", point[1], point[0]));
+      }
     }
   }
   if (!out.empty()) return out;

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "BoardShape.h"
 #include "CeilingReach.h"
 #include "board/BubbleScore.h"
 #include "board/GamePlayConfig.h"
@@ -16,8 +17,6 @@ namespace qb::levelpack {
 namespace {
 constexpr int kCols = LevelMeta::MAX_COL;
 
-int Width(int row) { return row % 2 == 0 ? kCols : kCols - 1; }
-bool OnBoard(const IntCoord& c, int rows) { return c.row >= 0 && c.row < rows && c.col >= 0 && c.col < Width(c.row); }
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 class Rng {
@@ -48,7 +47,7 @@ class Board {
   int Rows() const { return rows_; }
   PropertyVector& At(const IntCoord& c) { return cells_[c.row][c.col]; }
   const PropertyVector& At(const IntCoord& c) const { return cells_[c.row][c.col]; }
-  bool Used(const IntCoord& c) const { return OnBoard(c, rows_) && At(c)[0] != 0; }
+  bool Used(const IntCoord& c) const { return BoardShape::OnBoard(c, rows_) && At(c)[0] != 0; }
   bool Special(const IntCoord& c) const { return special_[c.row][c.col]; }
   void MarkSpecial(const IntCoord& c) { special_[c.row][c.col] = true; }
   bool PlainFree(const IntCoord& c) const {
@@ -58,7 +57,7 @@ class Board {
   std::vector<IntCoord> Cells(int fromRow = 0) const {
     std::vector<IntCoord> out;
     for (int r = fromRow; r < rows_; ++r) {
-      for (int c = 0; c < Width(r); ++c) out.emplace_back(r, c);
+      for (int c = 0; c < BoardShape::Width(r); ++c) out.emplace_back(r, c);
     }
     return out;
   }

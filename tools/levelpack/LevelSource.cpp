@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "BoardShape.h"
 #include "CellCode.h"
 #include "board/BallType.h"
 
@@ -153,7 +154,7 @@ class Parser {
     }
     int row = m.mapline_count;
     if (row >= LevelMeta::MAX_ROW) Fail("level {} has more than {} rows", Current().id, LevelMeta::MAX_ROW);
-    int width = row % 2 == 0 ? LevelMeta::MAX_COL : LevelMeta::MAX_COL - 1;
+    int width = BoardShape::Width(row);
     if (static_cast<int>(words.size()) > width) Fail("row {} holds {} cells, at most {}", row, words.size(), width);
     for (size_t c = 0; c < words.size(); ++c) {
       std::string error;
