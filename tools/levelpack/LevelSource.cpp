@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "BoardShape.h"
 #include "CellCode.h"
 #include "board/BallType.h"
+#include "foundation/pelkit/FileUtil.h"
 
 namespace qb::levelpack {
 
@@ -176,11 +176,9 @@ class Parser {
 PackSource LevelSource::Parse(std::string_view text, std::string_view fileName) { return Parser(fileName).Run(text); }
 
 PackSource LevelSource::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(fmt::format("cannot read {}", path));
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
+  std::optional<std::string> text = PelKit::FileUtil::ReadAllText(path);
+  if (!text) throw std::runtime_error(fmt::format("cannot read {}", path));
+  return Parse(*text, path);
 }
 
 }  // namespace qb::levelpack

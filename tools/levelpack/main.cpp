@@ -9,10 +9,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "PackBuilder.h"
@@ -21,42 +20,35 @@
 #include "board/LevelLoad.h"
 #include "board/LevelManager.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
+#include "foundation/AtomicFile.h"
+#include "foundation/pelkit/FileUtil.h"
 #include "play/standin/HeadlessAutoplay.h"
 
 namespace fs = std::filesystem;
 using namespace qb::levelpack;
 
 namespace {
-// Written beside the target and renamed over it, so a failed build never leaves half a pack.
-void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  fs::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + temporary.string());
-  }
-  fs::rename(temporary, path);
-}
-
 int Build(const std::string& outDir, const std::vector<std::string>& sources) {
   fs::create_directories(outDir);
   for (const std::string& file : sources) {
     PackSource source = LevelSource::ReadFile(file);
     std::vector<qb::LevelMeta> levels = PackBuilder::Levels(source);
-    WriteFile(fs::path(outDir) / (source.name + ".bytes"), PackWriter::Write(levels));
+    // Replaced crash-safely, so a failed build never leaves half a pack.
+    fs::path pack = fs::path(outDir) / (source.name + ".bytes");
+    std::string error;
+    if (!qb::AtomicFile::Replace(pack, PackWriter::Write(levels), ".tmp", error)) {
+      throw std::runtime_error("cannot write " + pack.string() + ": " + error);
+    }
   }
   return 0;
 }
 
 int Dump(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::optional<std::vector<uint8_t>> bytes = qb::PelKit::FileUtil::ReadAllBytes(file);
+  if (!bytes) throw std::runtime_error("cannot read " + file);
   qb::LevelLoad pack;
-  if (!pack.LoadBytes(std::move(bytes), file)) return 1;
+  if (!pack.LoadBytes(std::move(*bytes), file)) return 1;
   std::cout << PackDump::ToJson(pack).dump(1) << "\n";
   return 0;
 }
