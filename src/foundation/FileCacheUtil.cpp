@@ -8,9 +8,9 @@
 #include "foundation/FileLister.h"
 #include "foundation/OperatorDispatcher.h"
 #include "foundation/Utf8.h"
+#include "foundation/pelkit/FileUtil.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -80,13 +80,9 @@ bool ReplaceFile(const fs::path& target, std::span<const uint8_t> bytes) {
 FileRead ReadAndDecrypt(const fs::path& path) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return {FileRead::Status::Missing, {}};
-  if (!fs::is_regular_file(path, ec)) return {FileRead::Status::Unreadable, {}};
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  if (size < 0) return {FileRead::Status::Unreadable, {}};
-  Bytes cipher(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(cipher.data()), size)) return {FileRead::Status::Unreadable, {}};
+  std::optional<Bytes> read = PelKit::FileUtil::ReadAllBytes(path);
+  if (!read) return {FileRead::Status::Unreadable, {}};
+  const Bytes& cipher = *read;
   if (cipher.empty()) return {FileRead::Status::Ok, {}};
   // Fewer than two words cannot be a cipher text at all.
   if (cipher.size() < 8) return {FileRead::Status::Undecryptable, {}};
