@@ -10,7 +10,6 @@
 namespace qb {
 
 namespace {
-engine::Vec3 Lerp(engine::Vec3 a, engine::Vec3 b, float t) { return a + (b - a) * t; }
 engine::Vec3 Flat(engine::Vec2 v) { return {v.x, v.y, 0}; }
 
 std::shared_ptr<PelBezierTo> Curve(float duration, engine::Vec2 c1, engine::Vec2 c2, engine::Vec2 end) {
@@ -19,9 +18,10 @@ std::shared_ptr<PelBezierTo> Curve(float duration, engine::Vec2 c1, engine::Vec2
 }  // namespace
 
 engine::Vec3 PathCurves::Bezier(engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t) {
-  engine::Vec3 a = Lerp(p0, p1, t), b = Lerp(p1, p2, t), c = Lerp(p2, p3, t);
-  engine::Vec3 d = Lerp(a, b, t), e = Lerp(b, c, t);
-  return Lerp(d, e, t);
+  using engine::Vec3;
+  Vec3 a = Vec3::Lerp(p0, p1, t), b = Vec3::Lerp(p1, p2, t), c = Vec3::Lerp(p2, p3, t);
+  Vec3 d = Vec3::Lerp(a, b, t), e = Vec3::Lerp(b, c, t);
+  return Vec3::Lerp(d, e, t);
 }
 
 std::shared_ptr<PelBezierTo> PathCurves::CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float offset) {
