@@ -90,6 +90,13 @@ std::vector<BallType> ProduceBubbleAI::CreateShootBubbleWithAI(const std::vector
   return result.empty() ? bubbleColorInView : result;
 }
 
+std::vector<IntCoord> ProduceBubbleAI::LandingCells() {
+  std::vector<IntCoord> landings;
+  landings.reserve(MAX_ANGLE - MIN_ANGLE + 1);
+  for (int32_t angle = MIN_ANGLE; angle <= MAX_ANGLE; ++angle) landings.push_back(LandingCell(angle));
+  return landings;
+}
+
 IntCoord ProduceBubbleAI::LandingCell(int32_t angle) {
   const IAimLine::AimLineData& data = aimLine_.GetAimLineData(static_cast<float>(angle), false);
   if (data.path.empty()) return IntCoord::NPOS;

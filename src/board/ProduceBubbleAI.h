@@ -91,6 +91,14 @@ class ProduceBubbleAI {
   // The landing cell of an ordinary shot at an angle; NPOS when the path is empty or the snap
   // finds no cell.
   IntCoord LandingCell(int32_t angle);
+  // The landing cell of every aim angle, MIN_ANGLE first. Colour does not change where a shot
+  // lands, so one trace of the angles serves every colour of a search.
+  std::vector<IntCoord> LandingCells();
+  // FindShootTargetForColor over landing cells already traced.
+  void AddTargetsForColor(std::vector<ShootTarget>& targets, BallType color, const std::vector<IntCoord>& landings);
+  // FindShootBubbleAngleForColor over the landings, which are traced into the empty list once a
+  // colour ball needs them and kept there for a later search of the same board.
+  Shot BestColorShot(const HashSet<BallType>& balls, bool match, std::vector<IntCoord>& landings);
   // What the counted neighbours of a landing cell are worth; none when no neighbour counts.
   std::optional<int64_t> NeighbourWeight(const IntCoord& cell, BallType color) const;
   // The same-colour group of a landing, without the landing cell and rows above the view.

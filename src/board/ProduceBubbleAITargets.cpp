@@ -47,9 +47,12 @@ int ProduceBubbleAI::ShootTarget::CompareTo(const ShootTarget& other) const {
 }
 
 void ProduceBubbleAI::FindShootTargetForColor(std::vector<ShootTarget>& targets, BallType color, bool) {
-  if (!PropertyUtil::IsColorBall(color)) return;
+  if (PropertyUtil::IsColorBall(color)) AddTargetsForColor(targets, color, LandingCells());
+}
+
+void ProduceBubbleAI::AddTargetsForColor(std::vector<ShootTarget>& targets, BallType color, const std::vector<IntCoord>& landings) {
   for (int32_t angle = MIN_ANGLE; angle <= MAX_ANGLE; ++angle) {
-    IntCoord cell = LandingCell(angle);
+    const IntCoord& cell = landings[static_cast<size_t>(angle - MIN_ANGLE)];
     if (!cell.IsValid()) continue;
     // The smallest angle to a cell stands for the cell.
     bool known = std::any_of(targets.begin(), targets.end(),
@@ -95,8 +98,17 @@ std::vector<IntCoord> ProduceBubbleAI::GroupBeyond(const IntCoord& cell, BallTyp
 }
 
 ProduceBubbleAI::Shot ProduceBubbleAI::FindShootBubbleAngleForColor(const HashSet<BallType>& balls, bool match) {
+  std::vector<IntCoord> landings;
+  return BestColorShot(balls, match, landings);
+}
+
+ProduceBubbleAI::Shot ProduceBubbleAI::BestColorShot(const HashSet<BallType>& balls, bool match, std::vector<IntCoord>& landings) {
   std::vector<ShootTarget> targets;
-  for (BallType ball : balls) FindShootTargetForColor(targets, ball, false);
+  for (BallType ball : balls) {
+    if (!PropertyUtil::IsColorBall(ball)) continue;
+    if (landings.empty()) landings = LandingCells();
+    AddTargetsForColor(targets, ball, landings);
+  }
   if (targets.empty()) return {};
   std::stable_sort(targets.begin(), targets.end(), HeavierFirst);
   const ShootTarget& best = targets.front();
@@ -108,8 +120,10 @@ ProduceBubbleAI::Shot ProduceBubbleAI::FindShootBubbleAngle(const std::array<Bal
   std::vector<BallType> edge = layer_.FindBubbleTypeVecInViewLine();
   HashSet<BallType> held{balls[0], balls[1]};
   HashSet<BallType> candidates = edge.empty() ? held : HashSet<BallType>(edge.begin(), edge.end());
-  // Only when some colour at the open edge is worth a shot does the player's pair get one.
-  if (FindShootBubbleAngleForColor(candidates, true).Key != BallType::eNull) return FindShootBubbleAngleForColor(held, false);
+  // Only when some colour at the open edge is worth a shot does the player's pair get one; both
+  // searches look at the same landings.
+  std::vector<IntCoord> landings;
+  if (BestColorShot(candidates, true, landings).Key != BallType::eNull) return BestColorShot(held, false, landings);
   if (balls[2] == BallType::eNull && balls[3] == BallType::eNull) return {};
   return FindShootBubbleAngleForProp(std::span(balls).subspan(2));
 }
