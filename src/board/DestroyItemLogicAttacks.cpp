@@ -4,16 +4,10 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <vector>
 
 #include "board/DestroyItemLogic.h"
 #include "board/GamePlayConfig.h"
-#include "board/GamePlayLogic.h"
-#include "board/IGameLayer.h"
-#include "board/GameSortingLayers.h"
-#include "board/LevelModel.h"
-#include "board/PropertyUtil.h"
-#include "board/ViewStepUtil.h"
+#include "board/ViewStepNames.h"
 #include "engine/Random.h"
 #include "scene/CCNode.h"
 #include "scene/actions/composite/VoSequence.h"
@@ -24,13 +18,9 @@
 
 namespace qb {
 
-namespace {
+using namespace viewsteps;
 
-using Argument = ITileNode::Argument;
-using Cells = std::vector<IntCoord>;
-using Kind = GameItemActionType;
-using Record = DestroyItemLogic::Record;
-using Status = GameActionStatus;
+namespace {
 
 constexpr float kMaxDuration = GameBoardActionDataSet::kAwaitOwnEnd;
 // A chosen target's flight: 0.1 s per cell, at most 0.5 s.

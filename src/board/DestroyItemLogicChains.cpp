@@ -2,15 +2,9 @@
 // colour boxes, rainbow ball and booster, inkpot, dye cannon, add-step ball and lightning chain.
 #include <cmath>
 #include <memory>
-#include <vector>
 
 #include "board/DestroyItemLogic.h"
-#include "board/GamePlayLogic.h"
-#include "board/IGameLayer.h"
-#include "board/GameSortingLayers.h"
-#include "board/LevelModel.h"
-#include "board/PropertyUtil.h"
-#include "board/ViewStepUtil.h"
+#include "board/ViewStepNames.h"
 #include "scene/CCMarrow.h"
 #include "scene/CCNode.h"
 #include "scene/CCParticle.h"
@@ -21,13 +15,9 @@
 
 namespace qb {
 
-namespace {
+using namespace viewsteps;
 
-using Argument = ITileNode::Argument;
-using Cells = std::vector<IntCoord>;
-using Kind = GameItemActionType;
-using Record = DestroyItemLogic::Record;
-using Status = GameActionStatus;
+namespace {
 
 constexpr float kBoxBallFadeIn = 0.15f;
 // Rainbow particles fly a twentieth of a second per cell of distance.
@@ -243,7 +233,6 @@ void RunGameItemAddStepDeletedAction(IGameLayer& layer, const Record& action) {
   // A flight that ends at once finishes the record in this frame, before its closing step.
   if (action->actionStatus == Status::kFinish) AddSteps(layer, action);
 }
-
 
 // ---- Lightning chain ----
 

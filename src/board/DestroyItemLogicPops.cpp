@@ -1,25 +1,15 @@
 // DestroyItemLogic: the view steps of pops, cover breaks and pickups, which work in their first
 // view step and, for some kinds, in their closing one.
-#include <vector>
 
 #include "board/DestroyItemLogic.h"
-#include "board/GamePlayLogic.h"
-#include "board/IGameLayer.h"
-#include "board/GameSortingLayers.h"
-#include "board/LevelModel.h"
-#include "board/PropertyUtil.h"
-#include "board/ViewStepUtil.h"
+#include "board/ViewStepNames.h"
 #include "scene/CCNode.h"
 
 namespace qb {
 
-namespace {
+using namespace viewsteps;
 
-using Argument = ITileNode::Argument;
-using Cells = std::vector<IntCoord>;
-using Kind = GameItemActionType;
-using Record = DestroyItemLogic::Record;
-using Status = GameActionStatus;
+namespace {
 
 constexpr int32_t kDetachedLamberZOrder = 1000;
 

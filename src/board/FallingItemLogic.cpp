@@ -2,20 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
-#include "board/GamePlayLogic.h"
-#include "board/IGameLayer.h"
-#include "board/LevelModel.h"
-#include "board/PropertyUtil.h"
-#include "board/ViewStepUtil.h"
+#include "board/ViewStepNames.h"
 
 namespace qb {
 
-namespace {
+using namespace viewsteps;
 
-using Cells = std::vector<IntCoord>;
-using Kind = GameItemActionType;
+namespace {
 
 // The flying covers in the order they decide a cell's flight, and the order their lists launch.
 constexpr std::array<Property, 4> kFlyingCovers{Property::eFly, Property::eGoldFly, Property::eBat, Property::eUFO};
@@ -108,8 +102,6 @@ void DropPlainCells(IGameLayer& layer, const Detection& detection) {
     FallingItemLogic::Fall(layer, cell, drop.delayTime * static_cast<float>((detection.highestRow - cell.row) / rowsPerStep));
   }
 }
-
-using NodeHandle = GameBoardActionDataSet::NodeHandle;
 
 // The cell's bubble node, taken off cell lookups.
 NodeHandle TakeNode(IGameLayer& layer, const IntCoord& cell) {

@@ -1,14 +1,9 @@
 // FallingItemLogic: the flights of fly, bat, gold-fly and UFO bubbles.
 #include <cmath>
 #include <memory>
-#include <vector>
 
 #include "board/FallingItemLogic.h"
-#include "board/GamePlayLogic.h"
-#include "board/GameSortingLayers.h"
-#include "board/IGameLayer.h"
-#include "board/LevelModel.h"
-#include "board/ViewStepUtil.h"
+#include "board/ViewStepNames.h"
 #include "scene/actions/VoDelayTime.h"
 #include "scene/actions/composite/VoSequence.h"
 #include "scene/actions/ease/VoCurveEase.h"
@@ -20,11 +15,9 @@
 
 namespace qb {
 
-namespace {
+using namespace viewsteps;
 
-using Cells = std::vector<IntCoord>;
-using Record = FallingItemLogic::Record;
-using Status = GameActionStatus;
+namespace {
 
 // Flight speeds in board units per second, and the gold-fly's time per cell.
 constexpr float kFlySpeed = 3;
