@@ -5,45 +5,21 @@
 #include <cmath>
 #include <vector>
 
-#include "board/DestroyItemLogic.h"
-#include "board/GamePlayLogic.h"
-#include "board/fakes/RunnerBoard.h"
+#include "board/fakes/RunnerTest.h"
 
-using qb::BallDeleteType;
-using qb::BallType;
-using qb::DestroyItemLogic;
-using qb::GameActionStatus;
-using qb::GameBoardActionDataSet;
-using qb::GameItemActionType;
-using qb::IntCoord;
-using qb::Property;
-using qb::testing::FakeCover;
-using qb::testing::RunnerBoard;
+using namespace qb;
+using namespace qb::testing;
 using ::testing::Each;
 using ::testing::FloatEq;
 using ::testing::IsEmpty;
 using ::testing::Pointwise;
 
 namespace {
-using Kind = GameItemActionType;
-using Status = GameActionStatus;
-using Cells = std::vector<IntCoord>;
-using Records = std::vector<GameBoardActionDataSet::Ptr>;
-constexpr float kFrame = 1 / 60.0f;
 constexpr float kMax = 100000;
-
-Records OfKind(RunnerBoard& board, Kind kind) {
-  Records found;
-  for (const auto& record : board.logic().actions.DestroyActions()) {
-    if (record->actionType == kind) found.push_back(record);
-  }
-  return found;
-}
 
 // Removal frames until no record of the kind that launches attacks is left.
 void UntilGone(RunnerBoard& board, Kind kind) {
-  bool canFalling = true;
-  for (int frame = 0; frame < 20 && !OfKind(board, kind).empty(); ++frame) DestroyItemLogic::Update(board.layer(), canFalling, kFrame);
+  RemovalFrames(board, 20, [&] { return !Removals(board, kind).empty(); });
 }
 
 GameBoardActionDataSet::Ptr Attack(RunnerBoard& board, Kind kind, const IntCoord& from, Status status) {
@@ -67,12 +43,12 @@ TEST(DestroyItemLogicAttacksTest, AHoneycombLaunchesOneFairyPerLiveNeighbourAThi
   RunnerBoard board({"1 43 2 3", " 4 5"});
   auto honeycomb = board.Bubble({0, 1});
   board.logic().DeleteBubbles(IntCoord(0, 1), BallDeleteType::eByCollision, 0, BallType::eNull, nullptr);
-  ASSERT_EQ(OfKind(board, Kind::kItemAlveolusDelete).size(), 1u);
+  ASSERT_EQ(Removals(board, Kind::kItemAlveolusDelete).size(), 1u);
   board.Tile({1, 1}).Reset();
   UntilGone(board, Kind::kItemAlveolusDelete);
   // then it died where it stood, and each live neighbour is the fixed target of one fairy.
   EXPECT_TRUE(honeycomb->died);
-  Records fairies = OfKind(board, Kind::kItemFairyAttack);
+  Records fairies = Removals(board, Kind::kItemFairyAttack);
   ASSERT_EQ(fairies.size(), 3u);
   std::vector<float> delays;
   for (const auto& fairy : fairies) {
@@ -90,7 +66,7 @@ TEST(DestroyItemLogicAttacksTest, AFairyBombLaunchesThreeFairiesOffItsCentre) {
   RunnerBoard board({"1 71 1"});
   board.logic().DeleteBubbles(IntCoord(0, 1), BallDeleteType::eByCollision, 0, BallType::eNull, nullptr);
   UntilGone(board, Kind::kItemFairyBombDelete);
-  Records fairies = OfKind(board, Kind::kItemFairyAttack);
+  Records fairies = Removals(board, Kind::kItemFairyAttack);
   ASSERT_EQ(fairies.size(), 3u);
   for (const auto& fairy : fairies) {
     EXPECT_TRUE(fairy->relocatable);
@@ -182,7 +158,7 @@ TEST(DestroyItemLogicAttacksTest, AFairysStrikeMatchesTheTargetsColourUnlessItCa
     for (int col = 0; col < 4; ++col) used += board.Tile({0, col}).IsUsed() ? 1 : 0;
     EXPECT_EQ(used, c.left);
     EXPECT_FALSE(board.Tile({0, 0}).HasTag(Property::eFairy));
-    for (const auto& pop : OfKind(board, Kind::kItemColorDelete)) EXPECT_EQ(pop->deleteByType, c.cause);
+    for (const auto& pop : Removals(board, Kind::kItemColorDelete)) EXPECT_EQ(pop->deleteByType, c.cause);
     EXPECT_EQ(fairy->actionStatus, Status::kRunning5);
   }
 }
@@ -195,7 +171,7 @@ TEST(DestroyItemLogicAttacksTest, ADandelionBlastsItsTargetAndTheRingAroundAllAt
   dandelion->attachment.locations = {{1, 1}};
   Step(board, dandelion);
   // then the target and its six neighbours go by a bomb, none of them later than the others.
-  Records pops = OfKind(board, Kind::kItemColorDelete);
+  Records pops = Removals(board, Kind::kItemColorDelete);
   ASSERT_EQ(pops.size(), 7u);
   for (const auto& pop : pops) {
     EXPECT_EQ(pop->deleteByType, BallDeleteType::eByBomb);

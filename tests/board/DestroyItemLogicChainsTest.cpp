@@ -3,51 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
 
-#include "board/DestroyItemLogic.h"
-#include "board/GamePlayLogic.h"
-#include "board/fakes/RunnerBoard.h"
+#include "board/fakes/RunnerTest.h"
 #include "scene/AssetManager.h"
 #include "scene/CCMarrow.h"
 #include "scene/SceneComponents.h"
 
-using qb::BallDeleteType;
-using qb::BallType;
-using qb::DestroyItemLogic;
-using qb::GameActionStatus;
-using qb::GameBoardActionDataSet;
-using qb::GameItemActionType;
-using qb::IntCoord;
-using qb::Property;
-using qb::testing::FakeBubble;
-using qb::testing::RunnerBoard;
+using namespace qb;
+using namespace qb::testing;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-using Kind = GameItemActionType;
-using Status = GameActionStatus;
-using Cells = std::vector<IntCoord>;
-constexpr float kFrame = 1 / 60.0f;
-
 void Hit(RunnerBoard& board, const IntCoord& cell) {
   board.logic().DeleteBubbles(cell, BallDeleteType::eByCollision, 0, BallType::eNull, nullptr);
 }
 
 GameBoardActionDataSet::Ptr Only(RunnerBoard& board, Kind kind) {
-  GameBoardActionDataSet::Ptr found;
-  for (const auto& record : board.logic().actions.DestroyActions()) {
-    if (record->actionType != kind) continue;
-    EXPECT_FALSE(found) << "more than one record of kind " << static_cast<int>(kind);
-    found = record;
-  }
-  return found;
-}
-
-void RemovalFrames(RunnerBoard& board, int frames) {
-  bool canFalling = true;
-  for (int i = 0; i < frames; ++i) DestroyItemLogic::Update(board.layer(), canFalling, kFrame);
+  Records found = Removals(board, kind);
+  EXPECT_LE(found.size(), 1u) << "more than one record of kind " << static_cast<int>(kind);
+  return found.empty() ? nullptr : found.back();
 }
 
 // The play scene's art (particle and skeletal templates) while it lives.

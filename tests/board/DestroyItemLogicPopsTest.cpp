@@ -6,31 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "board/DestroyItemLogic.h"
-#include "board/GamePlayLogic.h"
 #include "board/fakes/BoardText.h"
-#include "board/fakes/RunnerBoard.h"
+#include "board/fakes/RunnerTest.h"
 
-using qb::BallDeleteType;
-using qb::BallType;
-using qb::DestroyItemLogic;
-using qb::GameActionStatus;
-using qb::GameBoardActionDataSet;
-using qb::GameItemActionType;
-using qb::IntCoord;
-using qb::Property;
-using qb::testing::BoardText;
-using qb::testing::FakeBubble;
-using qb::testing::FakeCover;
-using qb::testing::RunnerBoard;
+using namespace qb;
+using namespace qb::testing;
 using ::testing::IsEmpty;
 
 namespace {
-using Kind = GameItemActionType;
-using Status = GameActionStatus;
-using Cells = std::vector<IntCoord>;
-constexpr float kFrame = 1 / 60.0f;
-
 // A record at the cell holding the cell's bubble node, as the rules queue it, not yet in a list.
 GameBoardActionDataSet::Ptr RecordAt(RunnerBoard& board, Kind kind, const IntCoord& cell, float duration = 0) {
   auto record = GameBoardActionDataSet::Create(kind, duration, Cells{cell});
@@ -45,10 +28,7 @@ void Step(RunnerBoard& board, const GameBoardActionDataSet::Ptr& record, Status 
 
 // Removal frames until the record has run its first view step.
 void UntilStarted(RunnerBoard& board, const GameBoardActionDataSet& record) {
-  bool canFalling = true;
-  for (int frame = 0; frame < 100 && record.actionStatus == Status::kStart; ++frame) {
-    DestroyItemLogic::Update(board.layer(), canFalling, kFrame);
-  }
+  RemovalFrames(board, 100, [&] { return record.actionStatus == Status::kStart; });
 }
 
 int UsedCells(RunnerBoard& board) {

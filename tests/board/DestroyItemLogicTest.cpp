@@ -7,29 +7,14 @@
 #include <vector>
 
 #include "board/BubbleScore.h"
-#include "board/GamePlayLogic.h"
-#include "board/fakes/RunnerBoard.h"
+#include "board/fakes/RunnerTest.h"
 
-using qb::BallDeleteType;
-using qb::BallType;
-using qb::BubbleScore;
-using qb::DestroyItemLogic;
-using qb::GameActionStatus;
-using qb::GameBoardActionDataSet;
-using qb::GameItemActionType;
-using qb::IntCoord;
-using qb::Property;
-using qb::testing::FakeBubble;
-using qb::testing::RunnerBoard;
+using namespace qb;
+using namespace qb::testing;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-using Kind = GameItemActionType;
-using Status = GameActionStatus;
-using Cells = std::vector<IntCoord>;
-constexpr float kFrame = 1 / 60.0f;
-
 GameBoardActionDataSet::Ptr Queue(RunnerBoard& board, Kind kind, float duration = 0, const IntCoord& cell = {0, 0}) {
   auto record = GameBoardActionDataSet::Create(kind, duration, Cells{cell});
   board.logic().actions.DestroyActions().push_back(record);

@@ -6,36 +6,19 @@
 #include <vector>
 
 #include "board/FallingItemLogic.h"
-#include "board/GamePlayLogic.h"
 #include "board/fakes/BoardText.h"
-#include "board/fakes/RunnerBoard.h"
+#include "board/fakes/RunnerTest.h"
 #include "engine/Random.h"
 
-using qb::BallDeleteType;
-using qb::BallType;
-using qb::FallingItemLogic;
-using qb::GameActionStatus;
-using qb::GameBoardActionDataSet;
-using qb::GameItemActionType;
-using qb::IntCoord;
-using qb::Property;
-using qb::testing::BoardText;
-using qb::testing::FakeBubble;
-using qb::testing::FakeCover;
-using qb::testing::RunnerBoard;
+using namespace qb;
+using namespace qb::testing;
 using ::testing::Contains;
 using ::testing::IsEmpty;
 
 namespace {
-using Kind = GameItemActionType;
-using Status = GameActionStatus;
-constexpr float kFps = 60;
-
 GameBoardActionDataSet::Ptr Flight(RunnerBoard& board, Kind kind) {
-  for (const auto& record : board.logic().actions.FallingActions()) {
-    if (record->actionType == kind) return record;
-  }
-  return nullptr;
+  Records found = Fallings(board, kind);
+  return found.empty() ? nullptr : found.front();
 }
 
 FakeBubble* Flyer(RunnerBoard& board, const GameBoardActionDataSet& record) {

@@ -7,29 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "board/DestroyItemLogic.h"
-#include "board/GamePlayLogic.h"
 #include "board/fakes/BoardText.h"
-#include "board/fakes/RunnerBoard.h"
+#include "board/fakes/RunnerTest.h"
 
-using qb::BallDeleteType;
-using qb::BallType;
-using qb::FallingItemLogic;
-using qb::GameActionStatus;
-using qb::GameItemActionType;
-using qb::IntCoord;
-using qb::Property;
-using qb::testing::BoardText;
-using qb::testing::RunnerBoard;
+using namespace qb;
+using namespace qb::testing;
 using ::testing::ElementsAre;
 using ::testing::FloatEq;
 using ::testing::IsEmpty;
 using ::testing::Pointwise;
 
 namespace {
-using Cells = std::vector<IntCoord>;
-using Kind = GameItemActionType;
-
 // The cells of the falling list's records of a kind, in list order.
 Cells Leaving(RunnerBoard& board, Kind kind = Kind::kItemFalling) {
   Cells cells;
