@@ -57,11 +57,6 @@ float Heading(const IntCoord& from, const IntCoord& to) {
   return (std::atan2(static_cast<float>(to.row - from.row), static_cast<float>(to.col - from.col)) + 1.5707964f) * -57.29578f;
 }
 
-bool IsGoneOrFalling(IGameLayer& layer, const IntCoord& cell) {
-  const TileModel& tile = layer.levelModel().Tile(cell);
-  return !tile.IsUsed() || tile.isDropping;
-}
-
 // An attack's flight: a Bezier curve bowed one unit to a random side, eased, then kRunning2.
 // Without a node to fly the attacker arrives at once.
 void FlyAttacker(IGameLayer& layer, const Record& action, VoActionList actions) {
@@ -77,7 +72,7 @@ void FlyAttacker(IGameLayer& layer, const Record& action, VoActionList actions) 
 // where it is; the attacker strikes otherwise.
 using Choose = bool (*)(IGameLayer& layer, Cells& targets);
 void RetargetOrStrike(IGameLayer& layer, const Record& action, Property reservation, Choose choose) {
-  if (action->relocatable && IsGoneOrFalling(layer, Target(*action))) {
+  if (action->relocatable && !ViewStepUtil::IsStanding(layer.levelModel(), Target(*action))) {
     layer.levelModel().Tile(Target(*action)).EraseTag(reservation);
     Cells targets;
     if (choose(layer, targets)) {
@@ -109,10 +104,9 @@ GameBoardActionDataSet& QueueFairy(IGameLayer& layer, const IntCoord& from) {
 
 // One fairy per live neighbour, each to its own fixed target.
 void LaunchHoneycombFairies(IGameLayer& layer, const Record& action) {
-  const LevelModel& model = layer.levelModel();
   int32_t launched = 0;
   for (const IntCoord& cell : action->attachment.locations) {
-    if (!model.IsValidCoord(cell) || !model.Tile(cell).IsUsed() || model.Tile(cell).isDropping) continue;
+    if (!ViewStepUtil::IsStanding(layer.levelModel(), cell)) continue;
     GameBoardActionDataSet& fairy = QueueFairy(layer, action->ItemPos1);
     fairy.delay = static_cast<float>(launched++) / kHoneycombStagger;
     fairy.addInt2 = kHoneycombFlight;

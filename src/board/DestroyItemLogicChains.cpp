@@ -140,11 +140,8 @@ void Paint(IGameLayer& layer, const IntCoord& cell, BallType color) {
 }
 
 void PaintInkpotRegion(IGameLayer& layer, const Record& action) {
-  const LevelModel& model = layer.levelModel();
   for (const IntCoord& cell : action->attachment.locations) {
-    if (model.IsValidCoord(cell) && model.Tile(cell).IsUsed() && !model.Tile(cell).isDropping) {
-      Paint(layer, cell, ToBallType(action->color));
-    }
+    if (ViewStepUtil::IsStanding(layer.levelModel(), cell)) Paint(layer, cell, ToBallType(action->color));
   }
   action->actionStatus = Status::kFinish;
 }

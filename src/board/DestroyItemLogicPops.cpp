@@ -226,8 +226,7 @@ void AddTwoBalls(IGameLayer& layer, const Record&) { layer.playLogic().TryAddRem
 // The fire ball's path burns cell by cell as each record's delay runs out.
 void RunGameItemDeleteByFireAction(IGameLayer& layer, const Record& action) {
   const IntCoord& cell = action->ItemPos1;
-  LevelModel& model = layer.levelModel();
-  if (!model.IsValidCoord(cell) || !model.Tile(cell).IsUsed() || model.Tile(cell).isDropping) return;
+  if (!ViewStepUtil::IsStanding(layer.levelModel(), cell)) return;
   layer.playLogic().DeleteBubbles(cell, action->deleteByType, 0, BallType::eNull, &action->attachment.locations);
 }
 

@@ -6,6 +6,7 @@
 #include "board/GamePlayLogic.h"
 #include "board/IBubble.h"
 #include "board/IGameLayer.h"
+#include "board/LevelModel.h"
 #include "scene/CCNode.h"
 #include "scene/actions/composite/VoSequence.h"
 
@@ -32,6 +33,10 @@ ITileNode* ViewStepUtil::FirstPiece(IGameLayer& layer, const GameBoardActionData
 
 IBubble* ViewStepUtil::FirstBubble(IGameLayer& layer, const GameBoardActionDataSet& action) {
   return dynamic_cast<IBubble*>(FirstPiece(layer, action));
+}
+
+bool ViewStepUtil::IsStanding(const LevelModel& model, const IntCoord& cell) {
+  return model.IsValidCoord(cell) && model.Tile(cell).IsUsed() && !model.Tile(cell).isDropping;
 }
 
 std::function<void()> ViewStepUtil::StatusSetter(const Record& action, GameActionStatus status) {

@@ -16,6 +16,7 @@ class CCNode;
 class IBubble;
 class IGameLayer;
 class ITileNode;
+class LevelModel;
 
 // What the runners' view steps share: the pieces behind a record's nodes, callbacks that move a
 // record on, and the scene-node operations of flights and effects. Every operation does nothing
@@ -33,6 +34,9 @@ class ViewStepUtil {
   // The same for the record's first node; none when it has no node.
   static ITileNode* FirstPiece(IGameLayer& layer, const GameBoardActionDataSet& action);
   static IBubble* FirstBubble(IGameLayer& layer, const GameBoardActionDataSet& action);
+
+  // A cell of the grid whose ball is in use and not falling.
+  static bool IsStanding(const LevelModel& model, const IntCoord& cell);
 
   // A callback that moves the record to `status`; it does nothing once the record is gone.
   static std::function<void()> StatusSetter(const Record& action, GameActionStatus status);
