@@ -36,7 +36,6 @@ constexpr float kFairyTurnTime = 0.1f;
 constexpr float kBezierOffset = 1;
 constexpr int32_t kFairyZOrder = 1000;
 constexpr float kEpsilon = 1.0f / (1 << 23);
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 ITileNode* Attacker(IGameLayer& layer, const Record& action) { return ViewStepUtil::FirstPiece(layer, *action); }
 const IntCoord& Target(const GameBoardActionDataSet& action) { return action.attachment.locations.back(); }
@@ -54,7 +53,8 @@ float FlightTime(const GameBoardActionDataSet& action) {
 }
 
 float Heading(const IntCoord& from, const IntCoord& to) {
-  return (std::atan2(static_cast<float>(to.row - from.row), static_cast<float>(to.col - from.col)) + 1.5707964f) * -57.29578f;
+  return (std::atan2(static_cast<float>(to.row - from.row), static_cast<float>(to.col - from.col)) + std::numbers::pi_v<float> / 2) *
+         -engine::kRad2Deg;
 }
 
 // An attack's flight: a Bezier curve bowed one unit to a random side, eased, then kRunning2.
@@ -120,7 +120,7 @@ void LaunchFairyBombFairies(IGameLayer& layer, const Record& action) {
   for (int i = 0; i < kFairyBombFairies; ++i) {
     GameBoardActionDataSet& fairy = QueueFairy(layer, action->ItemPos1);
     fairy.relocatable = true;
-    float angle = static_cast<float>(engine::Random::Range(0, 360)) * kRadiansPerDegree;
+    float angle = static_cast<float>(engine::Random::Range(0, 360)) * engine::kDeg2Rad;
     fairy.attachment.positions.push_back({kFairyBombSpread * std::cos(angle), kFairyBombSpread * std::sin(angle)});
   }
 }
