@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Renderer.h"
 #include "engine/Time.h"
 
 namespace qb {
@@ -41,11 +40,6 @@ void VoFiniteTimeActionState::Update(float /*t*/) {
 engine::Transform* VoFiniteTimeActionState::LiveTransform() const {
   engine::GameObject* object = LiveTarget();
   return object ? object->transform() : nullptr;
-}
-
-engine::Renderer* VoFiniteTimeActionState::LiveRenderer() const {
-  engine::GameObject* object = LiveTarget();
-  return object ? object->GetComponent<engine::Renderer>() : nullptr;
 }
 
 }  // namespace qb

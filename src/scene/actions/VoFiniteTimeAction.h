@@ -5,10 +5,6 @@
 #include "engine/Transform.h"
 #include "scene/actions/CustomAction.h"
 
-namespace engine {
-class Renderer;
-}  // namespace engine
-
 namespace qb {
 
 class VoFiniteTimeActionState;
@@ -60,8 +56,12 @@ class VoFiniteTimeActionState : public CustomActionState {
   // work on a target that is absent or destroyed.
   engine::GameObject* LiveTarget() const { return Target().Get(); }
   engine::Transform* LiveTransform() const;
-  // The renderer on the target's own object, if any.
-  engine::Renderer* LiveRenderer() const;
+  // The component T on the target's own object while the target exists, else nullptr.
+  template <class T>
+  T* LiveComponent() const {
+    engine::GameObject* object = LiveTarget();
+    return object ? object->GetComponent<T>() : nullptr;
+  }
 
   ActionCallback onUpdate;
 

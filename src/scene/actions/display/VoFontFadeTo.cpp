@@ -25,12 +25,10 @@ std::shared_ptr<VoFiniteTimeAction> VoFontFadeTo::Reverse() {
 
 VoFontFadeToState::VoFontFadeToState(std::shared_ptr<const VoFontFadeTo> action, SceneObject target)
     : VoFiniteTimeActionState(action, target), toOpacity_(action->ToOpacity()) {
-  engine::GameObject* object = LiveTarget();
-  if (!object) return;
-  if (auto* text = object->GetComponent<engine::Text>()) {
+  if (auto* text = LiveComponent<engine::Text>()) {
     _text = text;
     fromOpacity_ = text->color().a;
-  } else if (auto* mesh = object->GetComponent<engine::TextMesh>()) {
+  } else if (auto* mesh = LiveComponent<engine::TextMesh>()) {
     _textMesh = mesh;
     fromOpacity_ = mesh->color().a;
   }

@@ -13,7 +13,7 @@ std::shared_ptr<VoFiniteTimeAction> VoHide::Reverse() { return std::make_shared<
 
 VoHideState::VoHideState(std::shared_ptr<const VoHide> action, SceneObject target)
     : CustomActionInstantState(action, target) {
-  if (engine::Renderer* renderer = LiveRenderer()) {
+  if (engine::Renderer* renderer = LiveComponent<engine::Renderer>()) {
     engine::Color color = renderer->GetMaterialColor();
     renderer->SetMaterialColor({color.r, color.g, color.b, 0});
   }

@@ -13,7 +13,7 @@ std::shared_ptr<VoFiniteTimeAction> VoShow::Reverse() { return std::make_shared<
 
 VoShowState::VoShowState(std::shared_ptr<const VoShow> action, SceneObject target)
     : CustomActionInstantState(action, target) {
-  if (engine::Renderer* renderer = LiveRenderer()) renderer->SetEnabled(true);
+  if (engine::Renderer* renderer = LiveComponent<engine::Renderer>()) renderer->SetEnabled(true);
 }
 
 }  // namespace qb

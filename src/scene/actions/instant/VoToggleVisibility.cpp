@@ -10,7 +10,7 @@ std::shared_ptr<CustomActionState> VoToggleVisibility::StartAction(SceneObject t
 
 VoToggleVisibilityState::VoToggleVisibilityState(std::shared_ptr<const VoToggleVisibility> action, SceneObject target)
     : CustomActionInstantState(action, target) {
-  if (engine::Renderer* renderer = LiveRenderer()) renderer->SetEnabled(!renderer->enabled());
+  if (engine::Renderer* renderer = LiveComponent<engine::Renderer>()) renderer->SetEnabled(!renderer->enabled());
 }
 
 }  // namespace qb

@@ -11,8 +11,7 @@ std::shared_ptr<CustomActionState> VoUIAnchorPositionChangeTo::StartAction(Scene
 VoUIAnchorPositionChangeToState::VoUIAnchorPositionChangeToState(
     std::shared_ptr<const VoUIAnchorPositionChangeTo> action, SceneObject target)
     : VoFiniteTimeActionState(action, target) {
-  engine::GameObject* object = LiveTarget();
-  engine::RectTransform* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+  engine::RectTransform* rect = LiveComponent<engine::RectTransform>();
   if (!rect) return;
   trans = rect;
   startPosition_ = previousPosition_ = rect->anchoredPosition();

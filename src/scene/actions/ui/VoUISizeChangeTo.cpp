@@ -10,8 +10,7 @@ std::shared_ptr<CustomActionState> VoUISizeChangeTo::StartAction(SceneObject tar
 
 VoUISizeChangeToState::VoUISizeChangeToState(std::shared_ptr<const VoUISizeChangeTo> action, SceneObject target)
     : VoFiniteTimeActionState(action, target) {
-  engine::GameObject* object = LiveTarget();
-  engine::RectTransform* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+  engine::RectTransform* rect = LiveComponent<engine::RectTransform>();
   if (!rect) return;
   trans = rect;
   startSize_ = previousSize_ = rect->sizeDelta();
