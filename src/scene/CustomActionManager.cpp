@@ -31,38 +31,17 @@ std::shared_ptr<CustomActionState> CustomActionManager::AddAction(std::shared_pt
 
 void CustomActionManager::RemoveAction(const std::shared_ptr<CustomActionState>& actionState) {
   if (!actionState || !actionState->OriginalTarget()) return;
-  HashElement* element = Find(actionState->OriginalTarget());
-  if (!element) return;
-  auto& states = element->ActionStates;
-  auto at = std::find(states.begin(), states.end(), actionState);
-  if (at != states.end()) RemoveActionAtIndex(static_cast<int32_t>(at - states.begin()), *element);
+  RemoveFirst(actionState->OriginalTarget(),
+              [&](const CustomActionState& state) { return &state == actionState.get(); });
 }
 
 void CustomActionManager::RemoveAction(const std::shared_ptr<const CustomAction>& action, SceneObject target) {
   if (!action || !target) return;
-  HashElement* element = Find(target);
-  if (!element) return;
-  auto& states = element->ActionStates;
-  for (size_t i = 0; i < states.size(); ++i) {
-    const auto& state = states[i];
-    if (state && state->Action() == action && state->OriginalTarget() == target) {
-      RemoveActionAtIndex(static_cast<int32_t>(i), *element);
-      return;
-    }
-  }
+  RemoveFirst(target, [&](const CustomActionState& state) { return state.Action() == action; });
 }
 
 void CustomActionManager::RemoveAction(int32_t tag, SceneObject target) {
-  HashElement* element = Find(target);
-  if (!element) return;
-  auto& states = element->ActionStates;
-  for (size_t i = 0; i < states.size(); ++i) {
-    const auto& state = states[i];
-    if (state && state->Action()->Tag() == tag && state->OriginalTarget() == target) {
-      RemoveActionAtIndex(static_cast<int32_t>(i), *element);
-      return;
-    }
-  }
+  RemoveFirst(target, [tag](const CustomActionState& state) { return state.Action()->Tag() == tag; });
 }
 
 void CustomActionManager::RemoveAllActionsFromTarget(SceneObject target) {
@@ -97,9 +76,8 @@ std::shared_ptr<const CustomAction> CustomActionManager::GetAction(int32_t tag, 
 std::shared_ptr<CustomActionState> CustomActionManager::GetActionState(int32_t tag, SceneObject target) const {
   HashElement* element = Find(target);
   if (!element) return nullptr;
-  for (const auto& state : element->ActionStates)
-    if (state && state->Action()->Tag() == tag) return state;
-  return nullptr;
+  auto at = FirstRun(*element, [tag](const CustomActionState& state) { return state.Action()->Tag() == tag; });
+  return at == element->ActionStates.end() ? nullptr : *at;
 }
 
 int32_t CustomActionManager::NumberOfRunningActionsInTarget(SceneObject target) const {
@@ -210,6 +188,20 @@ void CustomActionManager::DeleteHashElement(HashElement& element) {
   element.Target.Reset();
   targets.erase(key);  // frees the element
   targetsAvailable = !targets.empty();
+}
+
+CustomActionManager::RunList::const_iterator CustomActionManager::FirstRun(const HashElement& element,
+                                                                          const RunMatch& match) {
+  const RunList& states = element.ActionStates;
+  return std::find_if(states.begin(), states.end(), [&](const auto& state) { return state && match(*state); });
+}
+
+void CustomActionManager::RemoveFirst(const SceneObject& target, const RunMatch& match) {
+  HashElement* element = Find(target);
+  if (!element) return;
+  auto at = FirstRun(*element, match);
+  if (at != element->ActionStates.end())
+    RemoveActionAtIndex(static_cast<int32_t>(at - element->ActionStates.cbegin()), *element);
 }
 
 CustomActionManager::HashElement* CustomActionManager::Find(const SceneObject& target) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,9 +66,10 @@ class CustomActionManager : public Singleton<CustomActionManager> {
   void OnDestroy() override;
 
  private:
+  using RunList = std::vector<std::shared_ptr<CustomActionState>>;
   struct HashElement {
-    int32_t ActionIndex = 0;                                       // the run being stepped
-    std::vector<std::shared_ptr<CustomActionState>> ActionStates;  // in add order
+    int32_t ActionIndex = 0;  // the run being stepped
+    RunList ActionStates;     // in add order
     // Held while it is stepped, so a run that removes itself lives until its step returns.
     std::shared_ptr<CustomActionState> CurrentActionState;
     bool CurrentActionSalvaged = false;  // the current run was removed during its own step
@@ -84,6 +86,12 @@ class CustomActionManager : public Singleton<CustomActionManager> {
   using Targets = Dictionary<engine::ObjectId, std::unique_ptr<HashElement>, IdHash>;
 
   HashElement* Find(const SceneObject& target) const;
+  // The entry's runs are all on its target, so a match looks at the run alone.
+  using RunMatch = std::function<bool(const CustomActionState&)>;
+  // The first run in add order that matches; the end of the list when none does.
+  static RunList::const_iterator FirstRun(const HashElement& element, const RunMatch& match);
+  // Removes the first matching run of target's entry, if any.
+  void RemoveFirst(const SceneObject& target, const RunMatch& match);
   void StepEntry(HashElement& element, float dt);
   void RemoveActionAtIndex(int32_t index, HashElement& element);
   void DeleteHashElement(HashElement& element);
