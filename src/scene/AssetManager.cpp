@@ -77,11 +77,6 @@ void AssetManager::LoadTemplates(std::string_view folder, TemplateCache& cache, 
   }
 }
 
-std::shared_ptr<const engine::Prefab> AssetManager::Find(const TemplateCache& cache, std::string_view name) {
-  auto it = cache.find(name);
-  return it == cache.end() ? nullptr : it->second;
-}
-
 std::shared_ptr<const engine::Prefab> AssetManager::GetParticle(std::string_view name) const {
   return Find(particleCache, name);
 }
@@ -95,8 +90,7 @@ std::shared_ptr<const engine::Prefab> AssetManager::GetMarrow(std::string_view n
 }
 
 std::shared_ptr<engine::AnimationClip> AssetManager::GetAimationClip(std::string_view name) const {
-  auto it = animationClipCache.find(name);
-  return it == animationClipCache.end() ? nullptr : it->second;
+  return Find(animationClipCache, name);
 }
 
 CCMarrow* AssetManager::InstantiateMarrow(std::string_view name) const {
@@ -108,8 +102,7 @@ std::shared_ptr<const engine::Prefab> AssetManager::GetPartAsset(std::string_vie
 }
 
 std::shared_ptr<engine::AudioClip> AssetManager::GetAudioClipAsset(std::string_view name) const {
-  auto it = audioClipCache.find(name);
-  return it == audioClipCache.end() ? nullptr : it->second;
+  return Find(audioClipCache, name);
 }
 
 std::shared_ptr<const engine::Prefab> AssetManager::GetRdModuleAsset(std::string_view name) const {

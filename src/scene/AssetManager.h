@@ -97,7 +97,12 @@ class AssetManager {
     return component;
   }
   static void ReportMissingComponent(const engine::GameObject& copy);
-  static std::shared_ptr<const engine::Prefab> Find(const TemplateCache& cache, std::string_view name);
+  // The cached entry of that name; none for a miss.
+  template <class Cache>
+  static typename Cache::mapped_type Find(const Cache& cache, std::string_view name) {
+    auto it = cache.find(name);
+    return it == cache.end() ? nullptr : it->second;
+  }
   template <class Node>
   static Node* InstantiateNode(const TemplateCache& cache, std::string_view name) {
     std::shared_ptr<const engine::Prefab> prefab = Find(cache, name);
