@@ -180,9 +180,7 @@ void CCNode::AddAction(std::shared_ptr<VoFiniteTimeAction> action) {
 void CCNode::StopAllAction() { CustomActionExtension::StopAllActions(gameObject()); }
 
 std::shared_ptr<const VoFiniteTimeAction> CCNode::GetActionByTag(int32_t tag) const {
-  CustomActionManager* manager = CustomActionManager::GetInstance();
-  if (!manager) return nullptr;
-  return std::dynamic_pointer_cast<const VoFiniteTimeAction>(manager->GetAction(tag, gameObject()));
+  return std::dynamic_pointer_cast<const VoFiniteTimeAction>(CustomActionExtension::GetAction(gameObject(), tag));
 }
 
 void CCNode::StopActionByTag(int32_t tag) { CustomActionExtension::StopAction(gameObject(), tag); }
