@@ -32,7 +32,6 @@ void SoundManagerEx::Init(SoundManager* msg) {
 }
 
 void SoundManagerEx::PlaySound(SoundManager* msg, const std::string& name, float interval) {
-  std::shared_ptr<engine::AudioClip> clip = AssetManager::GetInstance().GetAudioClipAsset(name);
   auto& clips = playAudioClips();
   if (auto it = clips.find(name); it != clips.end()) {
     if (it->second.time > 0) return;
@@ -40,6 +39,8 @@ void SoundManagerEx::PlaySound(SoundManager* msg, const std::string& name, float
   }
   if (interval > 0) clips[name] = IntervalTime{interval};
   if (!msg) return;
+  // Looked up only once the name may play: a name inside its interval costs no search.
+  std::shared_ptr<engine::AudioClip> clip = AssetManager::GetInstance().GetAudioClipAsset(name);
   if (clip)
     msg->PlaySound(std::move(clip), true);
   else
