@@ -1,5 +1,7 @@
 #include "scene/actions/move/PelBezierBy.h"
 
+#include "scene/actions/move/StackedMove.h"
+
 namespace qb {
 
 std::shared_ptr<CustomActionState> PelBezierBy::StartAction(SceneObject target) const {
@@ -20,13 +22,11 @@ PelBezierByState::PelBezierByState(std::shared_ptr<const PelBezierBy> action, Sc
 void PelBezierByState::Update(float t) {
   engine::Transform* transform = LiveTransform();
   if (!transform) return;
-  // Stacking: whatever moved the object since the last write shifts the anchor too.
-  startPosition_ += transform->localPosition() - previousPosition_;
   float u = 1 - t;
   const PelBezierConfig& c = bezierConfig_;
-  previousPosition_ = startPosition_ + c.ControlPoint1 * (3 * u * u * t) + c.ControlPoint2 * (3 * u * t * t) +
-                      c.EndPosition * (t * t * t);
-  transform->SetLocalPosition(previousPosition_);
+  detail::StepStacked(*transform, startPosition_, previousPosition_, [&](engine::Vec3 start) {
+    return start + c.ControlPoint1 * (3 * u * u * t) + c.ControlPoint2 * (3 * u * t * t) + c.EndPosition * (t * t * t);
+  });
 }
 
 }  // namespace qb

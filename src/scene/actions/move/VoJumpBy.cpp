@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "scene/actions/move/StackedMove.h"
+
 namespace qb {
 
 std::shared_ptr<CustomActionState> VoJumpBy::StartAction(SceneObject target) const {
@@ -24,11 +26,11 @@ void VoJumpByState::Update(float t) {
   engine::Transform* transform = LiveTransform();
   if (!transform) return;
   float f = std::fmod(static_cast<float>(jumps_) * t, 1.0f);
-  // Stacking: whatever moved the object since the last write shifts the anchor too.
-  startPosition_ += transform->localPosition() - p_;
-  p_ = startPosition_ + delta_ * t;
-  p_.y += height_ * 4 * f * (1 - f);
-  transform->SetLocalPosition(p_);
+  detail::StepStacked(*transform, startPosition_, p_, [&](engine::Vec3 start) {
+    engine::Vec3 p = start + delta_ * t;
+    p.y += height_ * 4 * f * (1 - f);
+    return p;
+  });
 }
 
 }  // namespace qb

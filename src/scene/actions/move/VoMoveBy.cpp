@@ -1,5 +1,7 @@
 #include "scene/actions/move/VoMoveBy.h"
 
+#include "scene/actions/move/StackedMove.h"
+
 namespace qb {
 
 std::shared_ptr<CustomActionState> VoMoveBy::StartAction(SceneObject target) const {
@@ -16,12 +18,9 @@ VoMoveByState::VoMoveByState(std::shared_ptr<const VoMoveBy> action, SceneObject
 }
 
 void VoMoveByState::Update(float t) {
-  engine::Transform* transform = LiveTransform();
-  if (!transform) return;
-  // Stacking: whatever moved the object since the last write shifts the anchor too.
-  startPosition_ += transform->localPosition() - previousPosition_;
-  previousPosition_ = startPosition_ + positionDelta_ * t;
-  transform->SetLocalPosition(previousPosition_);
+  if (engine::Transform* transform = LiveTransform())
+    detail::StepStacked(*transform, startPosition_, previousPosition_,
+                        [&](engine::Vec3 start) { return start + positionDelta_ * t; });
 }
 
 }  // namespace qb
