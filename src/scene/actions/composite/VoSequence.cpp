@@ -1,16 +1,15 @@
 #include "scene/actions/composite/VoSequence.h"
 
-#include <stdexcept>
 #include <utility>
 
-#include "scene/actions/composite/PelExtraAction.h"
+#include "scene/actions/composite/FoldIntoPair.h"
 #include "scene/actions/composite/VoRepeatForever.h"
 
 namespace qb {
 
 namespace {
+// The list's own sum, not the folded pair's: a lone member's placeholder adds nothing.
 float SumOfDurations(const VoActionList& actions) {
-  if (actions.empty()) throw std::invalid_argument("VoSequence needs at least one action");
   float sum = 0;
   for (const auto& action : actions) sum += action->Duration();
   return sum;
@@ -22,13 +21,8 @@ bool IsEndless(const std::shared_ptr<VoFiniteTimeAction>& action) {
 }  // namespace
 
 VoSequence::VoSequence(const VoActionList& actions) : VoFiniteTimeAction(SumOfDurations(actions)) {
-  if (actions.size() == 1) {
-    InitVoSequence(actions[0], std::make_shared<PelExtraAction>());
-    return;
-  }
-  std::shared_ptr<VoFiniteTimeAction> first = actions[0];
-  for (size_t i = 1; i + 1 < actions.size(); ++i) first = std::make_shared<VoSequence>(first, actions[i]);
-  InitVoSequence(std::move(first), actions.back());
+  auto [first, second] = detail::FoldIntoPair<VoSequence>(actions, "VoSequence");
+  InitVoSequence(std::move(first), std::move(second));
 }
 
 VoSequence::VoSequence(std::shared_ptr<VoFiniteTimeAction> action1, std::shared_ptr<VoFiniteTimeAction> action2)

@@ -1,11 +1,10 @@
 #include "scene/actions/composite/VoSpawn.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "scene/actions/VoDelayTime.h"
-#include "scene/actions/composite/PelExtraAction.h"
+#include "scene/actions/composite/FoldIntoPair.h"
 #include "scene/actions/composite/VoSequence.h"
 
 namespace qb {
@@ -13,21 +12,12 @@ namespace qb {
 namespace {
 using ActionPtr = std::shared_ptr<VoFiniteTimeAction>;
 
-// The pair an array of members folds into: the first n - 1 as nested spawns, then the last.
-std::pair<ActionPtr, ActionPtr> FoldIntoPair(const VoActionList& actions) {
-  if (actions.empty()) throw std::invalid_argument("VoSpawn needs at least one action");
-  if (actions.size() == 1) return {actions[0], std::make_shared<PelExtraAction>()};
-  ActionPtr first = actions[0];
-  for (size_t i = 1; i + 1 < actions.size(); ++i) first = std::make_shared<VoSpawn>(first, actions[i]);
-  return {first, actions.back()};
-}
-
 ActionPtr PaddedTo(ActionPtr action, float duration) {
   return std::make_shared<VoSequence>(action, std::make_shared<VoDelayTime>(duration - action->Duration()));
 }
 }  // namespace
 
-VoSpawn::VoSpawn(const VoActionList& actions) : VoSpawn(FoldIntoPair(actions)) {}
+VoSpawn::VoSpawn(const VoActionList& actions) : VoSpawn(detail::FoldIntoPair<VoSpawn>(actions, "VoSpawn")) {}
 
 VoSpawn::VoSpawn(std::pair<ActionPtr, ActionPtr> pair) : VoSpawn(std::move(pair.first), std::move(pair.second)) {}
 
