@@ -76,9 +76,7 @@ class SkeletonDataReader : DocumentReader {
       SkeletonData::SlotData slot;
       slot.name = Name(slots[i], where);
       if (IndexByName(out_.slots_, slot.name) >= 0) Fail(where, "a second slot \"" + slot.name + "\"");
-      std::string bone = Text(slots[i], "bone", "", where);
-      slot.bone = IndexByName(out_.bones_, bone);
-      if (slot.bone < 0) Fail(Join(where, "bone"), "no bone \"" + bone + "\"");
+      slot.bone = BoneIndex(Text(slots[i], "bone", "", where), Join(where, "bone"));
       slot.attachment = Text(slots[i], "attachment", "", where);
       slot.color = ColorOf(slots[i], "color", Color::White(), where);
       out_.slots_.push_back(std::move(slot));
