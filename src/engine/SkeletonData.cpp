@@ -48,6 +48,20 @@ class SkeletonDataReader : DocumentReader {
     longest_ = std::max(longest_, time);
   }
 
+  // Reads the keys of a timeline in order: each an object whose "time" may not go back; read
+  // gets the key, its path and its time.
+  template <typename ReadKey>
+  void ForEachKey(const json& keys, const std::string& where, ReadKey read) {
+    double last = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      std::string keyWhere = At(where, i);
+      RequireObject(keys[i], keyWhere);
+      double time = Real(keys[i], "time", 0, keyWhere);
+      CheckTime(time, last, Join(keyWhere, "time"));
+      read(keys[i], keyWhere, time);
+    }
+  }
+
   void ReadBones(const json& bones) {
     for (size_t i = 0; i < bones.size(); ++i) {
       std::string where = At("bones", i);
@@ -162,24 +176,19 @@ class SkeletonDataReader : DocumentReader {
         const json& keys = Array(timelines, key, boneWhere);
         if (keys.empty()) continue;
         SkeletonClip::BoneTimeline timeline{bone, property, {}};
-        std::string at = Join(boneWhere, key);
         float fallback = property == SkeletonClip::BoneProperty::Scale ? 1.0f : 0.0f;
-        double last = 0;
-        for (size_t i = 0; i < keys.size(); ++i) {
-          std::string keyWhere = At(at, i);
-          RequireObject(keys[i], keyWhere);
+        ForEachKey(keys, Join(boneWhere, key), [&](const json& value, const std::string& keyWhere, double time) {
           SkeletonClip::VectorKey k;
-          k.time = Real(keys[i], "time", 0, keyWhere);
-          CheckTime(k.time, last, Join(keyWhere, "time"));
+          k.time = time;
           if (property == SkeletonClip::BoneProperty::Rotate) {
-            k.x = Number(keys[i], "angle", 0, keyWhere);
+            k.x = Number(value, "angle", 0, keyWhere);
           } else {
-            k.x = Number(keys[i], "x", fallback, keyWhere);
-            k.y = Number(keys[i], "y", fallback, keyWhere);
+            k.x = Number(value, "x", fallback, keyWhere);
+            k.y = Number(value, "y", fallback, keyWhere);
           }
-          k.stepped = Stepped(keys[i], keyWhere);
+          k.stepped = Stepped(value, keyWhere);
           timeline.keys.push_back(k);
-        }
+        });
         clip.bones_.push_back(std::move(timeline));
       }
     }
@@ -195,20 +204,16 @@ class SkeletonDataReader : DocumentReader {
       const json& keys = Array(timelines, "attachment", slotWhere);
       if (keys.empty()) continue;
       SkeletonClip::AttachmentTimeline timeline{slot, {}};
-      double last = 0;
-      for (size_t i = 0; i < keys.size(); ++i) {
-        std::string keyWhere = At(Join(slotWhere, "attachment"), i);
-        RequireObject(keys[i], keyWhere);
+      ForEachKey(keys, Join(slotWhere, "attachment"), [&](const json& value, const std::string& keyWhere, double time) {
         SkeletonClip::NameKey k;
-        k.time = Real(keys[i], "time", 0, keyWhere);
-        CheckTime(k.time, last, Join(keyWhere, "time"));
-        auto name = keys[i].find("name");
-        if (name != keys[i].end() && !name->is_null()) {
+        k.time = time;
+        auto name = value.find("name");
+        if (name != value.end() && !name->is_null()) {
           if (!name->is_string()) Fail(Join(keyWhere, "name"), "expected a string or null");
           k.name = name->get<std::string>();
         }
         timeline.keys.push_back(std::move(k));
-      }
+      });
       clip.attachments_.push_back(std::move(timeline));
     }
   }
@@ -216,37 +221,29 @@ class SkeletonDataReader : DocumentReader {
   void ReadColorTimeline(SkeletonClip& clip, int slot, const json& keys, bool alphaOnly, const std::string& where) {
     if (keys.empty()) return;
     SkeletonClip::ColorTimeline timeline{slot, alphaOnly, {}};
-    double last = 0;
-    for (size_t i = 0; i < keys.size(); ++i) {
-      std::string keyWhere = At(where, i);
-      RequireObject(keys[i], keyWhere);
+    ForEachKey(keys, where, [&](const json& value, const std::string& keyWhere, double time) {
       SkeletonClip::ColorKey k;
-      k.time = Real(keys[i], "time", 0, keyWhere);
-      CheckTime(k.time, last, Join(keyWhere, "time"));
+      k.time = time;
       if (alphaOnly)
-        k.color.a = Number(keys[i], "alpha", 1, keyWhere);
+        k.color.a = Number(value, "alpha", 1, keyWhere);
       else
-        k.color = ColorOf(keys[i], "color", Color::White(), keyWhere);
-      k.stepped = Stepped(keys[i], keyWhere);
+        k.color = ColorOf(value, "color", Color::White(), keyWhere);
+      k.stepped = Stepped(value, keyWhere);
       timeline.keys.push_back(k);
-    }
+    });
     clip.colors_.push_back(std::move(timeline));
   }
 
   void ReadEventKeys(SkeletonClip& clip, const json& keys, const std::string& where) {
-    double last = 0;
-    for (size_t i = 0; i < keys.size(); ++i) {
-      std::string keyWhere = At(where, i);
-      RequireObject(keys[i], keyWhere);
+    ForEachKey(keys, where, [&](const json& value, const std::string& keyWhere, double time) {
       SkeletonClip::EventKey k;
-      k.time = Real(keys[i], "time", 0, keyWhere);
-      CheckTime(k.time, last, Join(keyWhere, "time"));
-      std::string name = Name(keys[i], keyWhere);
+      k.time = time;
+      std::string name = Name(value, keyWhere);
       k.event = IndexByName(out_.events_, name);
       if (k.event < 0) Fail(Join(keyWhere, "name"), "no event \"" + name + "\" in \"events\"");
       clip.events_.push_back(k);
       clip.eventTimes_.push_back(k.time);
-    }
+    });
   }
 
   static bool Stepped(const json& key, const std::string& where) {
