@@ -23,14 +23,22 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!enabled && enabledHookState_) {
-    enabledHookState_ = false;
-    OnDisable();
-  } else if (enabled && awoken_ && !enabledHookState_ && gameObject_ && gameObject_->activeInHierarchy() &&
-             !destroying_) {
-    enabledHookState_ = true;
-    OnEnable();
-  }
+  if (enabled)
+    EnableIfDue();
+  else
+    DisableIfEnabled();
+}
+
+void Component::EnableIfDue() {
+  if (enabledHookState_ || !awoken_ || !isActiveAndEnabled()) return;
+  enabledHookState_ = true;
+  OnEnable();
+}
+
+void Component::DisableIfEnabled() {
+  if (!enabledHookState_) return;
+  enabledHookState_ = false;
+  OnDisable();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Current().StartRoutine(this, std::move(routine)); }

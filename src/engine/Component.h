@@ -81,6 +81,11 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
 
+  // OnEnable once the component is awake, active and enabled, unless it already had it.
+  void EnableIfDue();
+  // OnDisable when OnEnable ran without a matching OnDisable.
+  void DisableIfEnabled();
+
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

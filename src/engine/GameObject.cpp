@@ -48,10 +48,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   if (activeInHierarchy_ && !destroying_) {
     raw->awoken_ = true;
     raw->Awake();
-    if (raw->enabled_ && !raw->enabledHookState_ && activeInHierarchy_ && !raw->destroying_) {
-      raw->enabledHookState_ = true;
-      raw->OnEnable();
-    }
+    raw->EnableIfDue();
   }
   return raw;
 }
@@ -67,28 +64,20 @@ void GameObject::RefreshActiveInHierarchy() {
   bool now = activeSelf_ && !destroying_ && (!parent || parent->gameObject()->activeInHierarchy_);
   // The subtree's state follows this object's alone, so nothing below changes when it doesn't.
   if (now == activeInHierarchy_) return;
-  {
-    activeInHierarchy_ = now;
-    // Index loops: a hook may add components to this object.
-    for (size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i].get();
-      if (c->destroying_) continue;
-      if (now) {
-        if (!c->awoken_) {
-          c->awoken_ = true;
-          c->Awake();
-        }
-        if (c->enabled_ && !c->enabledHookState_ && activeInHierarchy_) {
-          c->enabledHookState_ = true;
-          c->OnEnable();
-        }
-      } else {
-        if (c->enabledHookState_) {
-          c->enabledHookState_ = false;
-          c->OnDisable();
-        }
-        if (Engine* engine = Engine::Instance()) engine->StopRoutinesOf(c);
+  activeInHierarchy_ = now;
+  // Index loops: a hook may add components to this object.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroying_) continue;
+    if (now) {
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
       }
+      c->EnableIfDue();
+    } else {
+      c->DisableIfEnabled();
+      if (Engine* engine = Engine::Instance()) engine->StopRoutinesOf(c);
     }
   }
   // Children copy: a hook may reparent.
