@@ -41,13 +41,9 @@ Engine::Engine(Options options) : options_(options), clockStart_(std::chrono::st
   if (current_) throw std::logic_error("only one engine may exist at a time");
   current_ = this;
   Input::Reset();
-  scene_ = std::make_unique<Scene>();
-  scene_->name_ = "Untitled";
-  scene_->loaded_ = true;
+  scene_.reset(new Scene("Untitled"));
   activeScene_ = scene_.get();
-  persistentScene_ = std::make_unique<Scene>();
-  persistentScene_->name_ = "DontDestroyOnLoad";
-  persistentScene_->loaded_ = true;
+  persistentScene_.reset(new Scene("DontDestroyOnLoad"));
 }
 
 Engine::~Engine() {
@@ -516,9 +512,7 @@ void Engine::ApplySceneLoad() {
   ProcessDestroys();
   old->loaded_ = false;
 
-  scene_ = std::make_unique<Scene>();
-  scene_->name_ = name;
-  scene_->loaded_ = true;
+  scene_.reset(new Scene(name));
   Scene* previous = activeScene_;
   activeScene_ = scene_.get();
   if (builder) {

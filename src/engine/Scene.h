@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Event.h"
@@ -24,6 +25,8 @@ class Scene {
   friend class GameObject;
   friend class Transform;
   friend class SceneManager;
+  // Only the engine makes scenes, each loaded from the start.
+  explicit Scene(std::string name) : name_(std::move(name)), loaded_(true) {}
   void AddRoot(GameObject* object);
   void RemoveRoot(GameObject* object);
 
