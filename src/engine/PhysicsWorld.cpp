@@ -100,12 +100,12 @@ void Sync() {
   if (!w.dirty && w.syncedAt == Transform::changeCount()) return;
   bool first = true;
   for (auto& e : w.entries) {
-    b2AABB before = e->Aabb();
-    if (Refresh(*e)) {
-      b2AABB after = e->Aabb();
-      w.tree.MoveProxy(e->proxy, after, after.GetCenter() - before.GetCenter());
-    }
     b2AABB box = e->Aabb();
+    if (Refresh(*e)) {
+      b2Vec2 before = box.GetCenter();
+      box = e->Aabb();
+      w.tree.MoveProxy(e->proxy, box, box.GetCenter() - before);
+    }
     if (first) {
       w.all = box;
       first = false;
