@@ -1,32 +1,28 @@
 #include "engine/Camera.h"
 
+#include "ExpectNear.h"
 #include "RenderFixture.h"
 
 using engine::Vec3;
+using enginetest::ExpectNear;
 using enginetest::RenderTest;
 
 TEST_F(RenderTest, ScreenAndWorldPointsConvertBothWays) {
   // The design camera shows 7.2 x 12.8 units on 720 x 1280 pixels, y up from the bottom.
   Vec3 centre = camera->WorldToScreenPoint({0, 0, 0});
-  EXPECT_NEAR(centre.x, 360, 1e-3f);
-  EXPECT_NEAR(centre.y, 640, 1e-3f);
-  EXPECT_NEAR(centre.z, 10, 1e-3f);
+  ExpectNear(centre, {360, 640, 10}, 1e-3f);
   Vec3 corner = camera->ScreenToWorldPoint({720, 1280, 10});
-  EXPECT_NEAR(corner.x, 3.6f, 1e-4f);
-  EXPECT_NEAR(corner.y, 6.4f, 1e-4f);
-  EXPECT_NEAR(corner.z, 0, 1e-4f);
+  ExpectNear(corner, {3.6f, 6.4f, 0}, 1e-4f);
 
   // A taller screen with a larger size shows more height; a moved camera shifts the view.
   engine::Screen::SetSize(1080, 2340);
   camera->SetOrthographicSize(6.4f * 1.21875f);
   camera->transform()->SetPosition({1, 2, -10});
   Vec3 top = camera->ScreenToWorldPoint({540, 2340, 10});
-  EXPECT_NEAR(top.x, 1, 1e-4f);
-  EXPECT_NEAR(top.y, 2 + 7.8f, 1e-4f);
+  ExpectNear(top.xy(), {1, 2 + 7.8f}, 1e-4f);
   EXPECT_NEAR(camera->ScreenToWorldPoint({1080, 0, 10}).x, 1 + 3.6f, 1e-4f);
   Vec3 back = camera->WorldToScreenPoint(camera->ScreenToWorldPoint({123, 456, 10}));
-  EXPECT_NEAR(back.x, 123, 1e-2f);
-  EXPECT_NEAR(back.y, 456, 1e-2f);
+  ExpectNear(back.xy(), {123, 456}, 1e-2f);
 }
 
 TEST_F(RenderTest, TheMainCameraIsTheTaggedOneElseTheFirstEnabled) {

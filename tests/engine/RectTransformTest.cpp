@@ -1,5 +1,6 @@
 #include "engine/RectTransform.h"
 
+#include "ExpectNear.h"
 #include "RenderFixture.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -8,14 +9,10 @@ using engine::Canvas;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vec2;
+using enginetest::ExpectNear;
 using enginetest::RenderTest;
 
 namespace {
-void ExpectNear(Vec2 a, Vec2 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-3f);
-  EXPECT_NEAR(a.y, b.y, 1e-3f);
-}
-
 RectTransform* Child(engine::Transform* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta) {
   auto* rt = GameObject::Create("child", parent)->AddComponent<RectTransform>();
   rt->SetAnchorMin(anchorMin);
@@ -31,16 +28,16 @@ TEST_F(RenderTest, AnchoredPositionsCountFromTheAnchorsAndSurviveAParentResize) 
   panel->SetSizeDelta({400, 200});
   auto* corner = Child(panel->transform(), {1, 1}, {1, 1}, {50, 50});
   corner->SetAnchoredPosition({-30, -40});
-  ExpectNear(corner->transform()->localPosition().xy(), {200 - 30, 100 - 40});
+  ExpectNear(corner->transform()->localPosition().xy(), {200 - 30, 100 - 40}, 1e-3f);
 
   // When the panel grows, then the child keeps its place relative to the corner
   panel->SetSizeDelta({600, 300});
-  ExpectNear(corner->anchoredPosition(), {-30, -40});
-  ExpectNear(corner->transform()->localPosition().xy(), {300 - 30, 150 - 40});
+  ExpectNear(corner->anchoredPosition(), {-30, -40}, 1e-3f);
+  ExpectNear(corner->transform()->localPosition().xy(), {300 - 30, 150 - 40}, 1e-3f);
 
   // And code that moves the transform moves the anchored position with it
   corner->transform()->SetLocalPosition({0, 0, 0});
-  ExpectNear(corner->anchoredPosition(), {-300, -150});
+  ExpectNear(corner->anchoredPosition(), {-300, -150}, 1e-3f);
 }
 
 TEST_F(RenderTest, StretchedAnchorsSizeTheRectWithTheParentAndOffsetsEditTheEdges) {
@@ -48,13 +45,13 @@ TEST_F(RenderTest, StretchedAnchorsSizeTheRectWithTheParentAndOffsetsEditTheEdge
   panel->SetSizeDelta({400, 200});
   auto* fill = Child(panel->transform(), {0, 0}, {1, 1}, {-20, -20});
   EXPECT_EQ(fill->rect(), (engine::Rect{-190, -90, 380, 180}));
-  ExpectNear(fill->offsetMin(), {10, 10});
-  ExpectNear(fill->offsetMax(), {-10, -10});
+  ExpectNear(fill->offsetMin(), {10, 10}, 1e-3f);
+  ExpectNear(fill->offsetMax(), {-10, -10}, 1e-3f);
 
   fill->SetOffsetMin({30, 10});
   fill->SetOffsetMax({-10, -50});
-  ExpectNear(fill->offsetMin(), {30, 10});
-  ExpectNear(fill->offsetMax(), {-10, -50});
+  ExpectNear(fill->offsetMin(), {30, 10}, 1e-3f);
+  ExpectNear(fill->offsetMax(), {-10, -50}, 1e-3f);
   EXPECT_NEAR(fill->rect().width, 360, 1e-3f);
   EXPECT_NEAR(fill->rect().height, 140, 1e-3f);
 }
@@ -65,7 +62,7 @@ TEST_F(RenderTest, AnOverlayCanvasCoversTheScreenInCanvasUnits) {
   canvas->gameObject()->AddComponent<engine::CanvasScaler>();  // 720 x 1280, match width
   canvas->Refresh();
   auto* rt = canvas->GetComponent<RectTransform>();
-  ExpectNear(rt->rect().size(), {720, 1280});
+  ExpectNear(rt->rect().size(), {720, 1280}, 1e-3f);
   EXPECT_NEAR(canvas->scaleFactor(), 1.5f, 1e-5f);
 
   // A button in the lower-left corner is hit in screen pixels there.
@@ -86,10 +83,8 @@ TEST_F(RenderTest, ACameraCanvasPutsItsPointsInWorldSpaceAtOneHundredUnitsPerWor
   mark->SetAnchoredPosition({0, -100});
 
   engine::Vec3 world = mark->transform()->position();
-  EXPECT_NEAR(world.x, 0, 1e-4f);
-  EXPECT_NEAR(world.y, 6.4f - 1.0f, 1e-4f);
-  EXPECT_NEAR(world.z, 0, 1e-4f);
+  ExpectNear(world, {0, 6.4f - 1.0f, 0}, 1e-4f);
   Vec2 local;
   ASSERT_TRUE(mark->ScreenPointToLocalPoint({362, 1280 - 100 - 3}, camera, local));
-  ExpectNear(local, {2, -3});
+  ExpectNear(local, {2, -3}, 1e-3f);
 }

@@ -1,20 +1,13 @@
 #include "engine/Transform.h"
 
 #include "EngineFixture.h"
+#include "ExpectNear.h"
 #include "engine/Log.h"
 
 using engine::GameObject;
 using engine::Quat;
-using engine::Vec3;
 using enginetest::EngineTest;
-
-namespace {
-void ExpectNear(Vec3 a, Vec3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
-}  // namespace
+using enginetest::ExpectNear;
 
 TEST_F(EngineTest, WorldValuesComposeThroughParents) {
   GameObject* parent = GameObject::Create("p");
@@ -24,13 +17,13 @@ TEST_F(EngineTest, WorldValuesComposeThroughParents) {
   GameObject* child = GameObject::Create("c", parent->transform());
   child->transform()->SetLocalPosition({1, 0, 0});
 
-  ExpectNear(child->transform()->position(), {5, 7, 0});
-  ExpectNear(child->transform()->lossyScale(), {2, 2, 1});
+  ExpectNear(child->transform()->position(), {5, 7, 0}, 1e-4f);
+  ExpectNear(child->transform()->lossyScale(), {2, 2, 1}, 1e-4f);
   EXPECT_NEAR(child->transform()->eulerAngles().z, 90, 1e-3f);
 
   child->transform()->SetPosition({3, 5, 0});
-  ExpectNear(child->transform()->localPosition(), {0, 1, 0});
-  ExpectNear(child->transform()->InverseTransformPoint({3, 5, 0}), {0, 0, 0});
+  ExpectNear(child->transform()->localPosition(), {0, 1, 0}, 1e-4f);
+  ExpectNear(child->transform()->InverseTransformPoint({3, 5, 0}), {0, 0, 0}, 1e-4f);
 }
 
 TEST_F(EngineTest, EulerAnglesReadBackInZeroTo360) {
@@ -38,14 +31,14 @@ TEST_F(EngineTest, EulerAnglesReadBackInZeroTo360) {
   t->SetLocalEulerAngles({0, 0, -90});
   EXPECT_NEAR(t->localEulerAngles().z, 270, 1e-3f);
   t->SetLocalEulerAngles({10, 20, 30});
-  ExpectNear(t->localEulerAngles(), {10, 20, 30});
+  ExpectNear(t->localEulerAngles(), {10, 20, 30}, 1e-4f);
 }
 
 TEST_F(EngineTest, ZeroDepthScaleKeepsTheInverseDefined) {
   auto* t = GameObject::Create("t")->transform();
   t->SetLocalPosition({1, 2, 0});
   t->SetLocalScale({3, 4, 0});
-  ExpectNear(t->InverseTransformPoint({4, 6, 0}), {1, 1, 0});
+  ExpectNear(t->InverseTransformPoint({4, 6, 0}), {1, 1, 0}, 1e-4f);
 }
 
 TEST_F(EngineTest, ReparentingKeepsWorldOrLocalValues) {
@@ -58,8 +51,8 @@ TEST_F(EngineTest, ReparentingKeepsWorldOrLocalValues) {
 
   kept->transform()->SetParent(a->transform(), true);
   local->transform()->SetParent(a->transform(), false);
-  ExpectNear(kept->transform()->position(), {1, 1, 0});
-  ExpectNear(local->transform()->position(), {11, 1, 0});
+  ExpectNear(kept->transform()->position(), {1, 1, 0}, 1e-4f);
+  ExpectNear(local->transform()->position(), {11, 1, 0}, 1e-4f);
   EXPECT_EQ(a->transform()->childCount(), 2);
 
   kept->transform()->SetParent(nullptr);
