@@ -134,9 +134,8 @@ bool SdlWindowPlatform::BeginFrame() {
 }
 
 void SdlWindowPlatform::Draw() {
-  RenderFrame frame;
-  Graphics::CollectFrame(frame);
-  drawer_->Draw(frame);
+  Graphics::CollectFrame(frame_);
+  drawer_->Draw(frame_);
 }
 
 void SdlWindowPlatform::EndFrame() {

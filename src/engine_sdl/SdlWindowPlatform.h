@@ -7,6 +7,7 @@
 #include "engine/Bitmap.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
+#include "engine/RenderFrame.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -59,6 +60,7 @@ class SdlWindowPlatform final : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;
+  RenderFrame frame_;  // kept, so that each frame reuses the last one's storage
   bool mouseDown_ = false;
   std::chrono::steady_clock::time_point nextFrame_;
 };
