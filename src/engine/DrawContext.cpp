@@ -45,9 +45,8 @@ void DrawContext::AddQuad(const Vec3 (&corners)[4], Vec2 uvTopLeft, Vec2 uvBotto
 
 void DrawContext::AddRect(const Mat4& localToWorld, Rect local, Vec2 uvTopLeft, Vec2 uvBottomRight,
                           const Bitmap* texture, Color color, bool flipX, bool flipY) {
-  Vec2 lo = local.min(), hi = local.max();
-  const Vec3 corners[4] = {localToWorld.MultiplyPoint({lo.x, lo.y, 0}), localToWorld.MultiplyPoint({lo.x, hi.y, 0}),
-                           localToWorld.MultiplyPoint({hi.x, hi.y, 0}), localToWorld.MultiplyPoint({hi.x, lo.y, 0})};
+  Vec3 corners[4];
+  MapCorners(localToWorld, local, corners);
   AddQuad(corners, uvTopLeft, uvBottomRight, texture, color, flipX, flipY);
 }
 

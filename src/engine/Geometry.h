@@ -25,6 +25,16 @@ struct RectInt {
   constexpr bool operator==(const RectInt&) const = default;
 };
 
+// The corners of a rectangle of a local space, mapped by m: bottom-left, top-left, top-right,
+// bottom-right.
+inline void MapCorners(const Mat4& m, Rect local, Vec3 (&corners)[4]) {
+  Vec2 lo = local.min(), hi = local.max();
+  corners[0] = m.MultiplyPoint({lo.x, lo.y, 0});
+  corners[1] = m.MultiplyPoint({lo.x, hi.y, 0});
+  corners[2] = m.MultiplyPoint({hi.x, hi.y, 0});
+  corners[3] = m.MultiplyPoint({hi.x, lo.y, 0});
+}
+
 // An axis-aligned box in world space.
 struct Bounds {
   Vec3 center, extents;

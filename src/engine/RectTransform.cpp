@@ -106,12 +106,7 @@ void RectTransform::SetOffsetMax(Vec2 offset) {
 
 void RectTransform::GetWorldCorners(Vec3 (&corners)[4]) const {
   Sync();
-  Rect r = rect();
-  Mat4 m = transform()->LocalToWorldMatrix();
-  corners[0] = m.MultiplyPoint({r.x, r.y, 0});
-  corners[1] = m.MultiplyPoint({r.x, r.y + r.height, 0});
-  corners[2] = m.MultiplyPoint({r.x + r.width, r.y + r.height, 0});
-  corners[3] = m.MultiplyPoint({r.x + r.width, r.y, 0});
+  MapCorners(transform()->LocalToWorldMatrix(), rect(), corners);
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, const Camera* camera, Vec2& local) const {

@@ -31,12 +31,10 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materia
 Bounds Renderer::EmptyBounds() const { return {transform() ? transform()->position() : Vec3{}, {}}; }
 
 Bounds Renderer::RectBounds(Rect local) const {
-  Mat4 m = transform()->LocalToWorldMatrix();
-  Vec2 lo = local.min(), hi = local.max();
-  Bounds b{m.MultiplyPoint({lo.x, lo.y, 0}), {}};
-  b.Encapsulate(m.MultiplyPoint({hi.x, lo.y, 0}));
-  b.Encapsulate(m.MultiplyPoint({lo.x, hi.y, 0}));
-  b.Encapsulate(m.MultiplyPoint({hi.x, hi.y, 0}));
+  Vec3 corners[4];
+  MapCorners(transform()->LocalToWorldMatrix(), local, corners);
+  Bounds b{corners[0], {}};
+  for (const Vec3& corner : corners) b.Encapsulate(corner);
   return b;
 }
 

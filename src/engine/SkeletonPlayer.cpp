@@ -124,11 +124,11 @@ void SkeletonPlayer::DrawSkeleton(DrawContext& context, const Mat4& skeletonToWo
 bool SkeletonPlayer::SkeletonBounds(const Mat4& skeletonToWorld, Bounds& bounds) const {
   bool any = false;
   ForEachQuad(skeletonToWorld, [&](const Mat4& m, Rect rect, const Sprite&, Color) {
-    Vec2 lo = rect.min(), hi = rect.max();
-    for (Vec3 corner : {Vec3{lo.x, lo.y, 0}, Vec3{hi.x, lo.y, 0}, Vec3{lo.x, hi.y, 0}, Vec3{hi.x, hi.y, 0}}) {
-      Vec3 p = m.MultiplyPoint(corner);
-      if (!any) bounds = {p, {}};
-      bounds.Encapsulate(p);
+    Vec3 corners[4];
+    MapCorners(m, rect, corners);
+    for (const Vec3& corner : corners) {
+      if (!any) bounds = {corner, {}};
+      bounds.Encapsulate(corner);
       any = true;
     }
   });
