@@ -6,10 +6,6 @@
 
 namespace engine {
 
-namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
-}  // namespace
-
 Bitmap::Bitmap(int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {
   static std::atomic<uint64_t> nextId{1};
   id_ = nextId++;
@@ -25,10 +21,10 @@ Color Bitmap::GetPixel(int x, int y) const {
 void Bitmap::SetPixel(int x, int y, Color color) {
   if (!Contains(x, y)) return;
   uint8_t* p = Row(y) + static_cast<size_t>(x) * 4;
-  p[0] = ToByte(color.r);
-  p[1] = ToByte(color.g);
-  p[2] = ToByte(color.b);
-  p[3] = ToByte(color.a);
+  p[0] = ChannelByte(color.r);
+  p[1] = ChannelByte(color.g);
+  p[2] = ChannelByte(color.b);
+  p[3] = ChannelByte(color.a);
 }
 
 void Bitmap::BlendPixel(int x, int y, Color color) {

@@ -8,7 +8,6 @@
 namespace engine {
 
 namespace {
-uint8_t Byte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
 constexpr int kMaxTextPixels = 512;  // text bigger on screen than this is drawn scaled up
 }  // namespace
 
@@ -17,10 +16,10 @@ Vec2 DrawContext::ToPixels(Vec3 world) const { return worldToPixels_.MultiplyPoi
 RenderVertex DrawContext::Vertex(Vec3 world, Color color, Vec2 uv) const {
   RenderVertex v;
   v.position = ToPixels(world);
-  v.r = Byte(color.r);
-  v.g = Byte(color.g);
-  v.b = Byte(color.b);
-  v.a = Byte(color.a);
+  v.r = ChannelByte(color.r);
+  v.g = ChannelByte(color.g);
+  v.b = ChannelByte(color.b);
+  v.a = ChannelByte(color.a);
   v.uv = uv;
   return v;
 }

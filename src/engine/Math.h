@@ -117,5 +117,7 @@ float RoundHalfEven(float v);
 
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+// A colour channel as a byte, clamped into [0, 1] and rounded.
+inline uint8_t ChannelByte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
 
 }  // namespace engine

@@ -75,8 +75,8 @@ void SdlRenderer::Draw(const RenderFrame& frame) {
   for (const DrawCommand& c : frame.commands) {
     switch (c.kind) {
       case DrawCommand::Kind::Clear: {
-        auto byte = [](float v) { return static_cast<uint8_t>(Clamp01(v) * 255 + 0.5f); };
-        SDL_SetRenderDrawColor(renderer_, byte(c.clearColor.r), byte(c.clearColor.g), byte(c.clearColor.b), 255);
+        SDL_SetRenderDrawColor(renderer_, ChannelByte(c.clearColor.r), ChannelByte(c.clearColor.g),
+                               ChannelByte(c.clearColor.b), 255);
         SDL_RenderClear(renderer_);
         break;
       }
