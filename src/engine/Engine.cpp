@@ -270,14 +270,7 @@ void Engine::DestroyObject(GameObject* object) {
   }
   object = static_cast<GameObject*>(ObjectTable::Find(id));
   if (!object) return;
-  Transform* t = object->transform();
-  if (t->parent()) {
-    t->parent()->RemoveChild(t);
-    t->parent_ = nullptr;
-  } else if (object->scene_) {
-    object->scene_->RemoveRoot(object);
-    object->scene_ = nullptr;
-  }
+  object->transform()->Detach();
   DeleteTree(object);
 }
 

@@ -45,12 +45,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   GameObject* object = gameObject();
   Scene* oldScene = object->scene();
-  if (parent_) {
-    parent_->RemoveChild(this);
-  } else if (object->scene_) {
-    object->scene_->RemoveRoot(object);
-    object->scene_ = nullptr;
-  }
+  Detach();
   parent_ = parent;
   ++changeCount_;
   if (parent_) {
@@ -132,6 +127,17 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
   for (const Transform* t = this; t; t = t->parent_)
     if (t == ancestor) return true;
   return false;
+}
+
+void Transform::Detach() {
+  GameObject* object = gameObject();
+  if (parent_) {
+    parent_->RemoveChild(this);
+    parent_ = nullptr;
+  } else if (object->scene_) {
+    object->scene_->RemoveRoot(object);
+    object->scene_ = nullptr;
+  }
 }
 
 void Transform::RemoveChild(Transform* child) {

@@ -77,6 +77,8 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Engine;
   void RemoveChild(Transform* child);
+  // Takes the object out of its parent's children, or out of its scene's roots.
+  void Detach();
 
   static inline uint64_t changeCount_ = 0;
   Vec3 localPosition_;
