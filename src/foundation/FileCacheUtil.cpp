@@ -191,8 +191,11 @@ void EnsureLoaded() {
   if (!State().isInit) FileCacheUtil::LoadCacheFileName();
 }
 
+// The dispatcher of the running engine; none without an engine (no frame loop to run it).
+OperatorDispatcher* Dispatcher() { return engine::Engine::Instance() ? OperatorDispatcher::I() : nullptr; }
+
 void Queue(OperatorDispatcher::Action step) {
-  OperatorDispatcher* dispatcher = engine::Engine::Instance() ? OperatorDispatcher::I() : nullptr;
+  OperatorDispatcher* dispatcher = Dispatcher();
   if (dispatcher)
     dispatcher->AddActionToQueue(std::move(step));
   else
@@ -348,7 +351,7 @@ bool FileCacheUtil::IsAllSaved() {
   const CacheState& state = State();
   if (!state.failedNames.empty() || state.indexDirty) return false;
   // Without an engine every disk step ran at once.
-  OperatorDispatcher* dispatcher = engine::Engine::Instance() ? OperatorDispatcher::I() : nullptr;
+  OperatorDispatcher* dispatcher = Dispatcher();
   return !dispatcher || dispatcher->IsAllSaved();
 }
 

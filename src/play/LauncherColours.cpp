@@ -1,11 +1,10 @@
 #include "play/LauncherColours.h"
 
-#include <algorithm>
-
 #include "board/IBubble.h"
 #include "board/IGameLayer.h"
 #include "board/LevelModel.h"
 #include "board/PropertyUtil.h"
+#include "play/LayerQueries.h"
 
 namespace qb {
 
@@ -13,13 +12,9 @@ namespace {
 // Every cell in use and not behind a closed flip gate, from the bottom line up to the ceiling.
 template <class Visit>
 void OpenCells(IGameLayer& layer, Visit visit) {
-  LevelModel& model = layer.levelModel();
-  for (int32_t r = std::min(layer.mapRows, model.RowCount() - 1); r >= 0; --r) {
-    for (int32_t c = 0; c < model.ColumnCount(r); ++c) {
-      TileModel& tile = model.Tile(r, c);
-      if (tile.IsUsed() && !tile.IsFlipClose()) visit(IntCoord(r, c), tile);
-    }
-  }
+  LayerQueries::RowsUpward(layer.levelModel(), layer.mapRows, 0, [&](const IntCoord& cell, TileModel& tile) {
+    if (tile.IsUsed() && !tile.IsFlipClose()) visit(cell, tile);
+  });
 }
 
 void Recolour(IGameLayer& layer, const IntCoord& cell, TileModel& tile, BallType type, BallType dye) {

@@ -9,14 +9,6 @@
 namespace qb {
 
 namespace {
-// The rows from `from` up to `to` (both included, from >= to), clamped to the grid.
-template <class Visit>
-void RowsUpward(const LevelModel& model, int32_t from, int32_t to, Visit visit) {
-  for (int32_t r = std::min(from, model.RowCount() - 1); r >= std::max(to, 0); --r) {
-    for (int32_t c = 0; c < model.ColumnCount(r); ++c) visit(IntCoord(r, c), model.Tile(r, c));
-  }
-}
-
 void AddColor(HashSet<BallType>& colors, BallType type) {
   if (PropertyUtil::IsColorBall(type)) colors.insert(type);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,15 @@ class LayerQueries {
   // board grows by two rows at most per scroll); 0 when only row 0, or nothing, is in use.
   static int32_t GetBottomLine(IGameLayer& layer);
   static int32_t GetTagForLocation(const IntCoord& cell);
+
+  // Visits every cell of the rows from `from` up to `to` (both included, from >= to), clamped
+  // to the grid, as visit(cell, tile); a const model gives const tiles.
+  template <class Model, class Visit>
+  static void RowsUpward(Model& model, int32_t from, int32_t to, Visit visit) {
+    for (int32_t r = std::min(from, model.RowCount() - 1); r >= std::max(to, 0); --r) {
+      for (int32_t c = 0; c < model.ColumnCount(r); ++c) visit(IntCoord(r, c), model.Tile(r, c));
+    }
+  }
 };
 
 }  // namespace qb

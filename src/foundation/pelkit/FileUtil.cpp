@@ -14,10 +14,6 @@ namespace qb::PelKit {
 namespace fs = std::filesystem;
 
 namespace {
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 // The place below destination that corresponds to a path below source: only the leading
 // source part is replaced, so a folder name that repeats the source's text stays as it is.
 fs::path Mapped(const fs::path& source, const fs::path& destination, const fs::path& path) {
@@ -151,7 +147,7 @@ void FileUtil::CopyDirectory(const Path& sourcePath, const Path& destinationPath
   }
   fs::create_directories(destinationPath, ec);
   for (const fs::path& file : files) {
-    if (skipMetaFile && EndsWith(file.string(), ".meta")) continue;
+    if (skipMetaFile && file.string().ends_with(".meta")) continue;
     fs::path target = Mapped(sourcePath, destinationPath, file);
     fs::copy_file(file, target, fs::copy_options::overwrite_existing, ec);
     kept.insert(target);
@@ -163,7 +159,7 @@ void FileUtil::CopyDirectory(const Path& sourcePath, const Path& destinationPath
     const fs::path& path = it->path();
     if (kept.count(path)) continue;
     std::string text = path.string();
-    if (skipMetaFile && EndsWith(text, ".meta") && kept.count(fs::path(text.substr(0, text.size() - 5)))) continue;
+    if (skipMetaFile && text.ends_with(".meta") && kept.count(fs::path(text.substr(0, text.size() - 5)))) continue;
     stale.push_back(path);
   }
   for (const fs::path& path : stale) fs::remove_all(path, ec);

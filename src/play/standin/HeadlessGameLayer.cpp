@@ -183,16 +183,13 @@ void HeadlessGameLayer::ScrollBubbleLayer() {
 // --- lasers ---
 
 void HeadlessGameLayer::ActiveLaser() {
-  for (int32_t r = std::min(mapRows, model_->RowCount() - 1); r >= 0; --r) {
-    for (int32_t c = 0; c < model_->ColumnCount(r); ++c) {
-      const TileModel& tile = model_->Tile(r, c);
-      IBubble* bubble = tile.IsUsed() && tile.HasProperty(Property::eLaser) ? GetBubble(r, c) : nullptr;
-      ICover* laser = bubble ? bubble->GetCover(Property::eLaser) : nullptr;
-      if (laser == nullptr) continue;
-      if (!tile.IsFlipClose()) laser->Active(ITileNode::Argument().Set(tile.TypeId()));
-      laserMap[{r, c}] = laser;
-    }
-  }
+  LayerQueries::RowsUpward(*model_, mapRows, 0, [&](const IntCoord& cell, const TileModel& tile) {
+    IBubble* bubble = tile.IsUsed() && tile.HasProperty(Property::eLaser) ? GetBubble(cell) : nullptr;
+    ICover* laser = bubble ? bubble->GetCover(Property::eLaser) : nullptr;
+    if (laser == nullptr) return;
+    if (!tile.IsFlipClose()) laser->Active(ITileNode::Argument().Set(tile.TypeId()));
+    laserMap[cell] = laser;
+  });
 }
 
 void HeadlessGameLayer::NegativeLaser(const IntCoord& cell, BallType type) {
@@ -485,11 +482,9 @@ void HeadlessGameLayer::DoFailLogic() {
 void HeadlessGameLayer::TryDroppingAllBubble() {
   ResetBubbleState();
   std::vector<IntCoord> cells;
-  for (int32_t r = std::min(mapRows + 1, model_->RowCount() - 1); r >= std::max(mapRows - kDropRows, 0); --r) {
-    for (int32_t c = 0; c < model_->ColumnCount(r); ++c) {
-      if (model_->Tile(r, c).IsUsed()) cells.emplace_back(r, c);
-    }
-  }
+  LayerQueries::RowsUpward(*model_, mapRows + 1, mapRows - kDropRows, [&](const IntCoord& cell, const TileModel& tile) {
+    if (tile.IsUsed()) cells.push_back(cell);
+  });
   shootingDataInLoop.dropCount = static_cast<int32_t>(cells.size());
   for (const IntCoord& cell : cells) {
     TileModel& tile = model_->Tile(cell);
