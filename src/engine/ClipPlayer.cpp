@@ -1,7 +1,5 @@
 #include "engine/ClipPlayer.h"
 
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayheadStep.h"
@@ -46,8 +44,7 @@ bool ClipPlayer::IsPlaying(std::string_view name) const { return playing_ && Get
 
 float ClipPlayer::time() const {
   if (!playing_) return 0;
-  double length = playing_->exactLength();
-  return static_cast<float>(IsLooping() && length > 0 ? std::fmod(clock_, length) : std::min(clock_, length));
+  return static_cast<float>(PlayheadStep::LocalTime(clock_, playing_->exactLength(), IsLooping()));
 }
 
 bool ClipPlayer::IsLooping() const {
@@ -80,7 +77,7 @@ void ClipPlayer::Update() {
   fresh_ = false;
   clock_ = to;
   double length = clip->exactLength();
-  clip->Sample(*gameObject(), loop && length > 0 ? std::fmod(to, length) : std::min(to, length));
+  clip->Sample(*gameObject(), PlayheadStep::LocalTime(to, length, loop));
   uint64_t play = play_;
   bool ended = false;
   PlayheadStep(from, to, length, loop)

@@ -50,8 +50,7 @@ void ParticleSystem::ForSystems(bool withChildren, Act act) {
 }
 
 float ParticleSystem::time() const {
-  if (loop_ && duration_ > 0) return static_cast<float>(std::fmod(clock_, static_cast<double>(duration_)));
-  return static_cast<float>(std::min(clock_, static_cast<double>(duration_)));
+  return static_cast<float>(PlayheadStep::LocalTime(clock_, duration_, loop_));
 }
 
 void ParticleSystem::SetTime(float seconds) {

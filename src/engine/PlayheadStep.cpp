@@ -28,6 +28,10 @@ PlayheadStep::PlayheadStep(double from, double to, double duration, bool loop, b
   if (reachesEnd_) end_ = end;
 }
 
+double PlayheadStep::LocalTime(double playTime, double duration, bool loop) {
+  return loop && duration > 0 ? std::fmod(playTime, duration) : std::min(playTime, duration);
+}
+
 PlayheadStep::Position PlayheadStep::Locate(double time) const {
   if (time < 0) return {-1, 0};
   if (!loop_) return {0, time};

@@ -23,6 +23,10 @@ class PlayheadStep {
  public:
   PlayheadStep(double from, double to, double duration, bool loop, bool stopsAtEnd = false);
 
+  // A play time as a time within the animation: wrapped into it when looping, else held at its
+  // end.
+  static double LocalTime(double playTime, double duration, bool loop);
+
   bool reachesEnd() const { return reachesEnd_; }
   // Calls onMoment with the index of each passed moment (times in [0, duration], sorted
   // ascending) and onEnd when the end is reached, in the order they happen.

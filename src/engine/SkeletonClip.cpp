@@ -1,8 +1,8 @@
 #include "engine/SkeletonClip.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/PlayheadStep.h"
 #include "engine/Skeleton.h"
 
 namespace engine {
@@ -44,8 +44,7 @@ const std::string& SkeletonClip::Sample(const std::vector<NameKey>& keys, double
 }
 
 void SkeletonClip::Apply(Skeleton& skeleton, double time, bool loop) const {
-  if (loop && duration_ > 0) time = std::fmod(time, duration_);
-  time = std::clamp(time, 0.0, duration_);
+  time = PlayheadStep::LocalTime(std::max(0.0, time), duration_, loop);
   auto& bones = skeleton.bones();
   for (const BoneTimeline& timeline : bones_) {
     Bone& bone = bones[static_cast<size_t>(timeline.bone)];

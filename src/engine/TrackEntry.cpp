@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/PlayheadStep.h"
+
 namespace engine {
 
 TrackEntry::TrackEntry(const SkeletonClip& animation, int trackIndex, bool loop, float delay)
@@ -14,10 +16,7 @@ void TrackEntry::SetTrackTime(double seconds) {
 }
 
 double TrackEntry::animationTime() const {
-  double d = animation_->exactDuration();
-  double t = std::max(0.0, trackTime_);
-  if (loop_ && d > 0) return std::fmod(t, d);
-  return std::min(t, d);
+  return PlayheadStep::LocalTime(std::max(0.0, trackTime_), animation_->exactDuration(), loop_);
 }
 
 double TrackEntry::EndForNext() const {
