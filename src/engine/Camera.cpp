@@ -37,9 +37,9 @@ int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 
-Mat4 Camera::WorldToView() const {
+Mat4 Camera::ViewToWorld() const {
   const Transform* t = transform();
-  return Mat4::TRS(t->position(), t->rotation(), {1, 1, 1}).Inverse();
+  return Mat4::TRS(t->position(), t->rotation(), {1, 1, 1});
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
@@ -53,8 +53,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
   float halfH = orthographicSize_, halfW = orthographicSize_ * aspect();
   float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
   Vec3 v{(screen.x / w * 2 - 1) * halfW, (screen.y / h * 2 - 1) * halfH, screen.z};
-  const Transform* t = transform();
-  return Mat4::TRS(t->position(), t->rotation(), {1, 1, 1}).MultiplyPoint(v);
+  return ViewToWorld().MultiplyPoint(v);
 }
 
 Mat4 Camera::WorldToPixelsMatrix() const {

@@ -56,8 +56,9 @@ class Camera : public Component {
   void OnDisable() override;
 
  private:
-  // World to the camera's own frame (no scale), x right, y up, z forward.
-  Mat4 WorldToView() const;
+  // The camera's own frame (no scale; x right, y up, z forward) to the world, and back.
+  Mat4 ViewToWorld() const;
+  Mat4 WorldToView() const { return ViewToWorld().Inverse(); }
 
   bool orthographic_ = true;
   float orthographicSize_ = 6.4f;  // the design height, 12.8 units
