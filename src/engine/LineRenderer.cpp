@@ -9,20 +9,18 @@ namespace engine {
 
 void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
 
+bool LineRenderer::IsPosition(int index) const {
+  if (index >= 0 && index < positionCount()) return true;
+  Log::Error("LineRenderer on \"{}\": position {} out of range (count {})", name(), index, positionCount());
+  return false;
+}
+
 void LineRenderer::SetPosition(int index, Vec3 position) {
-  if (index < 0 || index >= positionCount()) {
-    Log::Error("LineRenderer on \"{}\": position {} out of range (count {})", name(), index, positionCount());
-    return;
-  }
-  positions_[static_cast<size_t>(index)] = position;
+  if (IsPosition(index)) positions_[static_cast<size_t>(index)] = position;
 }
 
 Vec3 LineRenderer::GetPosition(int index) const {
-  if (index < 0 || index >= positionCount()) {
-    Log::Error("LineRenderer on \"{}\": position {} out of range (count {})", name(), index, positionCount());
-    return {};
-  }
-  return positions_[static_cast<size_t>(index)];
+  return IsPosition(index) ? positions_[static_cast<size_t>(index)] : Vec3{};
 }
 
 std::vector<Vec3> LineRenderer::WorldPoints() const {

@@ -26,6 +26,9 @@ class LineRenderer : public StripRenderer {
   std::vector<Vec3> WorldPoints() const override;
 
  private:
+  // Whether index names a position; logs the error when not.
+  bool IsPosition(int index) const;
+
   std::vector<Vec3> positions_;
   bool useWorldSpace_ = true;
 };
