@@ -47,14 +47,7 @@ void GamePlayLogic::Sort(std::vector<IntCoord>& locations) {
   if (locations.size() > 1) Sort(locations, locations.front());
 }
 
-void GamePlayLogic::Sort(std::vector<IntCoord>& locations, const IntCoord& center) {
-  std::stable_sort(locations.begin(), locations.end(), [&center](const IntCoord& a, const IntCoord& b) {
-    float da = center.Hexagonal_distance(a);
-    float db = center.Hexagonal_distance(b);
-    if (da != db) return da < db;
-    return a.CompareTo(b) < 0;
-  });
-}
+void GamePlayLogic::Sort(std::vector<IntCoord>& locations, const IntCoord& center) { IntCoord::SortByDistance(locations, center); }
 
 std::vector<float> GamePlayLogic::DeleteDelays(const std::vector<IntCoord>& locations, const DeleteArgumentExt& argument) const {
   std::vector<float> delays;

@@ -1,5 +1,6 @@
 #include "board/IntCoord.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -186,6 +187,14 @@ float IntCoord::Hexagonal_distance(const IntCoord& o) const {
   float dx = (static_cast<float>(row % 2) * 0.5f + static_cast<float>(col)) -
              (static_cast<float>(o.row % 2) * 0.5f + static_cast<float>(o.col));
   return std::sqrt(dr * dr * 3.0f * 0.25f + dx * dx);
+}
+
+void IntCoord::SortByDistance(std::vector<IntCoord>& cells, const IntCoord& centre) {
+  std::stable_sort(cells.begin(), cells.end(), [&centre](const IntCoord& a, const IntCoord& b) {
+    float da = centre.Hexagonal_distance(a);
+    float db = centre.Hexagonal_distance(b);
+    return da != db ? da < db : a.CompareTo(b) < 0;
+  });
 }
 
 std::vector<IntCoord> IntCoord::Circles(int radius, const Filter& filter) const {

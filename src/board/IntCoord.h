@@ -65,6 +65,8 @@ class IntCoord {
   // Exact between neighbours, a coarse direction for cells further apart.
   BallAlignement Alignement(const IntCoord& other) const;
   float Hexagonal_distance(const IntCoord& o) const;
+  // Sorts cells in place by hexagonal distance from `centre`, ties in row-major order.
+  static void SortByDistance(std::vector<IntCoord>& cells, const IntCoord& centre);
 
   // Ring or spokes at `radius` (1 to 3) around this cell, in table order, without the cells the
   // filter rejects. Another radius has no table: it is logged and gives an empty list.

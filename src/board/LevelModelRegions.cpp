@@ -90,11 +90,7 @@ void LevelModel::FindHorizontalBombRegion(const IntCoord& coord, std::vector<Int
     bool used = tile.IsUsed();
     if ((!used && containsUnused) || (used && tile.CanDestroyByProp())) coords.emplace_back(coord.row, c);
   }
-  std::sort(coords.begin(), coords.end(), [&coord](const IntCoord& a, const IntCoord& b) {
-    float da = a.Hexagonal_distance(coord);
-    float db = b.Hexagonal_distance(coord);
-    return da != db ? da < db : a.CompareTo(b) < 0;
-  });
+  IntCoord::SortByDistance(coords, coord);
 }
 
 void LevelModel::FindHexagonalBombRegion(const IntCoord& coord, const Rows& rows, std::vector<IntCoord>& coords, bool containsUnused) const {
