@@ -82,14 +82,18 @@ void LevelModel::FindDyeCannonRangeBubble(std::vector<IntCoord>& coords, BallTyp
   coords.insert(coords.end(), run.begin(), run.end());
 }
 
-void LevelModel::FindHorizontalBombRegion(const IntCoord& coord, std::vector<IntCoord>& coords, bool containsUnused) const {
-  if (!IsValidCoord(coord)) return;
+void LevelModel::AppendRowOthers(const IntCoord& coord, std::vector<IntCoord>& coords, bool containsUnused) const {
   for (int32_t c = 0; c < ColumnCount(coord.row); ++c) {
     if (c == coord.col) continue;
     const TileModel& tile = Tile(coord.row, c);
     bool used = tile.IsUsed();
     if ((!used && containsUnused) || (used && tile.CanDestroyByProp())) coords.emplace_back(coord.row, c);
   }
+}
+
+void LevelModel::FindHorizontalBombRegion(const IntCoord& coord, std::vector<IntCoord>& coords, bool containsUnused) const {
+  if (!IsValidCoord(coord)) return;
+  AppendRowOthers(coord, coords, containsUnused);
   IntCoord::SortByDistance(coords, coord);
 }
 
@@ -110,11 +114,7 @@ void LevelModel::FindHexagonalBombRegion(const IntCoord& coord, const Rows& rows
 }
 
 void LevelModel::FindPropLightingRangeBubble(const IntCoord& coord, std::vector<IntCoord>& coords) const {
-  if (!IsValidCoord(coord)) return;
-  for (int32_t c = 0; c < ColumnCount(coord.row); ++c) {
-    const TileModel& tile = Tile(coord.row, c);
-    if (c != coord.col && tile.IsUsed() && tile.CanDestroyByProp()) coords.emplace_back(coord.row, c);
-  }
+  if (IsValidCoord(coord)) AppendRowOthers(coord, coords, false);
 }
 
 void LevelModel::FindInkpotRangeBubble(std::vector<IntCoord>& coords, const IntCoord& coord) const {
