@@ -325,15 +325,11 @@ void GamePlayLogic::RemoveLightningBall(const IntCoord& coord, float delay) {
 }
 
 void GamePlayLogic::RemoveDyeCannon(const IntCoord& coord, float delay) {
-  TileModel& tile = levelModel_.Tile(coord);
-  DeleteAttachmentAt(tile, coord, delay);
-  GameBoardActionDataSet& record = Queue(Kind::kItemDyeCannonDelete, coord, delay, kMaxDuration);
-  record.ballType = tile.TypeId();
-  if (IBubble* cannon = layer_.EraseBubble(coord)) {
-    record.color = ToInt(cannon->GetBallColor());
-    AddNode(record, cannon);
-  }
-  tile.Reset();
+  BallType kind = levelModel_.Tile(coord).TypeId();
+  IBubble* cannon = layer_.GetBubble(coord);
+  GameBoardActionDataSet& record = Pop(coord, Kind::kItemDyeCannonDelete, delay, true, kMaxDuration);
+  record.ballType = kind;
+  if (cannon != nullptr) record.color = ToInt(cannon->GetBallColor());
 }
 
 void GamePlayLogic::RemoveBigGoldCoin(const IntCoord& coord, BallDeleteType type, float delay) {
