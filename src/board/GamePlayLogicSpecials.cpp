@@ -51,6 +51,14 @@ bool IsSetOffByBlackHole(BallType t) {
          PropertyUtil::IsDyeCannonBall(t) || PropertyUtil::IsInkpotBall(t);
 }
 
+// A ball dyed to `color` loses its second colour and its prism marks.
+void Recolor(TileModel& tile, BallType color) {
+  tile.SetTypeId(color);
+  tile.ResetProperty(Property::eColor);
+  tile.ResetProperty(Property::ePrism);
+  tile.ResetProperty(Property::ePrismGroup);
+}
+
 // The centre of a big gold coin seen from one of its six rim cells (225 left to 230 left-bottom).
 IntCoord BigCoinCentre(const IntCoord& rim, BallType kind) {
   switch (kind) {
@@ -102,10 +110,7 @@ void GamePlayLogic::DyeAround(std::vector<IntCoord>& coords, const IntCoord& coo
         tile.IsCloakHide() || (excluded != nullptr && excluded->contains(cell))) {
       return;
     }
-    tile.SetTypeId(color());
-    tile.ResetProperty(Property::eColor);
-    tile.ResetProperty(Property::ePrism);
-    tile.ResetProperty(Property::ePrismGroup);
+    Recolor(tile, color());
     coords.push_back(cell);
   }, true);
 }
@@ -280,10 +285,7 @@ void GamePlayLogic::RemoveSingleColorBox(const IntCoord& coord, float delay) {
   }
   DyeingColorBySingleColorBubble(record->attachment.locations, coord, color);
   AttachDyed(*record);
-  box.SetTypeId(color);
-  box.ResetProperty(Property::eColor);
-  box.ResetProperty(Property::ePrism);
-  box.ResetProperty(Property::ePrismGroup);
+  Recolor(box, color);
   IBubble* ball = layer_.CreateBubble(*box.property, coord);
   layer_.AddBubble(ball, coord);
   ball->SetOpacity(0);
