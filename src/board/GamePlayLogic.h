@@ -203,8 +203,10 @@ class GamePlayLogic {
   void HitLamber(const IntCoord& coord, float delay);
   // A cover that loses one stage; its record reports the value left.
   void HitStagedCover(const IntCoord& coord, Property cover, GameItemActionType kind, float delay);
-  // Whether an arm other than `except` still points at the cobweb core.
-  bool CoreHasArms(const IntCoord& core, const IntCoord& except) const;
+  // Clears the webs of the arms pointing at a cobweb core and lists those arms.
+  std::vector<IntCoord> FreeCobwebArms(const IntCoord& core);
+  // Whether `core` is a cobweb core that no arm but `arm` points at (none off the board).
+  bool IsBareCore(const IntCoord& core, const IntCoord& arm) const;
   // The rows of the target scans of fairies and dandelions: from `span` rows above the bottom
   // line down to the bottom line (the last row at most).
   Rows TargetRows(int32_t span) const;

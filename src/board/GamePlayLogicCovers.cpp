@@ -157,18 +157,15 @@ void GamePlayLogic::HitCobweb(const IntCoord& coord, BallDeleteType deleteType, 
   BallAlignement align = tile.CobwebAlignment();
   tile.ResetProperty(Property::eCobweb);
   if (align == BallAlignement::kCenter) {
-    levelModel_.CobwebCoreDeath(record.attachment.locations, coord);
+    record.attachment.locations = FreeCobwebArms(coord);
     for (const IntCoord& arm : record.attachment.locations) {
-      levelModel_.Tile(arm).ResetProperty(Property::eCobweb);
       if (ITileNode* piece = NodeAt(arm)) record.attachment.nodes.push_back(piece->Node());
     }
     if (tile.CanDestroyByProp()) DeleteBubbles(coord, deleteType, delay, color, nullptr);
     return;
   }
   IntCoord core = coord.Core(align);
-  if (levelModel_.IsValidCoord(core) && levelModel_.Tile(core).HasProperty(Property::eCobweb) && !CoreHasArms(core, coord)) {
-    EffectAtByMatchAt(core, deleteType, delay, color, nullptr);
-  }
+  if (IsBareCore(core, coord)) EffectAtByMatchAt(core, deleteType, delay, color, nullptr);
 }
 
 void GamePlayLogic::HitLamber(const IntCoord& coord, float delay) {
@@ -179,10 +176,18 @@ void GamePlayLogic::HitLamber(const IntCoord& coord, float delay) {
   levelModel_.Tile(coord).Reset();
 }
 
-bool GamePlayLogic::CoreHasArms(const IntCoord& core, const IntCoord& except) const {
+std::vector<IntCoord> GamePlayLogic::FreeCobwebArms(const IntCoord& core) {
   std::vector<IntCoord> arms;
   levelModel_.CobwebCoreDeath(arms, core);
-  return std::any_of(arms.begin(), arms.end(), [&except](const IntCoord& arm) { return arm != except; });
+  for (const IntCoord& arm : arms) levelModel_.Tile(arm).ResetProperty(Property::eCobweb);
+  return arms;
+}
+
+bool GamePlayLogic::IsBareCore(const IntCoord& core, const IntCoord& arm) const {
+  if (!levelModel_.IsValidCoord(core) || !levelModel_.Tile(core).HasProperty(Property::eCobweb)) return false;
+  std::vector<IntCoord> arms;
+  levelModel_.CobwebCoreDeath(arms, core);
+  return std::none_of(arms.begin(), arms.end(), [&arm](const IntCoord& other) { return other != arm; });
 }
 
 void GamePlayLogic::DeleteAttachmentAt(const TileModel& tile, const IntCoord& coord, float delay) {
@@ -199,10 +204,7 @@ void GamePlayLogic::DeleteAttachmentAt(const TileModel& tile, const IntCoord& co
 
 void GamePlayLogic::DeleteCobweb(const IntCoord& location, BallAlignement align) {
   if (align == BallAlignement::kCenter) {
-    std::vector<IntCoord> arms;
-    levelModel_.CobwebCoreDeath(arms, location);
-    for (const IntCoord& arm : arms) {
-      levelModel_.Tile(arm).ResetProperty(Property::eCobweb);
+    for (const IntCoord& arm : FreeCobwebArms(location)) {
       if (IBubble* ball = layer_.GetBubble(arm)) {
         ball->SetCover(ITileNode::Argument().Set(Property::eCobweb).SetBranch(0).Set(&layer_));
       }
@@ -211,9 +213,7 @@ void GamePlayLogic::DeleteCobweb(const IntCoord& location, BallAlignement align)
   }
   // The arm going away is the caller's to clear; without it, a core left with no arm goes too.
   IntCoord core = location.Core(align);
-  if (levelModel_.IsValidCoord(core) && levelModel_.Tile(core).HasProperty(Property::eCobweb) && !CoreHasArms(core, location)) {
-    DeleteBubbles(core, BallDeleteType::eByBomb, 0, BallType::eNull, nullptr);
-  }
+  if (IsBareCore(core, location)) DeleteBubbles(core, BallDeleteType::eByBomb, 0, BallType::eNull, nullptr);
 }
 
 void GamePlayLogic::DestroyConnectIronChains(std::vector<IntCoord>& coords, const IntCoord& coord) {
