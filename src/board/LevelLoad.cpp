@@ -101,12 +101,7 @@ bool LevelLoad::Parse(Bytes bytes) {
   Step(bytes, 6, cursor, "magic");
   std::string_view magic(reinterpret_cast<const char*>(bytes.data()), 6);
   if (magic == "ZELBIN") {
-    uint32_t n = Get<uint32_t>(bytes, cursor, "key count");
-    if (uint64_t{n} * 4 > BytesUtil::Remaining(bytes, cursor)) throw PackError("key table runs past the end");
-    ReadKeyTable(bytes.subspan(cursor, uint64_t{n} * 4), 1, false, true);
-    cursor += uint64_t{n} * 4;
-    uint32_t levels = Get<uint32_t>(bytes, cursor, "level count");
-    IndexInPlace(bytes, levels, cursor);
+    ParseInPlace(bytes, cursor, 1, false, true);
     return true;
   }
   if (magic != "ZELVER") {
@@ -114,15 +109,11 @@ bool LevelLoad::Parse(Bytes bytes) {
     return true;
   }
   version = Get<uint16_t>(bytes, cursor, "version");
-  uint32_t n = Get<uint32_t>(bytes, cursor, "key count");
   if (version < kFirstBlockVersion) {
-    if (uint64_t{n} * 8 > BytesUtil::Remaining(bytes, cursor)) throw PackError("key table runs past the end");
-    ReadKeyTable(bytes.subspan(cursor, uint64_t{n} * 8), 0, true, version <= 2);
-    cursor += uint64_t{n} * 8;
-    uint32_t levels = Get<uint32_t>(bytes, cursor, "level count");
-    IndexInPlace(bytes, levels, cursor);
+    ParseInPlace(bytes, cursor, 0, true, version <= 2);
     return true;
   }
+  uint32_t n = Get<uint32_t>(bytes, cursor, "key count");
   uint32_t levels = Get<uint32_t>(bytes, cursor, "level count");
   std::vector<uint8_t> starBlock = ReadBlock(bytes, cursor, "difficulty-star");
   std::vector<uint8_t> difficultyBlock = ReadBlock(bytes, cursor, "difficulty");
@@ -136,6 +127,15 @@ bool LevelLoad::Parse(Bytes bytes) {
   ReadKeyTable(Bytes(keyBlock).first(uint64_t{n} * 8), 0, true, false);
   IndexBlocks(bytes, levels, cursor);
   return true;
+}
+
+void LevelLoad::ParseInPlace(Bytes bytes, uint64_t cursor, int firstKey, bool wide, bool legacy) {
+  uint64_t size = uint64_t{Get<uint32_t>(bytes, cursor, "key count")} * (wide ? 8 : 4);
+  if (size > BytesUtil::Remaining(bytes, cursor)) throw PackError("key table runs past the end");
+  ReadKeyTable(bytes.subspan(cursor, size), firstKey, wide, legacy);
+  cursor += size;
+  uint32_t levels = Get<uint32_t>(bytes, cursor, "level count");
+  IndexInPlace(bytes, levels, cursor);
 }
 
 void LevelLoad::ReadKeyTable(Bytes words, int firstKey, bool wide, bool legacy) {

@@ -47,6 +47,8 @@ class LevelLoad {
 
  private:
   bool Parse(Bytes bytes);
+  // The key table and level index of a pack whose records lie in place, from its key count on.
+  void ParseInPlace(Bytes bytes, uint64_t cursor, int firstKey, bool wide, bool legacy);
   void ReadKeyTable(Bytes words, int firstKey, bool wide, bool legacy);
   void IndexInPlace(Bytes bytes, uint32_t levels, uint64_t cursor);
   void IndexBlocks(Bytes bytes, uint32_t levels, uint64_t cursor);
