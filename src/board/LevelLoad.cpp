@@ -125,7 +125,7 @@ bool LevelLoad::Parse(Bytes bytes) {
   stars.assign(starBlock.begin(), starBlock.begin() + levels);
   difficulties.assign(difficultyBlock.begin(), difficultyBlock.begin() + levels);
   ReadKeyTable(Bytes(keyBlock).first(uint64_t{n} * 8), 0, true, false);
-  IndexBlocks(bytes, levels, cursor);
+  IndexLevels(bytes, levels, cursor);
   return true;
 }
 
@@ -135,7 +135,11 @@ void LevelLoad::ParseInPlace(Bytes bytes, uint64_t cursor, int firstKey, bool wi
   ReadKeyTable(bytes.subspan(cursor, size), firstKey, wide, legacy);
   cursor += size;
   uint32_t levels = Get<uint32_t>(bytes, cursor, "level count");
-  IndexInPlace(bytes, levels, cursor);
+  // Every record takes more than one byte, so a larger count is damage, not a reason to allocate.
+  if (levels > BytesUtil::Remaining(bytes, cursor)) throw PackError(fmt::format("{} levels cannot fit the pack", levels));
+  stars.assign(levels, 0);
+  difficulties.assign(levels, 0);
+  IndexLevels(bytes, levels, cursor);
 }
 
 void LevelLoad::ReadKeyTable(Bytes words, int firstKey, bool wide, bool legacy) {
@@ -149,14 +153,10 @@ void LevelLoad::ReadKeyTable(Bytes words, int firstKey, bool wide, bool legacy) 
   }
 }
 
-void LevelLoad::IndexInPlace(Bytes bytes, uint32_t levels, uint64_t cursor) {
-  // Every record takes more than one byte, so a larger count is damage, not a reason to allocate.
-  if (levels > BytesUtil::Remaining(bytes, cursor)) throw PackError(fmt::format("{} levels cannot fit the pack", levels));
-  stars.assign(levels, 0);
-  difficulties.assign(levels, 0);
+void LevelLoad::IndexLevels(Bytes bytes, uint32_t levels, uint64_t cursor) {
   for (uint32_t i = 0; i < levels; ++i) {
     uint64_t start = cursor;
-    if (!BytesToIndex(bytes, static_cast<int>(i), cursor)) {
+    if (!StepOverLevel(bytes, static_cast<int>(i), cursor)) {
       engine::Log::Error("LevelLoad {}: level {} is cut off; the pack ends before levels {} to {}", name_, i + 1, i + 1, levels);
       return;
     }
@@ -164,18 +164,11 @@ void LevelLoad::IndexInPlace(Bytes bytes, uint32_t levels, uint64_t cursor) {
   }
 }
 
-void LevelLoad::IndexBlocks(Bytes bytes, uint32_t levels, uint64_t cursor) {
-  for (uint32_t i = 0; i < levels; ++i) {
-    uint64_t start = cursor;
-    uint32_t raw = 0;
-    uint32_t packed = 0;
-    if (!BytesUtil::Read(bytes, raw, cursor) || !BytesUtil::Read(bytes, packed, cursor) ||
-        !BytesUtil::Skip(bytes, packed, cursor)) {
-      engine::Log::Error("LevelLoad {}: level {} is cut off; the pack ends before levels {} to {}", name_, i + 1, i + 1, levels);
-      return;
-    }
-    buffIndex[static_cast<int>(i)] = start;
-  }
+bool LevelLoad::StepOverLevel(Bytes bytes, int level, uint64_t& cursor) {
+  if (version < kFirstBlockVersion) return BytesToIndex(bytes, level, cursor);
+  uint32_t raw = 0;
+  uint32_t packed = 0;
+  return BytesUtil::Read(bytes, raw, cursor) && BytesUtil::Read(bytes, packed, cursor) && BytesUtil::Skip(bytes, packed, cursor);
 }
 
 bool LevelLoad::BytesToIndex(Bytes bytes, int level, uint64_t& cursor) {

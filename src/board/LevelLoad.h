@@ -50,8 +50,10 @@ class LevelLoad {
   // The key table and level index of a pack whose records lie in place, from its key count on.
   void ParseInPlace(Bytes bytes, uint64_t cursor, int firstKey, bool wide, bool legacy);
   void ReadKeyTable(Bytes words, int firstKey, bool wide, bool legacy);
-  void IndexInPlace(Bytes bytes, uint32_t levels, uint64_t cursor);
-  void IndexBlocks(Bytes bytes, uint32_t levels, uint64_t cursor);
+  // Indexes the level records from `cursor`, up to the first that is cut off.
+  void IndexLevels(Bytes bytes, uint32_t levels, uint64_t cursor);
+  // Steps over one record (in place, or a block from version 5); false when it runs past the end.
+  bool StepOverLevel(Bytes bytes, int level, uint64_t& cursor);
   std::shared_ptr<LevelMeta> Decode(int index, std::string& error) const;
 
   std::string name_;
