@@ -72,15 +72,9 @@ TEST(GamePlayLogicSpecialsTest, RegionsAreDeletedWithTheirCausesAndDelays) {
     ASSERT_FALSE(kinds.empty()) << c.name;
     EXPECT_EQ(kinds.front(), c.own) << c.name;
     EXPECT_FALSE(play.Tile(c.hit).IsUsed()) << c.name;
-    std::vector<IntCoord> cells;
-    std::vector<float> delays;
-    for (auto* record : play.Records(Kind::kItemColorDelete)) {
-      cells.push_back(record->ItemPos1);
-      delays.push_back(record->delay);
-      EXPECT_EQ(record->deleteByType, c.cause) << c.name;
-    }
-    EXPECT_EQ(cells, c.cells) << c.name;
-    EXPECT_THAT(delays, Pointwise(FloatNear(1e-5f), c.delays)) << c.name;
+    for (auto* record : play.Records(Kind::kItemColorDelete)) EXPECT_EQ(record->deleteByType, c.cause) << c.name;
+    EXPECT_EQ(play.Cells(Kind::kItemColorDelete), c.cells) << c.name;
+    EXPECT_THAT(play.Delays(Kind::kItemColorDelete), Pointwise(FloatNear(1e-5f), c.delays)) << c.name;
   }
 }
 
@@ -366,13 +360,9 @@ TEST(GamePlayLogicSpecialsTest, TheBigCoinPaysOutEveryBallInView) {
   PlayBoard play({"1 2+eIce 3", " 4", ". . . 5"});
   play.logic.DeleteBubbleByBigGoldCoin({1, 0});
   auto pops = play.Records(Kind::kItemColorDelete);
-  std::vector<IntCoord> cells;
-  for (auto* pop : pops) {
-    cells.push_back(pop->ItemPos1);
-    EXPECT_EQ(pop->deleteByType, BallDeleteType::eByBigCoin);
-  }
+  for (auto* pop : pops) EXPECT_EQ(pop->deleteByType, BallDeleteType::eByBigCoin);
   // covers ignored, ring by ring from the coin
-  EXPECT_EQ(cells, (std::vector<IntCoord>{{0, 0}, {0, 1}, {1, 0}, {0, 2}, {2, 3}}));
+  EXPECT_EQ(play.Cells(Kind::kItemColorDelete), (std::vector<IntCoord>{{0, 0}, {0, 1}, {1, 0}, {0, 2}, {2, 3}}));
   EXPECT_THAT(play.Kinds(), Each(Kind::kItemColorDelete));
   EXPECT_FLOAT_EQ(pops[2]->delay, 0.0f);
   EXPECT_FLOAT_EQ(pops[0]->delay, 0.05f);

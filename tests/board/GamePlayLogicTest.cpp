@@ -22,18 +22,6 @@ using ::testing::Pointwise;
 namespace {
 using Kind = GameItemActionType;
 using Arg = GamePlayLogic::DeleteArgumentExt;
-
-std::vector<float> Delays(PlayBoard& play, Kind kind) {
-  std::vector<float> delays;
-  for (auto* record : play.Records(kind)) delays.push_back(record->delay);
-  return delays;
-}
-
-std::vector<IntCoord> Cells(PlayBoard& play, Kind kind) {
-  std::vector<IntCoord> cells;
-  for (auto* record : play.Records(kind)) cells.push_back(record->ItemPos1);
-  return cells;
-}
 }  // namespace
 
 TEST(GamePlayLogicTest, AnEmptyDeleteQueuesNothing) {
@@ -63,15 +51,15 @@ TEST(GamePlayLogicTest, DelaysFollowTheOptions) {
     ASSERT_TRUE(play.logic.DeleteBubbles(cells, BallDeleteType::eByCollision, c.argument)) << c.name;
     // then the list is sorted by distance and every ball pops at its delay.
     EXPECT_EQ(cells, (std::vector<IntCoord>{{2, 4}, {2, 5}, {0, 4}, {0, 6}})) << c.name;
-    EXPECT_EQ(Cells(play, Kind::kItemColorDelete), cells) << c.name;
-    EXPECT_THAT(Delays(play, Kind::kItemColorDelete), Pointwise(FloatNear(1e-6f), c.delays)) << c.name;
+    EXPECT_EQ(play.Cells(Kind::kItemColorDelete), cells) << c.name;
+    EXPECT_THAT(play.Delays(Kind::kItemColorDelete), Pointwise(FloatNear(1e-6f), c.delays)) << c.name;
   }
   // Without an origin the first cell of the list is the reference.
   PlayBoard play(BoardText::Filled(3, "1"));
   std::vector<IntCoord> cells = list;
   play.logic.DeleteBubbles(cells, BallDeleteType::eByCollision);
   EXPECT_EQ(cells.front(), (IntCoord{0, 6}));
-  EXPECT_THAT(Delays(play, Kind::kItemColorDelete), Pointwise(FloatNear(1e-6f), std::vector<float>{0, 0.1f, 0.1f, 0.15f}));
+  EXPECT_THAT(play.Delays(Kind::kItemColorDelete), Pointwise(FloatNear(1e-6f), std::vector<float>{0, 0.1f, 0.1f, 0.15f}));
 }
 
 TEST(GamePlayLogicTest, ALandedMatchPopsTheGroupAndRecordsIt) {
@@ -84,8 +72,8 @@ TEST(GamePlayLogicTest, ALandedMatchPopsTheGroupAndRecordsIt) {
   // when a blue shot lands under them,
   EXPECT_TRUE(play.Land({1, 1}, BallType::eDarkBlue));
   // then the group of four pops ring by ring from the landing cell,
-  EXPECT_EQ(Cells(play, Kind::kItemColorDelete), (std::vector<IntCoord>{{1, 1}, {0, 1}, {0, 2}, {0, 0}}));
-  EXPECT_THAT(Delays(play, Kind::kItemColorDelete), Pointwise(FloatNear(1e-6f), std::vector<float>{0, 0.05f, 0.05f, 0.1f}));
+  EXPECT_EQ(play.Cells(Kind::kItemColorDelete), (std::vector<IntCoord>{{1, 1}, {0, 1}, {0, 2}, {0, 0}}));
+  EXPECT_THAT(play.Delays(Kind::kItemColorDelete), Pointwise(FloatNear(1e-6f), std::vector<float>{0, 0.05f, 0.05f, 0.1f}));
   for (auto* record : play.Records(Kind::kItemColorDelete)) {
     EXPECT_EQ(record->deleteByType, BallDeleteType::eByMatching);
     EXPECT_EQ(record->combo, 2);
@@ -121,7 +109,7 @@ TEST(GamePlayLogicTest, EveryCoverOfTheListTakesItsHitBeforeAnyBallGoes) {
   // then the covers break first, and their balls stay.
   EXPECT_THAT(play.Kinds(), ElementsAre(Kind::kItemWaterBreak, Kind::kItemLockBreak, Kind::kItemColorDelete, Kind::kItemColorDelete,
                                         Kind::kItemColorDelete));
-  EXPECT_EQ(Cells(play, Kind::kItemColorDelete), (std::vector<IntCoord>{{1, 0}, {0, 0}, {0, 2}}));
+  EXPECT_EQ(play.Cells(Kind::kItemColorDelete), (std::vector<IntCoord>{{1, 0}, {0, 0}, {0, 2}}));
   EXPECT_TRUE(play.Tile({0, 1}).IsBall(BallType::ePurple));
   EXPECT_FALSE(play.Tile({0, 1}).HasProperty(Property::eWater));
   EXPECT_EQ(play.Tile({0, 3}).PropertyValue(Property::eLock), 1);
@@ -190,7 +178,7 @@ TEST(GamePlayLogicTest, CoversAroundALandingBreakWoolAlwaysAndLamberOnlyAfterAMa
       EXPECT_EQ(play.Records(Kind::kItemLamberBreak)[0]->deleteByType, BallDeleteType::eByMatching);
     }
     // and the stagger is the distance over 60 seconds a unit: under a millisecond.
-    EXPECT_THAT(Delays(play, Kind::kItemWoolBreak), Pointwise(FloatNear(1e-6f), std::vector<float>{0.5f, 0.5f + 2 * 0.05f / 60}));
+    EXPECT_THAT(play.Delays(Kind::kItemWoolBreak), Pointwise(FloatNear(1e-6f), std::vector<float>{0.5f, 0.5f + 2 * 0.05f / 60}));
     // No ball goes.
     EXPECT_TRUE(play.Tile({0, 0}).IsUsed());
     EXPECT_TRUE(play.Tile({0, 1}).IsUsed());

@@ -40,6 +40,18 @@ std::vector<GameBoardActionDataSet*> PlayBoard::Records(GameItemActionType kind)
   return found;
 }
 
+std::vector<IntCoord> PlayBoard::Cells(GameItemActionType kind) {
+  std::vector<IntCoord> cells;
+  for (auto* record : Records(kind)) cells.push_back(record->ItemPos1);
+  return cells;
+}
+
+std::vector<float> PlayBoard::Delays(GameItemActionType kind) {
+  std::vector<float> delays;
+  for (auto* record : Records(kind)) delays.push_back(record->delay);
+  return delays;
+}
+
 bool PlayBoard::Land(const IntCoord& cell, BallType shot, const engine::Vec2& point) {
   layer.deleteBubbleVec.clear();
   layer.collisionBubbleVec.clear();

@@ -36,6 +36,9 @@ class PlayBoard {
   std::vector<GameItemActionType> Kinds();
   // The queued records of a kind, in list order.
   std::vector<GameBoardActionDataSet*> Records(GameItemActionType kind);
+  // The cells (ItemPos1) and the delays of the queued records of a kind, in list order.
+  std::vector<IntCoord> Cells(GameItemActionType kind);
+  std::vector<float> Delays(GameItemActionType kind);
   TileModel& Tile(const IntCoord& cell) { return model->Tile(cell); }
   // The cell's code as the level sources write it ("." for an empty cell).
   std::string Code(const IntCoord& cell);
