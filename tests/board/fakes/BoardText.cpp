@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
+#include <vector>
+
 #include "LevelSource.h"
 
 namespace qb::testing {
@@ -21,14 +24,12 @@ std::unique_ptr<LevelModel> BoardText::Board(std::span<const std::string_view> r
 }
 
 std::unique_ptr<LevelModel> BoardText::Filled(int rows, std::string_view code, int32_t seed) {
-  std::string text = "pack test\nlevel 1\ngrid\n";
+  std::vector<std::string> lines(rows);
   for (int r = 0; r < rows; ++r) {
-    int width = LevelMeta::MAX_COL - r % 2;
-    for (int c = 0; c < width; ++c) text += fmt::format("{}{}", c == 0 ? "" : " ", code);
-    text += "\n";
+    for (int c = 0; c < LevelMeta::MAX_COL - r % 2; ++c) lines[r] += fmt::format("{}{}", c == 0 ? "" : " ", code);
   }
-  text += "end\n";
-  return std::make_unique<LevelModel>(levelpack::LevelSource::Parse(text, "board").levels.at(0).meta, seed);
+  std::vector<std::string_view> views(lines.begin(), lines.end());
+  return Board(views, seed);
 }
 
 }  // namespace qb::testing
