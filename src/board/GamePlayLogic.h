@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "board/BallAlignement.h"
@@ -207,10 +208,13 @@ class GamePlayLogic {
   std::vector<IntCoord> FreeCobwebArms(const IntCoord& core);
   // Whether `core` is a cobweb core that no arm but `arm` points at (none off the board).
   bool IsBareCore(const IntCoord& core, const IntCoord& arm) const;
-  // The rows of the target scans of fairies and dandelions: from `span` rows above the bottom
-  // line down to the bottom line (the last row at most).
-  Rows TargetRows(int32_t span) const;
-  bool IsTargetable(const TileModel& tile, Property reservation) const;
+  // The cells fairies and dandelions may target, from `span` rows above the bottom line down to
+  // the bottom line (the last row at most), row-major: in use, not reserved under `reservation`,
+  // and free of flip gates, lasers, chains and a hiding cloak.
+  void ForEachTarget(int32_t span, Property reservation,
+                     const std::function<void(const IntCoord&, const TileModel&)>& visit) const;
+  // Shuffles the candidates, keeps `count` of them, reserves and lists them; false for none.
+  bool ReserveTargets(std::vector<IntCoord>& candidates, int32_t count, Property reservation, std::vector<IntCoord>& coords);
   // Clears wool and queues its break record, when the cell has wool.
   void BreakWool(const IntCoord& cell, float delay);
 

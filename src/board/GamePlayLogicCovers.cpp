@@ -245,55 +245,52 @@ void GamePlayLogic::TrySmileSpread(std::vector<IntCoord>& coords, const IntCoord
   }, true);
 }
 
-GamePlayLogic::Rows GamePlayLogic::TargetRows(int32_t span) const {
-  // The bottom line may lie one past the last row.
+void GamePlayLogic::ForEachTarget(int32_t span, Property reservation,
+                                  const std::function<void(const IntCoord&, const TileModel&)>& visit) const {
+  // From `span` rows above the bottom line down to the bottom line, which may lie one past the
+  // last row.
   int32_t bottom = std::min(layer_.mapRows, levelModel_.RowCount() - 1);
-  return {std::max(0, layer_.mapRows - span), bottom};
+  for (int r = std::max(0, layer_.mapRows - span); r <= bottom; ++r) {
+    for (int c = 0; c < levelModel_.ColumnCount(r); ++c) {
+      const TileModel& tile = levelModel_.Tile(r, c);
+      if (!tile.HasTag(reservation) && tile.IsUsed() && !tile.IsFlipClose() && !tile.HasProperty(Property::eLaser) &&
+          !tile.HasProperty(Property::eIronChains) && !tile.HasProperty(Property::eCloak, 2)) {
+        visit({r, c}, tile);
+      }
+    }
+  }
 }
 
-bool GamePlayLogic::IsTargetable(const TileModel& tile, Property reservation) const {
-  return !tile.HasTag(reservation) && tile.IsUsed() && !tile.IsFlipClose() && !tile.HasProperty(Property::eLaser) &&
-         !tile.HasProperty(Property::eIronChains) && !tile.HasProperty(Property::eCloak, 2);
+bool GamePlayLogic::ReserveTargets(std::vector<IntCoord>& candidates, int32_t count, Property reservation,
+                                   std::vector<IntCoord>& coords) {
+  if (candidates.size() > 1) levelModel_.rand.Shuffle(candidates);
+  if (static_cast<int32_t>(candidates.size()) > count) ListExtend::Resize(candidates, std::max(count, 0));
+  for (const IntCoord& cell : candidates) {
+    levelModel_.Tile(cell).SetTag(reservation);
+    coords.push_back(cell);
+  }
+  return !candidates.empty();
 }
 
 bool GamePlayLogic::TryFiaryAttack(std::vector<IntCoord>& coords, int32_t count) {
   std::vector<IntCoord> first;
   std::vector<IntCoord> second;
-  Rows rows = TargetRows(kFairyRows);
-  for (int r = rows[0]; r <= rows[1]; ++r) {
-    for (int c = 0; c < levelModel_.ColumnCount(r); ++c) {
-      const TileModel& tile = levelModel_.Tile(r, c);
-      if (!IsTargetable(tile, Property::eFairy)) continue;
-      if (IsFairyFirstChoice(tile)) {
-        first.emplace_back(r, c);
-      } else if (IsFairySecondChoice(tile)) {
-        second.emplace_back(r, c);
-      }
+  ForEachTarget(kFairyRows, Property::eFairy, [&](const IntCoord& cell, const TileModel& tile) {
+    if (IsFairyFirstChoice(tile)) {
+      first.push_back(cell);
+    } else if (IsFairySecondChoice(tile)) {
+      second.push_back(cell);
     }
-  }
-  std::vector<IntCoord>& chosen = first.empty() ? second : first;
-  if (chosen.size() > 1) levelModel_.rand.Shuffle(chosen);
-  if (static_cast<int32_t>(chosen.size()) > count) ListExtend::Resize(chosen, std::max(count, 0));
-  for (const IntCoord& cell : chosen) {
-    levelModel_.Tile(cell).SetTag(Property::eFairy);
-    coords.push_back(cell);
-  }
-  return !chosen.empty();
+  });
+  return ReserveTargets(first.empty() ? second : first, count, Property::eFairy, coords);
 }
 
 void GamePlayLogic::TryDandelionAttack(std::vector<IntCoord>& coords) {
   std::vector<IntCoord> candidates;
-  Rows rows = TargetRows(layer_.FREE_SPACE_LINE);
-  for (int r = rows[0]; r <= rows[1]; ++r) {
-    for (int c = 0; c < levelModel_.ColumnCount(r); ++c) {
-      const TileModel& tile = levelModel_.Tile(r, c);
-      if (IsTargetable(tile, Property::eDandelion) && IsDandelionTarget(tile)) candidates.emplace_back(r, c);
-    }
-  }
-  if (candidates.empty()) return;
-  if (candidates.size() > 1) levelModel_.rand.Shuffle(candidates);
-  levelModel_.Tile(candidates.front()).SetTag(Property::eDandelion);
-  coords.push_back(candidates.front());
+  ForEachTarget(layer_.FREE_SPACE_LINE, Property::eDandelion, [&](const IntCoord& cell, const TileModel& tile) {
+    if (IsDandelionTarget(tile)) candidates.push_back(cell);
+  });
+  ReserveTargets(candidates, 1, Property::eDandelion, coords);
 }
 
 }  // namespace qb
