@@ -9,10 +9,12 @@ function(qb_library name)
 endfunction()
 
 # qb_test_suite(<layer> DEPS <targets...>)
-# Builds tests/<layer>/*.cpp into one GoogleTest executable tests_<layer>.
+# Builds tests/<layer>/*.cpp (but for fakes) into one GoogleTest executable tests_<layer>.
 function(qb_test_suite layer)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${layer}/*.cpp")
+  # Fakes are a library of their own, linked where they are used.
+  list(FILTER sources EXCLUDE REGEX "/fakes/")
   if(NOT sources)
     return()
   endif()
