@@ -70,7 +70,6 @@ class HeadlessGameLayer : public CCNode, public IGameLayer {
   // 3, 2 or 1 for a score that reaches the third, second or first of the level's thresholds.
   int32_t StarsFor(int32_t score) const;
   HeadlessBattery& Battery() { return *battery_; }
-  StateMachine& Fsm() { return *fsm_; }
   // Balls removed per kind in this level.
   const std::map<BallType, int32_t>& DestroyedBalls() const { return destroyBall_; }
 
