@@ -4,7 +4,6 @@
 
 #include "board/AttributeWord.h"
 #include "board/BytesUtil.h"
-#include "board/GamePlayConfig.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "foundation/Tools.h"
@@ -62,13 +61,6 @@ std::vector<uint8_t> ReadBlock(BytesUtil::Bytes bytes, uint64_t& cursor, const c
 const LevelMeta::TileVector& EmptyVector() {
   static const LevelMeta::TileVector empty = std::make_shared<const PropertyVector>();
   return empty;
-}
-
-uint32_t WeightedThreshold(uint32_t weight, int32_t usedCells) {
-  // Single precision in this order, truncated: stored packs rely on the exact rounding.
-  float value = static_cast<float>(weight) * 0.01f * static_cast<float>(usedCells) *
-                static_cast<float>(GamePlayConfig::ballWeightScore);
-  return static_cast<uint32_t>(value);
 }
 }  // namespace
 
@@ -260,9 +252,7 @@ std::shared_ptr<LevelMeta> LevelLoad::BytesToLevelMeta(Bytes bytes, uint64_t& cu
         }
       }
       m.mapline_count = rows;
-      if (m.weights != std::array<uint32_t, 3>{0, 0, 0}) {
-        for (size_t i = 0; i < 3; ++i) m.starThreshold[i] = WeightedThreshold(m.weights[i], used);
-      }
+      m.starThreshold = m.ThresholdsFor(used);
       return meta;
     }
     uint32_t h = Get<uint16_t>(bytes, cursor, "cell count");

@@ -26,6 +26,11 @@ class LevelMeta {
   int32_t Count(BallType type) const;
   std::vector<int32_t> Count(std::span<const BallType> types) const;
   std::vector<int32_t> Count(std::initializer_list<BallType> types) const { return Count(std::span(types.begin(), types.size())); }
+  // Cells that hold a ball of any kind.
+  int32_t UsedCells() const;
+  // The star thresholds a level with `usedCells` balls gets from its weights (percent of the
+  // board's ball score); the stored thresholds when every weight is 0.
+  std::array<uint32_t, 3> ThresholdsFor(int32_t usedCells) const;
 
   LevelType levelType = LevelType::eNormal;
   uint32_t version = 0;

@@ -5,7 +5,6 @@
 
 #include "ByteWriter.h"
 #include "board/AttributeWord.h"
-#include "board/GamePlayConfig.h"
 
 namespace qb::levelpack {
 
@@ -31,24 +30,10 @@ class KeyTable {
 
 uint64_t WordOf(const LevelMeta::TileVector& cell) { return cell ? AttributeWord::Pack(*cell) : 0; }
 
-std::array<uint32_t, 3> StoredThresholds(const LevelMeta& level) {
-  if (level.weights == std::array<uint32_t, 3>{0, 0, 0}) return level.starThreshold;
-  int32_t used = 0;
-  for (int r = 0; r < level.mapline_count; ++r) {
-    for (const auto& cell : level.tiles[r]) used += cell && (*cell)[Index(Property::eBall)] != 0 ? 1 : 0;
-  }
-  std::array<uint32_t, 3> thresholds{};
-  for (size_t i = 0; i < 3; ++i) {
-    thresholds[i] = static_cast<uint32_t>(static_cast<float>(level.weights[i]) * 0.01f * static_cast<float>(used) *
-                                          static_cast<float>(GamePlayConfig::ballWeightScore));
-  }
-  return thresholds;
-}
-
 std::vector<uint8_t> Record(const LevelMeta& level, KeyTable& keys) {
   ByteWriter out;
   out.U32(PackWriter::kRecordVersion);
-  for (uint32_t t : StoredThresholds(level)) out.U32(t);
+  for (uint32_t t : level.ThresholdsFor(level.UsedCells())) out.U32(t);
   for (uint32_t w : level.weights) out.U32(w);
   out.U16(static_cast<uint16_t>(level.magazine.size()));
   for (uint32_t ball : level.magazine) out.U32(ball);
