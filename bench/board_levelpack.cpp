@@ -3,8 +3,8 @@
 
 #include "board/LevelLoad.h"
 #include "board/LevelModel.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 
 namespace {
 const std::vector<uint8_t>& NormalPack() {

@@ -1,8 +1,8 @@
 // One headless frame with 1,100 objects (a full board of bubbles), each running an Update.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 class Spinner : public engine::Component {

@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Layers.h"
-#include "engine/Physics2D.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 
 namespace {
 engine::GameObject* Wall(const char* name, engine::Vec2 at, engine::Vec2 size) {

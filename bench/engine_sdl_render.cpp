@@ -3,13 +3,13 @@
 // and a floor for the window).
 #include <benchmark/benchmark.h>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Screen.h"
-#include "engine/SpriteAtlas.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine_sdl/OffscreenRenderer.h"
 
 namespace {

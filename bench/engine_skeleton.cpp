@@ -2,10 +2,10 @@
 // "stand" animation (advance, pose, notices), and the same board drawn into a frame.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
 
 namespace {
 void Board(engine::Engine& engine) {

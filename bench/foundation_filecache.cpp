@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
 #include "foundation/FileCacheUtil.h"
 
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "board/LevelManager.h"
-#include "engine/Engine.h"
-#include "engine/Random.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "play/standin/HeadlessAutoplay.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scene/CustomActionExtension.h"
 #include "scene/CustomActionManager.h"
 #include "scene/actions/composite/VoSequence.h"

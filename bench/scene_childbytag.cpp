@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "scene/CCNode.h"
 
 namespace {

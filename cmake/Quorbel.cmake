@@ -1,9 +1,11 @@
 # qb_library(<name> DEPS <targets...>)
 # Builds src/<name>/**/*.cpp into the static library qb_<name>, with src/ on the include path.
+# Each sub-folder of src/<name> is a source group of the library, not a library of its own.
 function(qb_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${name}/*.h")
   add_library(qb_${name} STATIC ${sources})
+  source_group(TREE "${CMAKE_SOURCE_DIR}/src/${name}" FILES ${sources})
   target_include_directories(qb_${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(qb_${name} PUBLIC ${ARG_DEPS})
 endfunction()

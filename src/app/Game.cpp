@@ -4,12 +4,12 @@
 #include <iostream>
 #include <memory>
 
-#include "engine/AudioOutput.h"
 #include "board/LevelManager.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Settings.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/Settings.h"
 #include "engine_sdl/OffscreenRenderer.h"
 #include "engine_sdl/SdlAudioOutput.h"
 #include "engine_sdl/SdlWindowPlatform.h"

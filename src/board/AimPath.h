@@ -5,7 +5,7 @@
 #include "board/BoardGeometry.h"
 #include "board/IAimLine.h"
 #include "board/IntCoord.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace qb {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameItemActionType.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace qb {
 

@@ -8,7 +8,7 @@
 #include "board/DestroyItemLogic.h"
 #include "board/GamePlayConfig.h"
 #include "board/ViewStepNames.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "scene/CCNode.h"
 #include "scene/actions/composite/VoSequence.h"
 #include "scene/actions/ease/VoCurveEase.h"

@@ -3,7 +3,7 @@
 
 #include "board/GameBoardActionDataSet.h"
 #include "board/IntCoord.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace qb {
 

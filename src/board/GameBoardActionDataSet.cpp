@@ -1,6 +1,6 @@
 #include "board/GameBoardActionDataSet.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace qb {
 

@@ -11,8 +11,8 @@
 #include "board/IntCoord.h"
 #include "board/Property.h"
 #include "board/TileModel.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace qb {
 

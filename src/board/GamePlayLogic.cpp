@@ -5,7 +5,7 @@
 
 #include "board/IGameLayer.h"
 #include "board/PropertyUtil.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace qb {
 

@@ -10,7 +10,7 @@
 #include "board/GameStatistics.h"
 #include "board/IntCoord.h"
 #include "board/LevelModel.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "foundation/Dictionary.h"
 #include "foundation/HashSet.h"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "board/IntCoord.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace qb {
 

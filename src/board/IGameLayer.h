@@ -14,8 +14,8 @@
 #include "board/ICover.h"
 #include "board/ITileNode.h"
 #include "board/IntCoord.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace qb {
 

@@ -7,8 +7,8 @@
 #include "board/BallType.h"
 #include "board/IntCoord.h"
 #include "board/Property.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace qb {
 

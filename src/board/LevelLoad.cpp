@@ -4,8 +4,8 @@
 
 #include "board/AttributeWord.h"
 #include "board/BytesUtil.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 #include "foundation/Tools.h"
 
 namespace qb {

@@ -1,6 +1,6 @@
 #include "board/LevelManager.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace qb {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/PropertyUtil.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/TimeUtil.h"
 #include "foundation/Tools.h"
 

@@ -3,8 +3,8 @@
 
 #include "board/LevelModel.h"
 #include "board/PropertyUtil.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace qb {
 

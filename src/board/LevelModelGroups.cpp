@@ -3,7 +3,7 @@
 
 #include "board/LevelModel.h"
 #include "board/PropertyUtil.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace qb {
 

@@ -7,7 +7,7 @@
 #include "board/GameBoardActionDataSet.h"
 #include "board/GameItemActionType.h"
 #include "board/IntCoord.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "scene/actions/VoFiniteTimeAction.h"
 
 namespace qb {

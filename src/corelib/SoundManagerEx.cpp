@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "scene/AssetManager.h"
 #include "scene/EventSoundHook.h"
 

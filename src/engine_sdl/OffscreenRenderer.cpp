@@ -2,9 +2,9 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/Graphics.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine_sdl/SdlRenderer.h"
 
 namespace engine {

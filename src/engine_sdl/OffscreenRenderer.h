@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Bitmap.h"
-#include "engine/RenderFrame.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderFrame.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/Math.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 

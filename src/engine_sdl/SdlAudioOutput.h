@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioOutput.h"
+#include "engine/audio/AudioOutput.h"
 
 struct Mix_Chunk;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine_sdl/TtfFonts.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Bitmap.h"
-#include "engine/RenderFrame.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderFrame.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

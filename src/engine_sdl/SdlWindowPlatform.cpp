@@ -6,10 +6,10 @@
 #include <optional>
 #include <thread>
 
-#include "engine/Graphics.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine_sdl/SdlRenderer.h"
 
 namespace engine {

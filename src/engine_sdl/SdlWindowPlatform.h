@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/Bitmap.h"
-#include "engine/Engine.h"
-#include "engine/Math.h"
-#include "engine/RenderFrame.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderFrame.h"
 
 struct SDL_Renderer;
 struct SDL_Window;

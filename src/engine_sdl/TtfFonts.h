@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TextLayout.h"
-#include "engine/TextMeasurer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextMeasurer.h"
 
 struct _TTF_Font;
 struct SDL_Surface;

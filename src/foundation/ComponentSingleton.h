@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "foundation/TypeName.h"
 
 #include <mutex>

@@ -1,9 +1,9 @@
 #include "foundation/FileCacheUtil.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
-#include "engine/Xxtea.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/io/Xxtea.h"
 #include "foundation/AtomicFile.h"
 #include "foundation/FileLister.h"
 #include "foundation/OperatorDispatcher.h"

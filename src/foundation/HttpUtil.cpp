@@ -1,7 +1,7 @@
 #include "foundation/HttpUtil.h"
 
-#include "engine/Http.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
+#include "engine/io/Http.h"
 
 #include <chrono>
 #include <exception>

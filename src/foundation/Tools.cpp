@@ -1,8 +1,8 @@
 #include "foundation/Tools.h"
 
-#include "engine/Component.h"
-#include "engine/Log.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 
 #include <fmt/format.h>
 #include <zlib.h>

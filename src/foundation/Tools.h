@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Math.h"
-#include "engine/Random.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "foundation/DrawShuffle.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "foundation/VibrateUtil.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace qb {
 

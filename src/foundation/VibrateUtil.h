@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Haptics.h"
+#include "engine/input/Haptics.h"
 
 namespace qb {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "foundation/Vector2Ex.h"
 #include "scene/actions/composite/VoSequence.h"
 #include "scene/actions/move/PelBezierTo.h"

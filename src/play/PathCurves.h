@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace qb {
 

@@ -4,7 +4,7 @@
 
 #include "board/BallType.h"
 #include "board/IntCoord.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace qb {
 

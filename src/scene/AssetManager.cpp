@@ -1,7 +1,7 @@
 #include "scene/AssetManager.h"
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 #include "scene/CCMarrow.h"
 #include "scene/CCParticle.h"
 

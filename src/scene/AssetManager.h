@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/AnimationClip.h"
-#include "engine/AudioClip.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Prefab.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 
 namespace qb {
 

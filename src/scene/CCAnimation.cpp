@@ -1,6 +1,6 @@
 #include "scene/CCAnimation.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace qb {
 

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/AnimationClip.h"
-#include "engine/ClipPlayer.h"
-#include "engine/Component.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/Component.h"
 #include "scene/actions/ActionTypes.h"
 
 namespace qb {

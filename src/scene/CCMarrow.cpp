@@ -1,8 +1,8 @@
 #include "scene/CCMarrow.h"
 
-#include "engine/Log.h"
-#include "engine/Skeleton.h"
-#include "engine/SkeletonTemplate.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonTemplate.h"
+#include "engine/core/Log.h"
 #include "scene/AssetManager.h"
 
 namespace qb {

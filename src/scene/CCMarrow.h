@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/SkeletonAnimation.h"
-#include "engine/TrackEntry.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "scene/CCNode.h"
 #include "scene/MarrowPlayback.h"
 

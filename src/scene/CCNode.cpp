@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Prefab.h"
-#include "engine/Renderer.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/Renderer.h"
 #include "scene/CCAnimation.h"
 #include "scene/CustomActionExtension.h"
 #include "scene/CustomActionManager.h"

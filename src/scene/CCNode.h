@@ -5,10 +5,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/AnimationClip.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "scene/actions/VoFiniteTimeAction.h"
 
 namespace qb {

@@ -1,6 +1,6 @@
 #include "scene/CCParticle.h"
 
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "scene/AssetManager.h"
 
 namespace qb {

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Math.h"
-#include "engine/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Math.h"
 #include "scene/CCNode.h"
 
 namespace qb {

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Object.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scene/CCNode.h"
 
 namespace qb {

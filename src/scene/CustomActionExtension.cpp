@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "scene/CustomActionManager.h"
 #include "scene/actions/composite/VoRepeat.h"
 #include "scene/actions/composite/VoRepeatForever.h"

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "scene/actions/CustomAction.h"
 #include "scene/actions/VoFiniteTimeAction.h"
 

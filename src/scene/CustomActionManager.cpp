@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "scene/CustomActionExtension.h"
 
 namespace qb {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "foundation/Dictionary.h"
 #include "foundation/Singleton.h"
 #include "scene/actions/CustomAction.h"

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Event.h"
-#include "engine/SkeletonGraphic.h"
-#include "engine/TrackEntry.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/core/Event.h"
 
 namespace qb {
 

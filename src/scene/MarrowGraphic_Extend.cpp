@@ -1,9 +1,9 @@
 #include "scene/MarrowGraphic_Extend.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Skeleton.h"
-#include "engine/Text.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 
 namespace qb {
 

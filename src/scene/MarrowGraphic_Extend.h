@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/SkeletonGraphic.h"
-#include "engine/TrackEntry.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/core/Component.h"
 #include "scene/MarrowPlayback.h"
 
 namespace qb {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/AnimationState.h"
-#include "engine/Object.h"
-#include "engine/SkeletonPlayer.h"
-#include "engine/TrackEntry.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonPlayer.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/core/Object.h"
 
 namespace qb {
 

@@ -1,13 +1,13 @@
 #include "scene/SceneComponents.h"
 
-#include "engine/Prefab.h"
+#include "engine/core/Prefab.h"
 #include "scene/CCAnimation.h"
 #include "scene/CCLayer.h"
 #include "scene/CCMarrow.h"
-#include "scene/MarrowGraphic_Extend.h"
 #include "scene/CCNode.h"
 #include "scene/CCParticle.h"
 #include "scene/CCSprite.h"
+#include "scene/MarrowGraphic_Extend.h"
 
 namespace qb {
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/GameObject.h"
-#include "engine/Localization.h"
-#include "engine/Localize.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/Localization.h"
+#include "engine/ui/Localize.h"
 
 namespace qb {
 

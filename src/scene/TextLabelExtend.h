@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 namespace qb {
 

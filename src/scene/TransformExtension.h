@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace qb {
 

@@ -9,7 +9,7 @@
 #include "board/LevelModel.h"
 #include "board/StableStateMachine.h"
 #include "board/fakes/FakeGameLayer.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace qb::testing {
 

@@ -8,7 +8,7 @@
 #include "board/FallingItemLogic.h"
 #include "board/fakes/BoardText.h"
 #include "board/fakes/RunnerTest.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 using namespace qb;
 using namespace qb::testing;

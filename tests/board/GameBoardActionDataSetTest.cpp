@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using qb::GameActionStatus;
 using qb::GameBoardActionDataSet;

@@ -9,7 +9,7 @@
 #include "PackWriter.h"
 #include "board/LevelLoad.h"
 #include "board/LevelModel.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using qb::levelpack::ByteWriter;
 

@@ -4,7 +4,7 @@
 
 #include "ByteWriter.h"
 #include "board/AttributeWord.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using qb::BallType;
 using qb::LevelLoad;

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "PackWriter.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 
 using qb::LevelManager;
 using qb::LevelMeta;

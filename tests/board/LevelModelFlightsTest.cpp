@@ -2,7 +2,7 @@
 
 #include "board/LevelModel.h"
 #include "board/fakes/BoardText.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 using qb::BallType;
 using qb::IntCoord;

@@ -5,7 +5,7 @@
 
 #include "board/LevelModel.h"
 #include "board/fakes/BoardText.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using qb::BallType;
 using qb::FindMode;

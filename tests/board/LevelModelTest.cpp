@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 using qb::BallType;
 using qb::IntCoord;

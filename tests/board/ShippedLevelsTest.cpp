@@ -9,7 +9,7 @@
 #include "board/LevelManager.h"
 #include "board/LevelModel.h"
 #include "board/PropertyUtil.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 
 using qb::IntCoord;
 using qb::LevelManager;

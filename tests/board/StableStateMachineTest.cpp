@@ -6,6 +6,8 @@
 
 #include "board/AddStepState.h"
 #include "board/ArcheryState.h"
+#include "board/BubbleScore.h"
+#include "board/ChainFixture.h"
 #include "board/ChameleonState.h"
 #include "board/CheckState.h"
 #include "board/ChompyState.h"
@@ -16,13 +18,11 @@
 #include "board/GoldFlyState.h"
 #include "board/PitcherState.h"
 #include "board/PrismState.h"
+#include "board/StateMachine.h"
 #include "board/TornadoState.h"
 #include "board/WaterSpreadState.h"
-#include "board/BubbleScore.h"
-#include "board/ChainFixture.h"
-#include "board/StateMachine.h"
 #include "board/fakes/RunnerBoard.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 using namespace qb;
 using qb::testing::ChainTest;

@@ -1,11 +1,11 @@
-#include "engine/AnimationState.h"
+#include "engine/anim/AnimationState.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "SkeletonFixture.h"
-#include "engine/Skeleton.h"
+#include "engine/anim/Skeleton.h"
 
 namespace {
 

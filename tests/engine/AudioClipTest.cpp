@@ -1,4 +1,4 @@
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 #include <gmock/gmock.h>
 
@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "AudioFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

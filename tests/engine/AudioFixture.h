@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioOutput.h"
-#include "engine/SilentAudioOutput.h"
-#include "engine/WavFile.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/SilentAudioOutput.h"
+#include "engine/audio/WavFile.h"
 
 namespace enginetest {
 

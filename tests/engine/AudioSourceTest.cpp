@@ -1,9 +1,9 @@
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 #include <gmock/gmock.h>
 
 #include "AudioFixture.h"
-#include "engine/Prefab.h"
+#include "engine/core/Prefab.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 
 #include "ExpectNear.h"
 #include "RenderFixture.h"

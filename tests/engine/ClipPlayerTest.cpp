@@ -1,15 +1,15 @@
-#include "engine/ClipPlayer.h"
+#include "engine/anim/ClipPlayer.h"
 
 #include <gmock/gmock.h>
 
 #include "EngineFixture.h"
-#include "engine/Animator.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Log.h"
-#include "engine/Prefab.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
-#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace {
 

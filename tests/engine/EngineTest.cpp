@@ -1,8 +1,8 @@
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 #include "EngineFixture.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace enginetest {
 

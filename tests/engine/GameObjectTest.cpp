@@ -1,4 +1,4 @@
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 #include "EngineFixture.h"
 

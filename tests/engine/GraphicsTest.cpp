@@ -1,16 +1,16 @@
-#include "engine/Graphics.h"
+#include "engine/render/Graphics.h"
 
 #include <gmock/gmock.h>
 
 #include "RenderFixture.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/Layers.h"
-#include "engine/LineRenderer.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/TextMesh.h"
+#include "engine/core/Layers.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using engine::Color;
 using engine::DrawCommand;

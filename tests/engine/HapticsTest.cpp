@@ -1,4 +1,4 @@
-#include "engine/Haptics.h"
+#include "engine/input/Haptics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/Http.h"
+#include "engine/io/Http.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

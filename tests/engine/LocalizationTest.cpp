@@ -1,4 +1,4 @@
-#include "engine/Localization.h"
+#include "engine/io/Localization.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -7,11 +7,11 @@
 #include <fstream>
 
 #include "EngineFixture.h"
-#include "engine/Localize.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
-#include "engine/TextMesh.h"
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Localize.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "engine/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 
 #include <gmock/gmock.h>
 
 #include "RenderFixture.h"
-#include "engine/ParticleSystemRenderer.h"
-#include "engine/Prefab.h"
-#include "engine/Time.h"
+#include "engine/anim/ParticleSystemRenderer.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "engine/Physics2D.h"
+#include "engine/physics/Physics2D.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 
 #include "EngineFixture.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/Layers.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 
 using engine::BoxCollider2D;
 using engine::CircleCollider2D;

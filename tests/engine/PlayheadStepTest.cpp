@@ -1,4 +1,4 @@
-#include "engine/PlayheadStep.h"
+#include "engine/anim/PlayheadStep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/Prefab.h"
+#include "engine/core/Prefab.h"
 
 #include "EngineFixture.h"
 

@@ -1,9 +1,9 @@
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 
 #include "ExpectNear.h"
 #include "RenderFixture.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 using engine::Canvas;
 using engine::GameObject;

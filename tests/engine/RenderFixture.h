@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/Camera.h"
-#include "engine/Graphics.h"
-#include "engine/Screen.h"
-#include "engine/SortingLayers.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace enginetest {
 

@@ -1,17 +1,17 @@
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 #include <gmock/gmock.h>
 
 #include "RenderFixture.h"
-#include "engine/CanvasGroup.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/MeshFilter.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Prefab.h"
-#include "engine/RectTransform.h"
-#include "engine/TrailRenderer.h"
+#include "engine/core/Prefab.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::Color;
 using engine::GameObject;

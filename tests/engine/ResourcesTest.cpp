@@ -1,4 +1,4 @@
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 
 #include <gtest/gtest.h>
 

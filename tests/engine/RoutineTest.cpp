@@ -1,9 +1,9 @@
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 
 #include "EngineFixture.h"
-#include "engine/Http.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/Http.h"
 
 using engine::GameObject;
 using engine::Routine;

@@ -1,7 +1,7 @@
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 #include "EngineFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 

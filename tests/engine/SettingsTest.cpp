@@ -1,4 +1,4 @@
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

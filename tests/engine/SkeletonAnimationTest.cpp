@@ -1,14 +1,14 @@
-#include "engine/SkeletonAnimation.h"
+#include "engine/anim/SkeletonAnimation.h"
 
 #include <gmock/gmock.h>
 
 #include "RenderFixture.h"
 #include "SkeletonFixture.h"
-#include "engine/Canvas.h"
-#include "engine/Prefab.h"
-#include "engine/SkeletonGraphic.h"
-#include "engine/SkeletonTemplate.h"
-#include "engine/Time.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/SkeletonTemplate.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 

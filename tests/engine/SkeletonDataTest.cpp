@@ -1,12 +1,12 @@
-#include "engine/SkeletonData.h"
+#include "engine/anim/SkeletonData.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "SkeletonFixture.h"
-#include "engine/Log.h"
-#include "engine/Skeleton.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationState.h"
-#include "engine/SkeletonData.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
 
 namespace enginetest {
 

@@ -1,4 +1,4 @@
-#include "engine/SoundSynth.h"
+#include "engine/audio/SoundSynth.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/AudioClip.h"
-#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/io/Resources.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/SpriteAtlas.h"
+#include "engine/render/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AtlasRecipe.h"
-#include "engine/Log.h"
+#include "engine/art/AtlasRecipe.h"
+#include "engine/core/Log.h"
 
 using engine::SpriteAtlas;
 

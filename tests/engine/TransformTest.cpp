@@ -1,8 +1,8 @@
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 #include "EngineFixture.h"
 #include "ExpectNear.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using engine::GameObject;
 using engine::Quat;

@@ -1,13 +1,13 @@
-#include "engine/UIRaycast.h"
+#include "engine/ui/UIRaycast.h"
 
 #include <gmock/gmock.h>
 
 #include "RenderFixture.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::GameObject;
 using engine::Image;

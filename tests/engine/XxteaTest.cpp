@@ -1,4 +1,4 @@
-#include "engine/Xxtea.h"
+#include "engine/io/Xxtea.h"
 
 #include <gtest/gtest.h>
 

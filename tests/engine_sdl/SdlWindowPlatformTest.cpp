@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "SceneFixture.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 using sdltest::SceneTest;
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
 #include "foundation/FileCacheUtil.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "foundation/FileCacheUtil.h"
 
 #include "CacheFixture.h"
-#include "engine/Xxtea.h"
+#include "engine/io/Xxtea.h"
 
 #include <fstream>
 

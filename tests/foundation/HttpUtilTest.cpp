@@ -1,6 +1,6 @@
 #include "foundation/HttpUtil.h"
 
-#include "engine/Http.h"
+#include "engine/io/Http.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

@@ -1,6 +1,6 @@
 #include "foundation/OperatorDispatcher.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

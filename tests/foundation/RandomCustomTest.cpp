@@ -1,6 +1,6 @@
 #include "foundation/RandomCustom.h"
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
 

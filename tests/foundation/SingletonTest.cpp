@@ -1,6 +1,6 @@
 #include "foundation/Singleton.h"
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/HolderSingleton.h"
 #include "foundation/SerializableSingleton.h"
 #include "foundation/SingletonHideInHierarchy.h"

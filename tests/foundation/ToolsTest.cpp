@@ -1,7 +1,7 @@
 #include "foundation/Tools.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -8,8 +8,8 @@
 
 #include "board/GamePlayConfig.h"
 #include "board/LevelManager.h"
-#include "engine/Engine.h"
-#include "engine/Random.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 
 using qb::HeadlessAutoplay;
 using qb::LevelManager;

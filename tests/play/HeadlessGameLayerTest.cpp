@@ -3,7 +3,7 @@
 
 #include "board/BubbleScore.h"
 #include "board/PropertyUtil.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "play/PlayFixture.h"
 #include "play/ShotLanding.h"
 

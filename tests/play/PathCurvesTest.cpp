@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "scene/actions/composite/VoSequence.h"
 #include "scene/actions/move/PelBezierTo.h"
 

@@ -7,7 +7,7 @@
 
 #include "board/GamePlayConfig.h"
 #include "board/fakes/BoardText.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "play/standin/HeadlessGameLayer.h"
 
 namespace qb::testing {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "NodeFixture.h"
-#include "engine/SkeletonData.h"
-#include "engine/SkeletonTemplate.h"
-#include "engine/Sprite.h"
+#include "engine/anim/ParticleSystemRenderer.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonTemplate.h"
+#include "engine/render/Sprite.h"
 #include "scene/AssetManager.h"
-#include "engine/ParticleSystemRenderer.h"
 #include "scene/CCMarrow.h"
 #include "scene/CCParticle.h"
 

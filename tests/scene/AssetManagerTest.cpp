@@ -7,8 +7,8 @@
 
 #include "NodeFixture.h"
 #include "TempResources.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 #include "scene/AssetManager.h"
 #include "scene/CCSprite.h"
 

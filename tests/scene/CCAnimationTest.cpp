@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "NodeFixture.h"
-#include "engine/AnimationClip.h"
-#include "engine/ClipPlayer.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipPlayer.h"
 #include "scene/CCAnimation.h"
 
 namespace scenetest {

@@ -7,7 +7,7 @@
 #include "NodeFixture.h"
 #include "SkeletonFixture.h"
 #include "TempResources.h"
-#include "engine/Skeleton.h"
+#include "engine/anim/Skeleton.h"
 #include "scene/AssetManager.h"
 #include "scene/CCMarrow.h"
 #include "scene/EventSoundHook.h"

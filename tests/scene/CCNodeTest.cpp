@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "NodeFixture.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scene/CCSprite.h"
 #include "scene/actions/move/VoMoveBy.h"
 

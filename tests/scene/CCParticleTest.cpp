@@ -4,7 +4,7 @@
 
 #include "NodeFixture.h"
 #include "TempResources.h"
-#include "engine/ParticleSystemRenderer.h"
+#include "engine/anim/ParticleSystemRenderer.h"
 #include "scene/AssetManager.h"
 #include "scene/CCParticle.h"
 

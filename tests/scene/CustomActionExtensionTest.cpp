@@ -2,8 +2,8 @@
 
 #include "DisplayFixture.h"
 #include "ManagerFixture.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Text.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "scene/actions/composite/VoRepeat.h"
 #include "scene/actions/composite/VoRepeatForever.h"
 #include "scene/actions/composite/VoSequence.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ManagerFixture.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "scene/CustomActionExtension.h"
 #include "scene/pelkit/EffectUtil.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ManagerFixture.h"
-#include "engine/Prefab.h"
+#include "engine/core/Prefab.h"
 #include "scene/CCNode.h"
 #include "scene/SceneComponents.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationClip.h"
-#include "engine/AudioClip.h"
-#include "engine/Prefab.h"
-#include "engine/Resources.h"
-#include "engine/SkeletonData.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Prefab.h"
+#include "engine/io/Resources.h"
 
 namespace scenetest {
 

@@ -4,9 +4,9 @@
 
 #include "NodeFixture.h"
 #include "TempResources.h"
-#include "engine/Localization.h"
-#include "engine/Localize.h"
-#include "engine/Text.h"
+#include "engine/io/Localization.h"
+#include "engine/ui/Localize.h"
+#include "engine/ui/Text.h"
 #include "scene/TextLabelExtend.h"
 
 namespace scenetest {

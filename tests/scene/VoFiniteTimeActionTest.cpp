@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ActionFixture.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "scene/actions/CustomActionEase.h"
 #include "scene/actions/CustomActionInstant.h"
 #include "scene/actions/VoDelayTime.h"

@@ -1,8 +1,8 @@
 #include "scene/actions/display/VoFontFadeTo.h"
 
 #include "DisplayFixture.h"
-#include "engine/Text.h"
-#include "engine/TextMesh.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 
 using namespace qb;
 using VoFontFadeToTest = scenetest::DisplayTest;

@@ -1,7 +1,7 @@
 #include "scene/actions/transform/VoRotateTo.h"
 
 #include "ActionFixture.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "scene/actions/transform/VoRotateToTest.h"
 
 using qb::VoRotateTo;

@@ -1,7 +1,7 @@
 #include "scene/actions/transform/VoScaleTo.h"
 
 #include "ActionFixture.h"
-#include "engine/ParticleSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "scene/actions/transform/VoScaleBy.h"
 #include "scene/actions/transform/VoScaleParticleTo.h"
 

@@ -1,7 +1,7 @@
 #include "scene/actions/composite/VoSpeed.h"
 
 #include "ActionFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "scene/actions/composite/VoRepeatForever.h"
 #include "scene/actions/move/VoMoveBy.h"
 

@@ -1,8 +1,8 @@
 #include "scene/actions/ui/VoUIAnchorPositionChangeTo.h"
 
 #include "ActionFixture.h"
-#include "engine/Camera.h"
-#include "engine/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "scene/actions/ui/PelCameraSizeChangeTo.h"
 #include "scene/actions/ui/VoUISizeChangeTo.h"
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "CellCode.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace qb::levelpack {
 

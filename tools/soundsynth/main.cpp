@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "engine/SoundSynth.h"
+#include "engine/audio/SoundSynth.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Skeleton.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace qb::PelKit {
 

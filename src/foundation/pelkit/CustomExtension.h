@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "foundation/pelkit/ThreadSafeRandom.h"
 
 namespace qb::PelKit {

@@ -1,6 +1,6 @@
 #include "foundation/pelkit/CustomJSONObject.h"
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "foundation/pelkit/CustomJSON.h"
 
 #include <fmt/format.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cctype>

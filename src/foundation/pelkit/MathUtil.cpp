@@ -1,6 +1,6 @@
 #include "foundation/pelkit/MathUtil.h"
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cmath>

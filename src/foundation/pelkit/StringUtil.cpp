@@ -1,6 +1,6 @@
 #include "foundation/pelkit/StringUtil.h"
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "foundation/Utf8.h"
 #include "foundation/pelkit/CustomJSON.h"
 

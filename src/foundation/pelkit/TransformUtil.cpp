@@ -1,6 +1,6 @@
 #include "foundation/pelkit/TransformUtil.h"
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 #include <span>
 #include <string_view>

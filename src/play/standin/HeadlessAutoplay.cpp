@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/GamePlayConfig.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "play/standin/HeadlessGameLayer.h"
 
 namespace qb {

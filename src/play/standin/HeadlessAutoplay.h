@@ -4,7 +4,7 @@
 
 #include "board/LevelMeta.h"
 #include "board/LevelType.h"
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace qb {
 

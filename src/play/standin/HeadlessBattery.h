@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "board/IBattery.h"
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace qb {
 

@@ -4,7 +4,7 @@
 
 #include "board/BubbleScore.h"
 #include "board/PropertyUtil.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "play/standin/HeadlessCover.h"
 #include "play/standin/HeadlessGameLayer.h"
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 namespace qb {
 

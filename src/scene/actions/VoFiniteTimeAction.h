@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "scene/actions/CustomAction.h"
 
 namespace qb {

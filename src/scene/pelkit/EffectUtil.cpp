@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "scene/actions/VoDelayTime.h"
 #include "scene/actions/ease/VoRateEase.h"
 #include "scene/actions/transform/VoScaleTo.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "scene/actions/VoFiniteTimeAction.h"
 #include "scene/actions/composite/VoRepeatForever.h"
 #include "scene/actions/composite/VoSequence.h"

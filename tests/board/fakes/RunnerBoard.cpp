@@ -3,7 +3,7 @@
 #include "board/DestroyItemLogic.h"
 #include "board/FallingItemLogic.h"
 #include "board/fakes/BoardText.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "scene/CustomActionManager.h"
 
 namespace qb::testing {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "board/fakes/PlayBoard.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "scene/CCNode.h"
 
 namespace qb::testing {

@@ -4,13 +4,13 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Engine.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Skeleton.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/pelkit/CustomExtension.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "foundation/pelkit/TransformUtil.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 

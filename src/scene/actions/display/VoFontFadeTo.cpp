@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/Text.h"
-#include "engine/TextMesh.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 
 namespace qb {
 

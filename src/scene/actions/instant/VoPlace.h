@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "scene/actions/CustomActionInstant.h"
 
 namespace qb {

@@ -1,6 +1,6 @@
 #include "scene/actions/instant/VoShow.h"
 
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "scene/actions/instant/VoHide.h"
 
 namespace qb {

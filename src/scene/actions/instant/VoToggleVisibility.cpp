@@ -1,6 +1,6 @@
 #include "scene/actions/instant/VoToggleVisibility.h"
 
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 namespace qb {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace qb::detail {
 

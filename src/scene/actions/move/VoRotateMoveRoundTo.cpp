@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace qb {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "scene/actions/ClockProgress.h"
 
 namespace qb {

@@ -1,6 +1,6 @@
 #include "scene/actions/ui/PelCameraSizeChangeTo.h"
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 
 namespace qb {
 

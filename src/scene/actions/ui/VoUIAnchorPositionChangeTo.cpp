@@ -1,6 +1,6 @@
 #include "scene/actions/ui/VoUIAnchorPositionChangeTo.h"
 
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace qb {
 

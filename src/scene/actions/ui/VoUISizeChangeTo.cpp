@@ -1,6 +1,6 @@
 #include "scene/actions/ui/VoUISizeChangeTo.h"
 
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace qb {
 

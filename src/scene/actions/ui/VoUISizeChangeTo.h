@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "scene/actions/VoFiniteTimeAction.h"
 
 namespace engine {

@@ -1,0 +1,114 @@
+#include "engine/io/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+std::vector<fs::path>& RootList() {
+  static std::vector<fs::path> roots = Resources::DefaultRoots();
+  return roots;
+}
+
+// Finds "<root>/<folder>/<stem>.*" in the first root that has it; the first match in sorted
+// file-name order wins, so the result is stable.
+std::optional<fs::path> Locate(std::string_view path, std::string_view wantedExtension = {}) {
+  std::string normal = Resources::NormalisePath(path);
+  if (normal.empty() || normal.find("..") != std::string::npos) return std::nullopt;
+  fs::path relative(normal);
+  std::string stem = relative.filename().string();
+  for (const fs::path& root : RootList()) {
+    fs::path folder = root / relative.parent_path();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) continue;
+    std::vector<fs::path> matches;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+      if (!entry.is_regular_file(ec)) continue;
+      const fs::path& file = entry.path();
+      if (file.stem().string() != stem) continue;
+      if (!wantedExtension.empty() && file.extension().string() != wantedExtension) continue;
+      matches.push_back(file);
+    }
+    if (!matches.empty()) {
+      std::sort(matches.begin(), matches.end());
+      return matches.front();
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+std::string Resources::NormalisePath(std::string_view path) {
+  std::string out(path);
+  std::replace(out.begin(), out.end(), '\\', '/');
+  while (!out.empty() && out.front() == '/') out.erase(out.begin());
+  while (!out.empty() && out.back() == '/') out.pop_back();
+  return out;
+}
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {
+  auto file = Locate(path);
+  if (!file) return std::nullopt;
+  return ReadFile(*file);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  auto bytes = LoadBytes(path);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+  auto file = Locate(path, ".json");
+  if (!file) return std::nullopt;
+  auto bytes = ReadFile(*file);
+  if (!bytes) return std::nullopt;
+  nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  if (doc.is_discarded()) {
+    Log::Error("Resources: \"{}\" is not valid JSON", file->string());
+    return std::nullopt;
+  }
+  return doc;
+}
+
+bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }
+
+std::vector<std::string> Resources::List(std::string_view folder) {
+  std::string normal = NormalisePath(folder);
+  std::set<std::string> found;
+  for (const fs::path& root : RootList()) {
+    fs::path dir = root / normal;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) continue;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      if (ec) break;
+      if (!it->is_regular_file(ec)) continue;
+      fs::path rel = fs::relative(it->path(), root, ec);
+      rel.replace_extension();
+      found.insert(rel.generic_string());
+    }
+  }
+  return {found.begin(), found.end()};
+}
+
+const std::vector<fs::path>& Resources::Roots() { return RootList(); }
+
+void Resources::SetRoots(std::vector<fs::path> roots) { RootList() = std::move(roots); }
+
+std::vector<fs::path> Resources::DefaultRoots() { return {fs::path(QB_GENERATED_DIR), fs::path(QB_ASSETS_DIR)}; }
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+// One frame as a backend draws it: commands in drawing order over shared vertex and index
+// arrays, all in target pixels (origin at the top-left, y down). The engine does the sorting
+// and the geometry; a backend only rasterises.
+struct RenderVertex {
+  Vec2 position;
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  Vec2 uv;
+};
+
+// Text a backend rasterises into a texture: white glyphs, tinted by the vertex colours.
+struct TextImage {
+  std::string text;
+  int pixelSize = 0;
+  TextAlignment alignment = TextAlignment::Left;
+};
+
+struct DrawCommand {
+  enum class Kind { Clear, Quad, Triangles };
+  Kind kind = Kind::Quad;
+  Color clearColor;                 // Clear
+  const Bitmap* texture = nullptr;  // none: untextured (or text)
+  int text = -1;                    // >= 0: textured with texts[text]
+  // Quad: vertices[first .. first + 3], corners bottom-left, top-left, top-right, bottom-right
+  // of the picture. Triangles: indices[first .. first + count) into vertices.
+  uint32_t first = 0, count = 0;
+};
+
+struct RenderFrame {
+  int width = 0, height = 0;
+  std::vector<DrawCommand> commands;
+  std::vector<RenderVertex> vertices;
+  std::vector<int> indices;
+  std::vector<TextImage> texts;
+
+  void Clear(int w, int h) {
+    width = w;
+    height = h;
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    texts.clear();
+  }
+};
+
+}  // namespace engine

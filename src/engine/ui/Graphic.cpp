@@ -1,0 +1,24 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/io/JsonMath.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+
+void Graphic::Awake() {
+  if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
+}
+
+void Graphic::Deserialize(const Fields& fields) {
+  fields.Read("color", color_);
+  fields.Read("raycastTarget", raycastTarget_);
+}
+
+}  // namespace engine

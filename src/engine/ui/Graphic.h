@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/render/DrawContext.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class RectTransform;
+
+// Base of what a canvas draws: a colour, a raycast-target flag for pointer tests and a
+// rectangle (a RectTransform is added with the graphic when missing). It draws only under a
+// canvas, in hierarchy order, with the alpha of the canvas groups above it.
+class Graphic : public Component {
+ public:
+  Color color() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  bool raycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+
+  RectTransform* rectTransform() const;
+  // The nearest canvas above (or on) the object; nullptr outside a canvas.
+  Canvas* canvas() const;
+
+  // A filter on pointer tests inside the rectangle: false lets the point through to what lies
+  // beneath (a hole in a mask).
+  virtual bool IsRaycastLocationValid(Vec2 /*screenPoint*/, const Camera* /*eventCamera*/) const { return true; }
+  // Adds the graphic's geometry, its colour's alpha multiplied by groupAlpha.
+  virtual void DrawGraphic(DrawContext& context, float groupAlpha) const = 0;
+
+  // Fields: "color", "raycastTarget".
+  void Deserialize(const Fields& fields) override;
+
+ protected:
+  void Awake() override;
+  Color ColorWithAlpha(float groupAlpha) const { return {color_.r, color_.g, color_.b, color_.a * groupAlpha}; }
+
+ private:
+  Color color_ = Color::White();
+  bool raycastTarget_ = true;
+};
+
+}  // namespace engine

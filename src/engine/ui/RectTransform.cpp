@@ -1,0 +1,143 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/io/JsonMath.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+namespace {
+Vec2 Scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+}  // namespace
+
+Rect RectTransform::ParentRect() const {
+  Transform* parent = transform()->parent();
+  RectTransform* rt = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  return rt ? rt->rect() : Rect{};
+}
+
+Vec2 RectTransform::AnchorReference(Rect parent) const {
+  return parent.min() + Scale(parent.size(), anchorMin_ + Scale(anchorMax_ - anchorMin_, pivot_));
+}
+
+Rect RectTransform::rect() const {
+  Vec2 size = Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::Sync() const {
+  Rect parentRect = ParentRect();
+  const void* parent = transform()->parent();
+  if (!laidOut_ || parent != laidOutUnder_) {
+    // A new parent: the object keeps where it is and is laid out against it from now on.
+    laidOut_ = true;
+    laidOutUnder_ = parent;
+    laidOutIn_ = parentRect;
+    return;
+  }
+  if (parentRect == laidOutIn_) return;
+  Vec3 local = transform()->localPosition();
+  Vec2 anchored = local.xy() - AnchorReference(laidOutIn_);
+  Vec2 moved = AnchorReference(parentRect) + anchored;
+  transform()->SetLocalPosition({moved.x, moved.y, local.z});
+  laidOutIn_ = parentRect;
+}
+
+void RectTransform::Awake() { Sync(); }
+
+Vec2 RectTransform::anchoredPosition() const {
+  Sync();
+  return transform()->localPosition().xy() - AnchorReference(ParentRect());
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+  Sync();
+  Vec3 local = transform()->localPosition();
+  Vec2 p = AnchorReference(ParentRect()) + position;
+  transform()->SetLocalPosition({p.x, p.y, local.z});
+}
+
+Vec3 RectTransform::anchoredPosition3D() const {
+  Vec2 p = anchoredPosition();
+  return {p.x, p.y, transform()->localPosition().z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vec3 position) {
+  SetAnchoredPosition(position.xy());
+  Vec3 local = transform()->localPosition();
+  transform()->SetLocalPosition({local.x, local.y, position.z});
+}
+
+void RectTransform::SetAnchorMin(Vec2 anchor) {
+  Vec2 kept = anchoredPosition();
+  anchorMin_ = anchor;
+  SetAnchoredPosition(kept);
+}
+
+void RectTransform::SetAnchorMax(Vec2 anchor) {
+  Vec2 kept = anchoredPosition();
+  anchorMax_ = anchor;
+  SetAnchoredPosition(kept);
+}
+
+void RectTransform::SetPivot(Vec2 pivot) {
+  Vec2 kept = anchoredPosition();
+  pivot_ = pivot;
+  SetAnchoredPosition(kept);
+}
+
+Vec2 RectTransform::offsetMin() const { return anchoredPosition() - Scale(sizeDelta_, pivot_); }
+Vec2 RectTransform::offsetMax() const { return anchoredPosition() + Scale(sizeDelta_, Vec2{1, 1} - pivot_); }
+
+void RectTransform::SetOffsetMin(Vec2 offset) {
+  Vec2 change = offset - offsetMin();
+  Vec2 anchored = anchoredPosition();
+  sizeDelta_ -= change;
+  SetAnchoredPosition(anchored + Scale(change, Vec2{1, 1} - pivot_));
+}
+
+void RectTransform::SetOffsetMax(Vec2 offset) {
+  Vec2 change = offset - offsetMax();
+  Vec2 anchored = anchoredPosition();
+  sizeDelta_ += change;
+  SetAnchoredPosition(anchored + Scale(change, pivot_));
+}
+
+void RectTransform::GetWorldCorners(Vec3 (&corners)[4]) const {
+  Sync();
+  MapCorners(transform()->LocalToWorldMatrix(), rect(), corners);
+}
+
+bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, const Camera* camera, Vec2& local) const {
+  Sync();
+  Vec3 here = transform()->position();
+  Vec3 world;
+  if (!camera) {
+    world = {screen.x, screen.y, here.z};
+  } else {
+    Vec3 forward = camera->transform()->TransformDirection({0, 0, 1});
+    float distance = Vec3::Dot(here - camera->transform()->position(), forward);
+    world = camera->ScreenToWorldPoint({screen.x, screen.y, distance});
+  }
+  Vec3 p = transform()->InverseTransformPoint(world);
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  local = p.xy();
+  return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen, const Camera* camera) const {
+  Vec2 local;
+  return ScreenPointToLocalPoint(screen, camera, local) && rect().Contains(local);
+}
+
+void RectTransform::Deserialize(const Fields& fields) {
+  fields.Read("anchorMin", anchorMin_);
+  fields.Read("anchorMax", anchorMax_);
+  fields.Read("pivot", pivot_);
+  fields.Read("sizeDelta", sizeDelta_);
+  Vec2 anchored;
+  if (fields.Read("anchoredPosition", anchored)) SetAnchoredPosition(anchored);
+}
+
+}  // namespace engine

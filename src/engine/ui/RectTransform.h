@@ -1,0 +1,68 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Camera;
+
+// The layout rectangle of a UI object, added beside its Transform. Its rectangle follows the
+// parent's rectangle through anchors (normalised points of the parent's rectangle), a pivot
+// (normalised point of its own rectangle that sits at the object's local position) and a size
+// delta (its size beyond the anchors' span). The transform's local position is the truth: the
+// anchored position is read from it, and when the parent's rectangle changes size the local
+// position moves so that the anchored position is kept. Canvas units: one world unit is 100.
+class RectTransform : public Component {
+ public:
+  Vec2 anchorMin() const { return anchorMin_; }
+  void SetAnchorMin(Vec2 anchor);
+  Vec2 anchorMax() const { return anchorMax_; }
+  void SetAnchorMax(Vec2 anchor);
+  Vec2 pivot() const { return pivot_; }
+  // Anchors and pivot change with the anchored position kept.
+  void SetPivot(Vec2 pivot);
+  Vec2 sizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vec2 size) { sizeDelta_ = size; }
+
+  // The pivot's position relative to the anchors' reference point.
+  Vec2 anchoredPosition() const;
+  void SetAnchoredPosition(Vec2 position);
+  Vec3 anchoredPosition3D() const;
+  void SetAnchoredPosition3D(Vec3 position);
+  // The lower-left and upper-right corners relative to the anchors.
+  Vec2 offsetMin() const;
+  Vec2 offsetMax() const;
+  void SetOffsetMin(Vec2 offset);
+  void SetOffsetMax(Vec2 offset);
+
+  // The rectangle in its own local space (the pivot at the origin).
+  Rect rect() const;
+  // The corners in world space: bottom-left, top-left, top-right, bottom-right.
+  void GetWorldCorners(Vec3 (&corners)[4]) const;
+  // A screen point taken onto the rectangle's plane, in its local space; camera none means an
+  // overlay canvas (world is screen pixels). False when the point cannot be taken there.
+  bool ScreenPointToLocalPoint(Vec2 screen, const Camera* camera, Vec2& local) const;
+  bool ContainsScreenPoint(Vec2 screen, const Camera* camera) const;
+
+  // Re-applies the anchoring after a change of the parent's rectangle (drawing and hit tests do
+  // this top-down every frame; reading values does it too).
+  void Sync() const;
+
+  // Fields: "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta".
+  void Deserialize(const Fields& fields) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  Rect ParentRect() const;
+  Vec2 AnchorReference(Rect parent) const;
+
+  Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, sizeDelta_{100, 100};
+  // The parent rectangle the local position was last laid out against.
+  mutable Rect laidOutIn_;
+  mutable const void* laidOutUnder_ = nullptr;
+  mutable bool laidOut_ = false;
+};
+
+}  // namespace engine
