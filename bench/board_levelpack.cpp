@@ -1,8 +1,8 @@
 // Reading the shipped normal pack: its index at start-up, and one deep level when it is played.
 #include <benchmark/benchmark.h>
 
-#include "board/LevelLoad.h"
-#include "board/LevelModel.h"
+#include "board/model/LevelModel.h"
+#include "board/pack/LevelLoad.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 

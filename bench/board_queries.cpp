@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "board/LevelMeta.h"
-#include "board/LevelModel.h"
+#include "board/model/LevelMeta.h"
+#include "board/model/LevelModel.h"
 
 namespace {
 // `rows` full rows of one colour, so the match group is the whole board.

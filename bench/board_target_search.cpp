@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "board/LevelMeta.h"
-#include "board/LevelModel.h"
-#include "board/ProduceBubbleAI.h"
+#include "board/chooser/ProduceBubbleAI.h"
 #include "board/fakes/AimedGameLayer.h"
+#include "board/model/LevelMeta.h"
+#include "board/model/LevelModel.h"
 
 namespace {
 using qb::BallType;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "board/LevelManager.h"
+#include "board/pack/LevelManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "play/standin/HeadlessAutoplay.h"

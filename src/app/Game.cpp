@@ -4,7 +4,7 @@
 #include <iostream>
 #include <memory>
 
-#include "board/LevelManager.h"
+#include "board/pack/LevelManager.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -1,9 +1,9 @@
 #include "play/LauncherColours.h"
 
-#include "board/IBubble.h"
-#include "board/IGameLayer.h"
-#include "board/LevelModel.h"
-#include "board/PropertyUtil.h"
+#include "board/model/LevelModel.h"
+#include "board/model/PropertyUtil.h"
+#include "board/seams/IBubble.h"
+#include "board/seams/IGameLayer.h"
 #include "play/LayerQueries.h"
 
 namespace qb {

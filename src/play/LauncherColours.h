@@ -1,5 +1,5 @@
 #pragma once
-#include "board/BallType.h"
+#include "board/model/BallType.h"
 
 namespace qb {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "board/LevelModel.h"
-#include "board/PropertyUtil.h"
+#include "board/model/LevelModel.h"
+#include "board/model/PropertyUtil.h"
 #include "foundation/HashSet.h"
 
 namespace qb {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/BallType.h"
-#include "board/IGameLayer.h"
-#include "board/IntCoord.h"
-#include "board/LevelModel.h"
+#include "board/model/BallType.h"
+#include "board/model/IntCoord.h"
+#include "board/model/LevelModel.h"
+#include "board/seams/IGameLayer.h"
 
 namespace qb {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "board/GamePlayConfig.h"
-#include "board/GamePlayLogic.h"
-#include "board/IBubble.h"
-#include "board/IGameLayer.h"
-#include "board/LevelModel.h"
-#include "board/PropertyUtil.h"
+#include "board/model/LevelModel.h"
+#include "board/model/PropertyUtil.h"
+#include "board/rules/GamePlayConfig.h"
+#include "board/rules/GamePlayLogic.h"
+#include "board/seams/IBubble.h"
+#include "board/seams/IGameLayer.h"
 
 namespace qb {
 

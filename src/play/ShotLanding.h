@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "board/BallType.h"
-#include "board/IntCoord.h"
+#include "board/model/BallType.h"
+#include "board/model/IntCoord.h"
 #include "engine/core/Math.h"
 
 namespace qb {

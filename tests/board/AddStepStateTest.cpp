@@ -1,4 +1,4 @@
-#include "board/AddStepState.h"
+#include "board/stable/AddStepState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "board/AimPath.h"
+#include "board/aim/AimPath.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "board/LevelModel.h"
 #include "board/fakes/BoardText.h"
+#include "board/model/LevelModel.h"
 
 using engine::Vec2;
 using qb::AimPath;

@@ -1,4 +1,4 @@
-#include "board/ArcheryState.h"
+#include "board/stable/ArcheryState.h"
 
 #include <gtest/gtest.h>
 

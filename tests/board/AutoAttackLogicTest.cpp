@@ -1,6 +1,6 @@
 // The auto attack over boards aimed at through the real aim path, the real shot search and the
 // recording play layer's touch handlers.
-#include "board/AutoAttackLogic.h"
+#include "board/chooser/AutoAttackLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 
 #include <fmt/format.h>
 
-#include "board/fakes/FakeStableStateMachine.h"
-#include "board/GamePlayConfig.h"
-#include "board/ProduceBubbleAI.h"
-#include "board/StateMachine.h"
+#include "board/chooser/ProduceBubbleAI.h"
 #include "board/fakes/AimedGameLayer.h"
 #include "board/fakes/BoardText.h"
+#include "board/fakes/FakeStableStateMachine.h"
+#include "board/rules/GamePlayConfig.h"
+#include "board/turn/StateMachine.h"
 
 using qb::AutoAttackLogic;
 using qb::BallType;

@@ -1,8 +1,8 @@
-#include "board/BoardGeometry.h"
+#include "board/aim/BoardGeometry.h"
 
 #include <gtest/gtest.h>
 
-#include "board/LevelMeta.h"
+#include "board/model/LevelMeta.h"
 
 using qb::BoardGeometry;
 using qb::BoardScreen;

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "board/LevelModel.h"
-#include "board/StableStateMachine.h"
 #include "board/fakes/FakeGameLayer.h"
+#include "board/model/LevelModel.h"
+#include "board/stable/StableStateMachine.h"
 #include "engine/core/Engine.h"
 
 namespace qb::testing {

@@ -1,9 +1,9 @@
-#include "board/ChompyState.h"
+#include "board/stable/ChompyState.h"
 
 #include <gtest/gtest.h>
 
 #include "board/ChainFixture.h"
-#include "board/GamePlayLogic.h"
+#include "board/rules/GamePlayLogic.h"
 
 using namespace qb;
 using qb::testing::ChainTest;

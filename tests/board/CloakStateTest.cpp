@@ -1,4 +1,4 @@
-#include "board/CloakState.h"
+#include "board/stable/CloakState.h"
 
 #include <gtest/gtest.h>
 

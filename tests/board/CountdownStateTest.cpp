@@ -1,4 +1,4 @@
-#include "board/CountdownState.h"
+#include "board/stable/CountdownState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // DestroyItemLogic: the removal runner's frame, and a whole shot played through both runners.
-#include "board/DestroyItemLogic.h"
+#include "board/runners/DestroyItemLogic.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "board/BubbleScore.h"
 #include "board/fakes/RunnerTest.h"
+#include "board/rules/BubbleScore.h"
 
 using namespace qb;
 using namespace qb::testing;

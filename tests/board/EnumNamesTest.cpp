@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "board/BallType.h"
-#include "board/Property.h"
+#include "board/model/BallType.h"
+#include "board/model/Property.h"
 
 using qb::BallType;
 using qb::Property;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "board/FallingItemLogic.h"
 #include "board/fakes/BoardText.h"
 #include "board/fakes/RunnerTest.h"
+#include "board/runners/FallingItemLogic.h"
 #include "engine/core/Random.h"
 
 using namespace qb;

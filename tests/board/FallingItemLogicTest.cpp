@@ -1,5 +1,5 @@
 // FallingItemLogic: detached groups found over the whole board, their drops and the falling list.
-#include "board/FallingItemLogic.h"
+#include "board/runners/FallingItemLogic.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "board/FlipState.h"
+#include "board/stable/FlipState.h"
 
 #include <gtest/gtest.h>
 

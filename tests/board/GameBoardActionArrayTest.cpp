@@ -1,4 +1,4 @@
-#include "board/GameBoardActionArray.h"
+#include "board/rules/GameBoardActionArray.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "board/GameBoardActionDataSet.h"
+#include "board/rules/GameBoardActionDataSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "board/GamePlayConfig.h"
+#include "board/rules/GamePlayConfig.h"
 
 #include <gtest/gtest.h>
 

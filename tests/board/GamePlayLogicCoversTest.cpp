@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "board/GamePlayLogic.h"
 #include "board/fakes/BoardText.h"
 #include "board/fakes/PlayBoard.h"
+#include "board/rules/GamePlayLogic.h"
 
 using qb::BallDeleteType;
 using qb::BallType;

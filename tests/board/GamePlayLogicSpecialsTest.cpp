@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "board/GamePlayLogic.h"
-#include "board/PropertyUtil.h"
 #include "board/fakes/BoardText.h"
 #include "board/fakes/PlayBoard.h"
+#include "board/model/PropertyUtil.h"
+#include "board/rules/GamePlayLogic.h"
 
 using qb::BallDeleteType;
 using qb::BallType;

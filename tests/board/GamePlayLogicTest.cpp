@@ -1,11 +1,11 @@
-#include "board/GamePlayLogic.h"
+#include "board/rules/GamePlayLogic.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "board/BubbleScore.h"
 #include "board/fakes/BoardText.h"
 #include "board/fakes/PlayBoard.h"
+#include "board/rules/BubbleScore.h"
 
 using qb::BallDeleteType;
 using qb::BallType;

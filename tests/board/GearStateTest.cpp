@@ -1,4 +1,4 @@
-#include "board/GearState.h"
+#include "board/stable/GearState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "board/GoldFlyState.h"
+#include "board/stable/GoldFlyState.h"
 
 #include <gtest/gtest.h>
 
-#include "board/GameSortingLayers.h"
 #include "board/ChainFixture.h"
+#include "board/seams/GameSortingLayers.h"
 #include "scene/CCNode.h"
 
 using namespace qb;

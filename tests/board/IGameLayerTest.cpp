@@ -1,10 +1,10 @@
-#include "board/IGameLayer.h"
+#include "board/seams/IGameLayer.h"
 
 #include <gtest/gtest.h>
 
-#include "board/GamePlayConfig.h"
 #include "board/fakes/BoardText.h"
 #include "board/fakes/FakeGameLayer.h"
+#include "board/rules/GamePlayConfig.h"
 
 using qb::BallType;
 using qb::IntCoord;

@@ -1,10 +1,10 @@
-#include "board/ITileNode.h"
+#include "board/seams/ITileNode.h"
 
 #include <gtest/gtest.h>
 
+#include "board/fakes/BoardText.h"
 #include "board/fakes/FakeBubble.h"
 #include "board/fakes/FakeGameLayer.h"
-#include "board/fakes/BoardText.h"
 
 using qb::BallDeleteType;
 using qb::BallType;

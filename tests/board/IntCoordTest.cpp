@@ -1,4 +1,4 @@
-#include "board/IntCoord.h"
+#include "board/model/IntCoord.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "LevelCheck.h"
-#include "board/LevelModel.h"
-#include "board/PropertyUtil.h"
+#include "board/model/LevelModel.h"
+#include "board/model/PropertyUtil.h"
 
 using qb::LevelMeta;
 using qb::levelpack::LevelGenerator;

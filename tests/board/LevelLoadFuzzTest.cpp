@@ -7,8 +7,8 @@
 #include "ByteWriter.h"
 #include "LevelGenerator.h"
 #include "PackWriter.h"
-#include "board/LevelLoad.h"
-#include "board/LevelModel.h"
+#include "board/model/LevelModel.h"
+#include "board/pack/LevelLoad.h"
 #include "engine/core/Log.h"
 
 using qb::levelpack::ByteWriter;

@@ -1,9 +1,9 @@
-#include "board/LevelLoad.h"
+#include "board/pack/LevelLoad.h"
 
 #include <gtest/gtest.h>
 
 #include "ByteWriter.h"
-#include "board/AttributeWord.h"
+#include "board/pack/AttributeWord.h"
 #include "engine/core/Log.h"
 
 using qb::BallType;

@@ -1,4 +1,4 @@
-#include "board/LevelManager.h"
+#include "board/pack/LevelManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/LevelModel.h"
 #include "board/fakes/BoardText.h"
+#include "board/model/LevelModel.h"
 #include "engine/core/Random.h"
 
 using qb::BallType;

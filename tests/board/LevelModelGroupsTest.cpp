@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "board/LevelModel.h"
 #include "board/fakes/BoardText.h"
+#include "board/model/LevelModel.h"
 #include "engine/core/Log.h"
 
 using qb::BallType;

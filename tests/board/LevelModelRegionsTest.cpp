@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/LevelModel.h"
 #include "board/fakes/BoardText.h"
+#include "board/model/LevelModel.h"
 
 using qb::BallAlignement;
 using qb::BallType;

@@ -1,4 +1,4 @@
-#include "board/LevelModel.h"
+#include "board/model/LevelModel.h"
 
 #include <gtest/gtest.h>
 

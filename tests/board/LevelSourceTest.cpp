@@ -8,7 +8,7 @@
 #include "PackBuilder.h"
 #include "PackDump.h"
 #include "PackWriter.h"
-#include "board/LevelLoad.h"
+#include "board/pack/LevelLoad.h"
 
 using qb::levelpack::LevelCheck;
 using qb::levelpack::LevelSource;

@@ -1,4 +1,4 @@
-#include "board/ModelAimLine.h"
+#include "board/aim/ModelAimLine.h"
 
 #include <gtest/gtest.h>
 

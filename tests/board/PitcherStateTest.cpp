@@ -1,11 +1,11 @@
-#include "board/PitcherState.h"
+#include "board/stable/PitcherState.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "board/GameSortingLayers.h"
 #include "board/ChainFixture.h"
+#include "board/seams/GameSortingLayers.h"
 #include "scene/AssetManager.h"
 #include "scene/CCMarrow.h"
 #include "scene/CCNode.h"

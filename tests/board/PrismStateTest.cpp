@@ -1,4 +1,4 @@
-#include "board/PrismState.h"
+#include "board/stable/PrismState.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "board/GamePlayConfig.h"
-#include "board/ProduceBubbleAI.h"
+#include "board/chooser/ProduceBubbleAI.h"
 #include "board/fakes/AimedGameLayer.h"
 #include "board/fakes/BoardText.h"
+#include "board/rules/GamePlayConfig.h"
 
 using qb::BallType;
 using qb::HashSet;

@@ -1,5 +1,5 @@
 // The next-colour chooser over boards aimed at through the real aim path and landing snap.
-#include "board/ProduceBubbleAI.h"
+#include "board/chooser/ProduceBubbleAI.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <numeric>
 #include <optional>
 
-#include "board/LevelManager.h"
-#include "board/LevelModel.h"
-#include "board/PropertyUtil.h"
+#include "board/model/LevelModel.h"
+#include "board/model/PropertyUtil.h"
+#include "board/pack/LevelManager.h"
 #include "engine/io/Resources.h"
 
 using qb::IntCoord;

@@ -1,11 +1,11 @@
-#include "board/StateMachine.h"
+#include "board/turn/StateMachine.h"
 
 #include <gtest/gtest.h>
 
-#include "board/GamePlayConfig.h"
 #include "board/fakes/BoardText.h"
 #include "board/fakes/FakeGameLayer.h"
 #include "board/fakes/FakeStableStateMachine.h"
+#include "board/rules/GamePlayConfig.h"
 
 using qb::GameState;
 using qb::StateMachine;

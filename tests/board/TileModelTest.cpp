@@ -1,8 +1,8 @@
-#include "board/TileModel.h"
+#include "board/model/TileModel.h"
 
 #include <gtest/gtest.h>
 
-#include "board/PropertyUtil.h"
+#include "board/model/PropertyUtil.h"
 
 using qb::BallAlignement;
 using qb::BallType;

@@ -1,9 +1,9 @@
-#include "board/TornadoState.h"
+#include "board/stable/TornadoState.h"
 
 #include <gtest/gtest.h>
 
-#include "board/PropertyUtil.h"
 #include "board/ChainFixture.h"
+#include "board/model/PropertyUtil.h"
 
 using namespace qb;
 using qb::testing::ChainTest;

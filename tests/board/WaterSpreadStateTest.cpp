@@ -1,4 +1,4 @@
-#include "board/WaterSpreadState.h"
+#include "board/stable/WaterSpreadState.h"
 
 #include <gtest/gtest.h>
 

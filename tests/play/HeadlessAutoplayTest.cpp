@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "board/GamePlayConfig.h"
-#include "board/LevelManager.h"
+#include "board/pack/LevelManager.h"
+#include "board/rules/GamePlayConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 

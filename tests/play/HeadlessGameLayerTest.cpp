@@ -1,8 +1,8 @@
 // The headless play layer playing small levels through the auto attack, frame by frame.
 #include "play/standin/HeadlessGameLayer.h"
 
-#include "board/BubbleScore.h"
-#include "board/PropertyUtil.h"
+#include "board/model/PropertyUtil.h"
+#include "board/rules/BubbleScore.h"
 #include "engine/core/Time.h"
 #include "play/PlayFixture.h"
 #include "play/ShotLanding.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
-#include "board/GamePlayConfig.h"
 #include "board/fakes/BoardText.h"
+#include "board/rules/GamePlayConfig.h"
 #include "engine/core/Engine.h"
 #include "play/standin/HeadlessGameLayer.h"
 

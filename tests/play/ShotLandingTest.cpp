@@ -2,7 +2,7 @@
 // are handed.
 #include "play/ShotLanding.h"
 
-#include "board/BubbleScore.h"
+#include "board/rules/BubbleScore.h"
 #include "play/PlayFixture.h"
 
 using qb::BallType;

@@ -1,6 +1,6 @@
 #pragma once
-#include "board/IntCoord.h"
-#include "board/LevelMeta.h"
+#include "board/model/IntCoord.h"
+#include "board/model/LevelMeta.h"
 
 namespace qb::levelpack {
 

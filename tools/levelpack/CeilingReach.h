@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "board/IntCoord.h"
+#include "board/model/IntCoord.h"
 
 namespace qb::levelpack {
 

@@ -4,8 +4,8 @@
 
 #include <charconv>
 
-#include "board/BallType.h"
-#include "board/PropertyUtil.h"
+#include "board/model/BallType.h"
+#include "board/model/PropertyUtil.h"
 
 namespace qb::levelpack {
 

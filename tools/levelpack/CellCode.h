@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/Property.h"
+#include "board/model/Property.h"
 
 namespace qb::levelpack {
 

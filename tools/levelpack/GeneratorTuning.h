@@ -2,8 +2,8 @@
 #include <array>
 #include <string_view>
 
-#include "board/BallType.h"
-#include "board/Property.h"
+#include "board/model/BallType.h"
+#include "board/model/Property.h"
 
 namespace qb::levelpack {
 

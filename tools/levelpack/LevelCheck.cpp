@@ -6,9 +6,9 @@
 
 #include "BoardShape.h"
 #include "CeilingReach.h"
-#include "board/BallType.h"
-#include "board/IntCoord.h"
-#include "board/PropertyUtil.h"
+#include "board/model/BallType.h"
+#include "board/model/IntCoord.h"
+#include "board/model/PropertyUtil.h"
 
 namespace qb::levelpack {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "board/LevelMeta.h"
+#include "board/model/LevelMeta.h"
 
 namespace qb::levelpack {
 

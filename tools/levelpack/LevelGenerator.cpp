@@ -7,10 +7,10 @@
 
 #include "BoardShape.h"
 #include "CeilingReach.h"
-#include "board/BubbleScore.h"
-#include "board/GamePlayConfig.h"
-#include "board/IntCoord.h"
-#include "board/PropertyUtil.h"
+#include "board/model/IntCoord.h"
+#include "board/model/PropertyUtil.h"
+#include "board/rules/BubbleScore.h"
+#include "board/rules/GamePlayConfig.h"
 
 namespace qb::levelpack {
 

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "GeneratorTuning.h"
-#include "board/LevelMeta.h"
+#include "board/model/LevelMeta.h"
 
 namespace qb::levelpack {
 

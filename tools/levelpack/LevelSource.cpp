@@ -8,7 +8,7 @@
 
 #include "BoardShape.h"
 #include "CellCode.h"
-#include "board/BallType.h"
+#include "board/model/BallType.h"
 #include "foundation/pelkit/FileUtil.h"
 
 namespace qb::levelpack {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/LevelMeta.h"
+#include "board/model/LevelMeta.h"
 
 namespace qb::levelpack {
 

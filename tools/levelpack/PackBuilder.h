@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "LevelSource.h"
-#include "board/LevelMeta.h"
+#include "board/model/LevelMeta.h"
 
 namespace qb::levelpack {
 

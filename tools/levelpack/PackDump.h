@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "board/LevelLoad.h"
+#include "board/pack/LevelLoad.h"
 
 namespace qb::levelpack {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "ByteWriter.h"
-#include "board/AttributeWord.h"
+#include "board/pack/AttributeWord.h"
 
 namespace qb::levelpack {
 

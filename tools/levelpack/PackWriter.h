@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/LevelMeta.h"
+#include "board/model/LevelMeta.h"
 
 namespace qb::levelpack {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/GamePlayConfig.h"
+#include "board/rules/GamePlayConfig.h"
 #include "engine/core/Engine.h"
 #include "play/standin/HeadlessGameLayer.h"
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "board/LevelMeta.h"
-#include "board/LevelType.h"
+#include "board/model/LevelMeta.h"
+#include "board/model/LevelType.h"
 #include "engine/core/Object.h"
 
 namespace qb {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/PropertyUtil.h"
+#include "board/model/PropertyUtil.h"
 #include "play/LauncherColours.h"
 #include "play/standin/HeadlessBubble.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "board/IBattery.h"
+#include "board/seams/IBattery.h"
 #include "engine/core/Object.h"
 
 namespace qb {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "board/BubbleScore.h"
-#include "board/PropertyUtil.h"
+#include "board/model/PropertyUtil.h"
+#include "board/rules/BubbleScore.h"
 #include "engine/core/GameObject.h"
 #include "play/standin/HeadlessCover.h"
 #include "play/standin/HeadlessGameLayer.h"

@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/IBubble.h"
+#include "board/seams/IBubble.h"
 #include "play/standin/HeadlessTileNode.h"
 
 namespace qb {

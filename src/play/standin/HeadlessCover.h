@@ -1,5 +1,5 @@
 #pragma once
-#include "board/ICover.h"
+#include "board/seams/ICover.h"
 #include "play/standin/HeadlessTileNode.h"
 
 namespace qb {

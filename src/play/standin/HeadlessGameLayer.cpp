@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "board/AutoAttackLogic.h"
-#include "board/DestroyItemLogic.h"
-#include "board/FallingItemLogic.h"
-#include "board/GamePlayConfig.h"
-#include "board/PropertyUtil.h"
-#include "board/StableStateMachine.h"
+#include "board/chooser/AutoAttackLogic.h"
+#include "board/model/PropertyUtil.h"
+#include "board/rules/GamePlayConfig.h"
+#include "board/runners/DestroyItemLogic.h"
+#include "board/runners/FallingItemLogic.h"
+#include "board/stable/StableStateMachine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

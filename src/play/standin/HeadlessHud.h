@@ -1,5 +1,5 @@
 #pragma once
-#include "board/IUIFormGame.h"
+#include "board/seams/IUIFormGame.h"
 
 namespace qb {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/ITileNode.h"
+#include "board/seams/ITileNode.h"
 #include "scene/CCNode.h"
 
 namespace qb {

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/ModelAimLine.h"
+#include "board/aim/ModelAimLine.h"
 #include "board/fakes/FakeGameLayer.h"
 
 namespace qb::testing {

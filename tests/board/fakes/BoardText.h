@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "board/LevelMeta.h"
-#include "board/LevelModel.h"
+#include "board/model/LevelMeta.h"
+#include "board/model/LevelModel.h"
 
 namespace qb::testing {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "board/BubbleScore.h"
 #include "board/fakes/FakeGameLayer.h"
+#include "board/rules/BubbleScore.h"
 
 namespace qb::testing {
 

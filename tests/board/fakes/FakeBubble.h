@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
-#include "board/IBubble.h"
 #include "board/fakes/FakeCover.h"
 #include "board/fakes/FakeTileNode.h"
+#include "board/seams/IBubble.h"
 
 namespace qb::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "board/ICover.h"
 #include "board/fakes/FakeTileNode.h"
+#include "board/seams/ICover.h"
 
 namespace qb::testing {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "board/BubbleScore.h"
-#include "board/PropertyUtil.h"
+#include "board/model/PropertyUtil.h"
+#include "board/rules/BubbleScore.h"
 #include "play/LayerQueries.h"
 #include "scene/actions/composite/VoSequence.h"
 #include "scene/actions/move/PelBezierTo.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "board/IGameLayer.h"
-#include "board/LevelModel.h"
 #include "board/fakes/FakeBubble.h"
 #include "board/fakes/FakeLauncher.h"
+#include "board/model/LevelModel.h"
+#include "board/seams/IGameLayer.h"
 
 namespace qb::testing {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "board/IAimLine.h"
-#include "board/IBattery.h"
-#include "board/IUIFormGame.h"
+#include "board/seams/IAimLine.h"
+#include "board/seams/IBattery.h"
+#include "board/seams/IUIFormGame.h"
 
 namespace qb::testing {
 

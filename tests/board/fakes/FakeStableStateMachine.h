@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "board/IStableStateMachine.h"
+#include "board/turn/IStableStateMachine.h"
 
 namespace qb::testing {
 

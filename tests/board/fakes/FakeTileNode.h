@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "board/ITileNode.h"
+#include "board/seams/ITileNode.h"
 #include "scene/CCNode.h"
 
 namespace qb::testing {

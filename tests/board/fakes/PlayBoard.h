@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board/GamePlayLogic.h"
-#include "board/LevelModel.h"
 #include "board/fakes/FakeGameLayer.h"
+#include "board/model/LevelModel.h"
+#include "board/rules/GamePlayLogic.h"
 
 namespace qb::testing {
 

@@ -1,8 +1,8 @@
 #include "board/fakes/RunnerBoard.h"
 
-#include "board/DestroyItemLogic.h"
-#include "board/FallingItemLogic.h"
 #include "board/fakes/BoardText.h"
+#include "board/runners/DestroyItemLogic.h"
+#include "board/runners/FallingItemLogic.h"
 #include "engine/core/Time.h"
 #include "scene/CustomActionManager.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "board/DestroyItemLogic.h"
-#include "board/GameBoardActionDataSet.h"
-#include "board/GamePlayLogic.h"
 #include "board/fakes/RunnerBoard.h"
+#include "board/rules/GameBoardActionDataSet.h"
+#include "board/rules/GamePlayLogic.h"
+#include "board/runners/DestroyItemLogic.h"
 
 namespace qb::testing {
 

@@ -1,7 +1,0 @@
-#include "board/ChameleonState.h"
-
-namespace qb {
-
-void ChameleonState::Run() {}
-
-}  // namespace qb

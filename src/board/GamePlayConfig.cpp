@@ -1,8 +1,0 @@
-#include "board/GamePlayConfig.h"
-
-namespace qb {
-
-GamePlayConfig::Select GamePlayConfig::select{true, false, 1, 1};
-GamePlayConfig::Attack GamePlayConfig::attack{};
-
-}  // namespace qb

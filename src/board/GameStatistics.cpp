@@ -1,9 +1,0 @@
-#include "board/GameStatistics.h"
-
-#include <numeric>
-
-namespace qb {
-
-int32_t GameStatistics::AccumulateBounces() const { return std::accumulate(bounces.begin(), bounces.end(), 0); }
-
-}  // namespace qb

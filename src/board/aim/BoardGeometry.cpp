@@ -1,0 +1,63 @@
+#include "board/aim/BoardGeometry.h"
+
+#include <algorithm>
+
+#include "board/model/LevelModel.h"
+#include "board/seams/IGameLayer.h"
+
+namespace qb {
+
+namespace {
+// The layer sits where the level start's slide-in leaves it, moved by every scroll since:
+// each scroll moves it by B_HEIGHT x (max(new line, S) - max(old line, S)).
+float LayerHeight(int32_t maplineCount, int32_t mapRows, int32_t freeSpaceLine) {
+  auto rowsBeyondScreen = [&](int32_t line) { return std::max(line, freeSpaceLine); };
+  return BoardGeometry::B_HEIGHT * static_cast<float>(rowsBeyondScreen(mapRows) - rowsBeyondScreen(maplineCount));
+}
+
+// The highest row the first screen shows has its centre half a row below the HUD's ball-top
+// mark; a mark left at the top edge counts as 1.1 below it.
+float FreeSpace(int32_t maplineCount, int32_t freeSpaceLine, const BoardGeometry::Screen& screen) {
+  float top = screen.visibleHalfHeight;
+  float rowsShown = static_cast<float>(std::min(maplineCount, freeSpaceLine));
+  float freeSpace = BoardGeometry::B_HEIGHT * (top / BoardGeometry::B_HEIGHT - rowsShown) - BoardGeometry::B_HEIGHT / 2;
+  float markBelowTop = top - screen.ballTopY;
+  return freeSpace - (markBelowTop == 0 ? 1.1f : markBelowTop);
+}
+}  // namespace
+
+BoardGeometry BoardGeometry::Settled(int32_t maplineCount, int32_t mapRows, int32_t freeSpaceLine, const Screen& screen) {
+  BoardGeometry g;
+  g.launcher = screen.launcher;
+  g.visibleHalfHeight = screen.visibleHalfHeight;
+  g.maplineCount = maplineCount;
+  g.freeSpace = FreeSpace(maplineCount, freeSpaceLine, screen);
+  g.layerOrigin = {-DESIGN_HALF_WIDTH, LayerHeight(maplineCount, mapRows, freeSpaceLine)};
+  // The ceiling marker stands its sprite's height plus 0.15 above the centre of row 0.
+  g.ceilingY = g.layerOrigin.y + g.freeSpace + screen.topLineHeight + 0.15f + B_HEIGHT * static_cast<float>(maplineCount);
+  g.SetTopHeight(g.ceilingY);
+  return g;
+}
+
+BoardGeometry BoardGeometry::Settled(IGameLayer& layer, const Screen& screen) {
+  return Settled(layer.levelModel().mapline_count, layer.mapRows, layer.FREE_SPACE_LINE, screen);
+}
+
+engine::Vec2 BoardGeometry::ConvertToLocalPosition(const IntCoord& cell) const {
+  float x = B_OFFSETX + B_WIDTH * static_cast<float>(cell.col) + (cell.Parity() != 0 ? B_WIDTH : B_WIDTH / 2);
+  float y = freeSpace + B_HEIGHT * static_cast<float>(maplineCount - cell.row);
+  return {x, y};
+}
+
+IntCoord BoardGeometry::ConverToIntCoord(const engine::Vec2& local) const {
+  auto row = static_cast<int32_t>((B_HEIGHT / 2 + freeSpace + B_HEIGHT * static_cast<float>(maplineCount) - local.y) / B_HEIGHT);
+  float x = local.x;
+  if (row % 2 == 1) x -= B_WIDTH / 2;
+  return {row, static_cast<int32_t>(x / B_WIDTH)};
+}
+
+void BoardGeometry::SetTopHeight(float height) {
+  topWallY = (height < visibleHalfHeight - 0.3f * B_HEIGHT ? height : visibleHalfHeight) + TOP_WALL_GAP;
+}
+
+}  // namespace qb

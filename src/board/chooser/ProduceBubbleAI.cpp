@@ -1,0 +1,107 @@
+// ProduceBubbleAI: the next colours.
+#include "board/chooser/ProduceBubbleAI.h"
+
+#include "board/model/LevelModel.h"
+#include "board/seams/IAimLine.h"
+#include "board/seams/IGameLayer.h"
+
+namespace qb {
+
+namespace {
+// A divisor of shots that counts as 1 below 2.
+float Shots(int32_t shots) { return static_cast<float>(shots < 2 ? 1 : shots); }
+
+void Refill(std::vector<BallType>& list, const HashSet<BallType>& colors) { list.assign(colors.begin(), colors.end()); }
+}  // namespace
+
+ProduceBubbleAI::ProduceBubbleAI(IGameLayer& layer, LevelModel& model, IAimLine& aimLine, int32_t produceAILevel)
+    : offset(produceAILevel), layer_(layer), model_(model), aimLine_(aimLine) {
+  auto d = static_cast<int32_t>((difficultyRatio + 1) * static_cast<float>(layer_.remainingbubble) + static_cast<float>(offset));
+  controlLine = static_cast<float>(layer_.GetBubbleCountInLayer()) / Shots(d);
+}
+
+bool ProduceBubbleAI::UpdateMatchBubble(std::vector<BallType>& bubbleColorInView, std::vector<BallType>& shootBubbleList) {
+  IGameLayer::BubbleTypesInView inView = layer_.FindBubbleTypeVecInView();
+  bubbleColorInView.insert(bubbleColorInView.end(), inView.types.begin(), inView.types.end());
+  if (bubbleColorInView.empty()) {
+    std::vector<IntCoord> crystals;
+    model_.FindBubbleIntCoord(BallType::eCrystal, crystals);
+    if (crystals.empty()) return true;
+  }
+  // Only second colours or mirrors are left: the one colour they show gives way to a level colour.
+  if (inView.count == 0 && bubbleColorInView.size() == 1) bubbleColorInView[0] = model_.RandColor();
+  shootBubbleList.insert(shootBubbleList.end(), bubbleColorInView.begin(), bubbleColorInView.end());
+
+  if (layer_.useAroundRandom) {
+    std::vector<BallType> edge = layer_.FindBubbleTypeVecInViewLine();
+    if (!edge.empty()) shootBubbleList = std::move(edge);
+  }
+  bool weighted = layer_.useWeight && notMatchCount >= layer_.weightValue;
+  if (!layer_.useCannotNeed && !layer_.useMustNeed && !weighted) return false;
+
+  HashSet<BallType> can;
+  HashSet<BallType> cannot;
+  cacluateMatchBubble(bubbleColorInView, can, cannot);
+  // Each switch that applies replaces what an earlier one chose.
+  if (layer_.useMustNeed && !can.empty()) Refill(shootBubbleList, can);
+  if (layer_.useCannotNeed && !cannot.empty()) Refill(shootBubbleList, cannot);
+  if (weighted && !can.empty()) Refill(shootBubbleList, can);
+  return false;
+}
+
+void ProduceBubbleAI::cacluateMatchBubble(const std::vector<BallType>& colors, HashSet<BallType>& canMatchBubbleVec,
+                                          HashSet<BallType>& cannotMatchBubbleVec) {
+  SplitByMatch(colors, 1, MAX_ANGLE, canMatchBubbleVec, cannotMatchBubbleVec);
+}
+
+void ProduceBubbleAI::SplitByMatch(const std::vector<BallType>& colors, int32_t angleStep, int32_t lastAngle, HashSet<BallType>& can,
+                                   HashSet<BallType>& cannot) {
+  HashSet<IntCoord> examined;
+  for (int32_t angle = MIN_ANGLE; angle <= lastAngle; angle += angleStep) {
+    IntCoord landing = LandingCell(angle);
+    if (!landing.IsValid() || !examined.insert(landing).second) continue;
+    for (BallType color : colors) {
+      if (can.contains(color)) continue;
+      std::vector<IntCoord> group;
+      layer_.FindDeleteBubble(landing, color, group);
+      // The group holds the landing cell itself: more than 3 asks for three balls already there.
+      if (group.size() > 3) can.insert(color);
+    }
+  }
+  aimLine_.ResetAimLineData();
+  for (BallType color : colors) {
+    if (!can.contains(color)) cannot.insert(color);
+  }
+}
+
+std::vector<BallType> ProduceBubbleAI::CreateShootBubbleWithAI(const std::vector<BallType>& bubbleColorInView) {
+  HashSet<BallType> can;
+  HashSet<BallType> cannot;
+  SplitByMatch(bubbleColorInView, 2, MAX_ANGLE - 1, can, cannot);
+  std::vector<BallType> result;
+  float ballsPerShot = static_cast<float>(layer_.GetBubbleCountInLayer()) / Shots(layer_.remainingbubble);
+  if (controlLine <= ballsPerShot || acc > 0) {
+    Refill(result, can);
+    acc = 0;
+  } else {
+    Refill(result, cannot);
+    if (!result.empty()) ++acc;
+  }
+  return result.empty() ? bubbleColorInView : result;
+}
+
+std::vector<IntCoord> ProduceBubbleAI::LandingCells() {
+  std::vector<IntCoord> landings;
+  landings.reserve(MAX_ANGLE - MIN_ANGLE + 1);
+  for (int32_t angle = MIN_ANGLE; angle <= MAX_ANGLE; ++angle) landings.push_back(LandingCell(angle));
+  return landings;
+}
+
+IntCoord ProduceBubbleAI::LandingCell(int32_t angle) {
+  const IAimLine::AimLineData& data = aimLine_.GetAimLineData(static_cast<float>(angle), false);
+  if (data.path.empty()) return IntCoord::NPOS;
+  IntCoord cell = layer_.AdjustPlaceCoord(data.hitCoord, data.turningPoint, data.path.back());
+  return cell.IsValid() ? cell : IntCoord::NPOS;
+}
+
+}  // namespace qb

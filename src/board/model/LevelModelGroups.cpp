@@ -1,0 +1,205 @@
+// LevelModel: groups, rings and scans.
+#include <algorithm>
+
+#include "board/model/LevelModel.h"
+#include "board/model/PropertyUtil.h"
+#include "engine/core/Log.h"
+
+namespace qb {
+
+namespace {
+constexpr int kMaxRingRadius = 3;
+
+bool IsBlockedForMatching(const TileModel& tile) {
+  return tile.HasAnyProperty({Property::eBlock, Property::eLamber, Property::eLaser, Property::eIronChains}) ||
+         tile.IsFlipClose() || tile.HasProperty(Property::eMask, 1) || tile.IsCloakHide();
+}
+
+bool FollowsColor(const TileModel& tile, int32_t ctype) { return ctype == -1 || (!tile.IsFlipClose() && tile.SameColor(ToBallType(ctype))); }
+
+void RemoveIgnored(const HashSet<IntCoord>& ignores, std::vector<IntCoord>& coords) {
+  if (ignores.empty()) return;
+  std::erase_if(coords, [&](const IntCoord& c) { return ignores.contains(c); });
+}
+}  // namespace
+
+bool LevelModel::IsUsedAt(const IntCoord& coord) const {
+  const TileModel* tile = TileAt(coord);
+  return tile != nullptr && tile->IsUsed();
+}
+
+void LevelModel::FindContactBubble(const IntCoord& beginCoord, int32_t ctype, bool isMatch, std::vector<IntCoord>& ou) {
+  ou.push_back(beginCoord);
+  if (TileModel* begin = TileAt(beginCoord)) begin->isProcess = true;
+  for (const IntCoord& offset : NeibourCoords(beginCoord.row, 1)) {
+    IntCoord n = beginCoord + offset;
+    const TileModel* tile = TileAt(n);
+    if (tile == nullptr || !tile->IsUsed()) continue;
+    // Slime holds back only the first ring; cells reached further out may carry it.
+    if (isMatch && (IsBlockedForMatching(*tile) || tile->HasProperty(Property::eSlime))) continue;
+    if (FollowsColor(*tile, ctype)) Dfs(n, FindMode::eBall, ctype, isMatch, ou);
+  }
+}
+
+bool LevelModel::AcceptsInGroup(const IntCoord& coord, FindMode mode, int32_t ctype, bool isMatch) const {
+  const TileModel* tile = TileAt(coord);
+  if (tile == nullptr || tile->isProcess || !tile->IsUsed()) return false;
+  if (isMatch && IsBlockedForMatching(*tile)) return false;
+  if (mode == FindMode::eProperty) return tile->HasProperty(static_cast<Property>(ctype));
+  return FollowsColor(*tile, ctype);
+}
+
+void LevelModel::Dfs(const IntCoord& coord, FindMode dfsMode, int32_t ctype, bool isMatch, std::vector<IntCoord>& ou) {
+  // Each frame is a cell and the index of its next neighbour to try; a neighbour is tested only
+  // when its turn comes, after the groups of earlier neighbours are done, as a recursion would.
+  struct Frame {
+    IntCoord cell;
+    size_t next;
+  };
+  if (!AcceptsInGroup(coord, dfsMode, ctype, isMatch)) return;
+  ou.push_back(coord);
+  Tile(coord).isProcess = true;
+  std::vector<Frame> stack{{coord, 0}};
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    const std::vector<IntCoord>& offsets = NeibourCoords(top.cell.row, 1);
+    if (top.next == offsets.size()) {
+      stack.pop_back();
+      continue;
+    }
+    IntCoord n = top.cell + offsets[top.next++];
+    if (!AcceptsInGroup(n, dfsMode, ctype, isMatch)) continue;
+    ou.push_back(n);
+    Tile(n).isProcess = true;
+    stack.push_back({n, 0});
+  }
+}
+
+bool LevelModel::IsUnicom(const IntCoord& pos, int32_t minRow, int32_t maxRow, std::vector<IntCoord>& unicomPos) {
+  maxRow = std::min(maxRow, RowCount() - 1);
+  size_t first = unicomPos.size();
+  std::vector<IntCoord> stack{pos};
+  if (TileModel* start = TileAt(pos)) start->isProcess = true;
+  while (!stack.empty()) {
+    IntCoord t = stack.back();
+    stack.pop_back();
+    unicomPos.push_back(t);
+    for (const IntCoord& offset : NeibourCoords(t.row, 1)) {
+      IntCoord n = t + offset;
+      if (n.row < minRow || n.row > maxRow) continue;
+      TileModel* tile = TileAt(n);
+      if (tile == nullptr || tile->IsUsed() || tile->isProcess) continue;
+      tile->isProcess = true;
+      stack.push_back(n);
+    }
+  }
+  bool reached = std::any_of(unicomPos.begin() + static_cast<std::ptrdiff_t>(first), unicomPos.end(),
+                             [maxRow](const IntCoord& c) { return c.row == maxRow; });
+  if (!reached) unicomPos.clear();
+  return reached;
+}
+
+void LevelModel::Circles(const IntCoord& location, int32_t radius, const Each& each, bool solid) const {
+  if (radius <= 0) return;
+  if (radius > kMaxRingRadius) {
+    engine::Log::Error("LevelModel::Circles: no ring of radius {} (at most {}); nothing delivered", radius, kMaxRingRadius);
+    return;
+  }
+  for (int32_t r = radius; r >= 1 && (r == radius || solid); --r) {
+    for (const IntCoord& cell : location.Circles(r)) {
+      if (IsValidCoord(cell)) each(cell);
+    }
+  }
+}
+
+void LevelModel::Circles(const IntCoord& location, int32_t radius, std::vector<IntCoord>& locations, const IntCoord::Filter& filter,
+                         bool solid) const {
+  Circles(location, radius, [&](const IntCoord& c) {
+    if (!filter || filter(c)) locations.push_back(c);
+  }, solid);
+}
+
+void LevelModel::Circles(const IntCoord& location, int32_t radius, HashSet<IntCoord>& set, const IntCoord::Filter& filter,
+                         bool solid) const {
+  Circles(location, radius, [&](const IntCoord& c) {
+    if (!filter || filter(c)) set.insert(c);
+  }, solid);
+}
+
+int32_t LevelModel::Circles_Count(const IntCoord& location, int32_t radius, const IntCoord::Filter& filter, bool solid) const {
+  int32_t count = 0;
+  Circles(location, radius, [&](const IntCoord& c) { count += !filter || filter(c) ? 1 : 0; }, solid);
+  return count;
+}
+
+void LevelModel::FindBubbleIntCoord(BallType p, std::vector<IntCoord>& coords) const { FindBubbleIntCoord(p, coords, {0, RowCount()}); }
+
+void LevelModel::FindBubbleIntCoord(BallType p, std::vector<IntCoord>& coords, const Rows& rows) const {
+  for (int r = std::max(rows[0], 0); r < std::min(rows[1], RowCount()); ++r) {
+    for (int c = 0; c < ColumnCount(r); ++c) {
+      if (tiles[r][c].IsUsed() && tiles[r][c].IsBall(p)) coords.emplace_back(r, c);
+    }
+  }
+}
+
+void LevelModel::FindBubbleIntCoord(Property p, std::vector<IntCoord>& coords) const {
+  for (int r = 0; r < RowCount(); ++r) {
+    for (int c = 0; c < ColumnCount(r); ++c) {
+      if (tiles[r][c].HasProperty(p) && !tiles[r][c].IsFlipClose()) coords.emplace_back(r, c);
+    }
+  }
+}
+
+void LevelModel::AppendNeighbours(const IntCoord& pos, const std::function<bool(const TileModel&)>& match,
+                                  std::vector<IntCoord>& coords) const {
+  for (const IntCoord& offset : NeibourCoords(pos.row, 1)) {
+    IntCoord n = pos + offset;
+    const TileModel* tile = TileAt(n);
+    if (tile != nullptr && match(*tile)) coords.push_back(n);
+  }
+}
+
+void LevelModel::FindIntCoordOfTheBubbleAround(const IntCoord& pos, BallType type, std::vector<IntCoord>& coords) const {
+  FindIntCoordOfTheBubbleAround(pos, type, {}, coords);
+}
+
+void LevelModel::FindIntCoordOfTheBubbleAround(const IntCoord& pos, BallType type, const HashSet<IntCoord>& ignores,
+                                               std::vector<IntCoord>& coords) const {
+  AppendNeighbours(pos, [type](const TileModel& t) { return t.IsEqual(type); }, coords);
+  RemoveIgnored(ignores, coords);
+}
+
+void LevelModel::FindIntCoordOfTheBubbleAround(const IntCoord& pos, Property p, std::vector<IntCoord>& coords) const {
+  FindIntCoordOfTheBubbleAround(pos, std::span(&p, 1), {}, coords);
+}
+
+void LevelModel::FindIntCoordOfTheBubbleAround(const IntCoord& pos, Property p, const HashSet<IntCoord>& ignores,
+                                               std::vector<IntCoord>& coords) const {
+  FindIntCoordOfTheBubbleAround(pos, std::span(&p, 1), ignores, coords);
+}
+
+void LevelModel::FindIntCoordOfTheBubbleAround(const IntCoord& pos, std::span<const Property> ps, std::vector<IntCoord>& coords) const {
+  FindIntCoordOfTheBubbleAround(pos, ps, {}, coords);
+}
+
+void LevelModel::FindIntCoordOfTheBubbleAround(const IntCoord& pos, std::span<const Property> ps, const HashSet<IntCoord>& ignores,
+                                               std::vector<IntCoord>& coords) const {
+  AppendNeighbours(pos, [ps](const TileModel& t) { return t.HasAnyProperty(ps); }, coords);
+  RemoveIgnored(ignores, coords);
+}
+
+bool LevelModel::HasAnyBall(const HashSet<BallType>& set) const {
+  for (int r = 0; r < RowCount(); ++r) {
+    for (int c = 0; c < ColumnCount(r); ++c) {
+      const TileModel& tile = tiles[r][c];
+      if (tile.IsUsed() && !tile.HasProperty(Property::eLaser) && set.contains(tile.TypeId())) return true;
+    }
+  }
+  return false;
+}
+
+bool LevelModel::HasNormalColorBall() const {
+  return HasAnyBall({BallType::eDarkBlue, BallType::ePurple, BallType::eLightBlue, BallType::eYellw, BallType::eGreen, BallType::eRed});
+}
+
+}  // namespace qb

@@ -1,0 +1,42 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "board/rules/GameBoardActionDataSet.h"
+
+namespace qb {
+
+// The six lists of queued board action records of one level. The rules fill list 2 (every
+// removal, dyeing, cover and attachment record) and list 5 (falling and flying records); the
+// others stay empty. Records are found by identity, never by value.
+class GameBoardActionArray {
+ public:
+  using Record = GameBoardActionDataSet::Ptr;
+  using List = std::vector<Record>;
+  static constexpr size_t kListCount = 6;
+
+  List& GameActions() { return actionArray[0]; }
+  List& DestructionActions() { return actionArray[1]; }
+  List& DestroyActions() { return actionArray[2]; }
+  List& SwapActions() { return actionArray[3]; }
+  List& PropActions() { return actionArray[4]; }
+  List& FallingActions() { return actionArray[5]; }
+  const List& DestroyActions() const { return actionArray[2]; }
+  const List& FallingActions() const { return actionArray[5]; }
+
+  // Removes the first occurrence of this very record from the first list holding it.
+  bool Erase(const GameBoardActionDataSet* action);
+  bool Erase(const Record& action) { return Erase(action.get()); }
+  // Puts `newAction` in the slot of the first occurrence of `oldAction`.
+  bool Replace(const GameBoardActionDataSet* oldAction, Record newAction);
+  bool Contains_if(const std::function<bool(const GameBoardActionDataSet&)>& match) const;
+
+  std::array<List, kListCount> actionArray;
+
+ private:
+  // The list and slot of the first occurrence of `action`, lists in index order.
+  std::pair<List*, List::iterator> Find(const GameBoardActionDataSet* action);
+};
+
+}  // namespace qb

@@ -1,0 +1,53 @@
+#include "board/runners/DestroyItemLogic.h"
+
+#include <vector>
+
+#include "board/model/PropertyUtil.h"
+#include "board/rules/GamePlayLogic.h"
+#include "board/seams/IGameLayer.h"
+
+namespace qb {
+
+bool DestroyItemLogic::Update(IGameLayer& layer, bool& canFalling, float dt) {
+  GameBoardActionArray& actions = layer.playLogic().actions;
+  // A snapshot: view steps append to the list and finished records leave it during the pass.
+  const std::vector<Record> snapshot = actions.DestroyActions();
+  for (const Record& record : snapshot) {
+    if (HoldsFalling(*record)) canFalling = false;
+    if (record->RunDestroyCycle(dt, [&](GameBoardActionDataSet&) { RunViewAction(layer, record); })) actions.Erase(record);
+  }
+  return !snapshot.empty();
+}
+
+bool DestroyItemLogic::HoldsFalling(const GameBoardActionDataSet& action) {
+  switch (action.actionType) {
+    case GameItemActionType::kItemColorDelete:
+    case GameItemActionType::KItemBombDelete:
+    case GameItemActionType::kItemRainbowDelete:
+    case GameItemActionType::kItemPropRainbowDelete:
+      return true;
+    default:
+      return PropertyUtil::IsDyeCannonBall(action.ballType);
+  }
+}
+
+void DestroyItemLogic::RunViewAction(IGameLayer& layer, const Record& theAction) {
+  ViewSteps steps = StepsOf(theAction->actionType);
+  if (steps.onEveryStatus) {
+    steps.onEveryStatus(layer, theAction);
+  } else if (theAction->actionStatus == GameActionStatus::kStart && steps.onStart) {
+    steps.onStart(layer, theAction);
+  } else if (theAction->actionStatus == GameActionStatus::kFinish && steps.onFinish) {
+    steps.onFinish(layer, theAction);
+  }
+}
+
+DestroyItemLogic::ViewSteps DestroyItemLogic::StepsOf(GameItemActionType kind) {
+  for (auto group : {PopSteps, ChainSteps, AttackSteps}) {
+    ViewSteps steps = group(kind);
+    if (steps.onStart || steps.onFinish || steps.onEveryStatus) return steps;
+  }
+  return {};
+}
+
+}  // namespace qb

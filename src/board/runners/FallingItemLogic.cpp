@@ -1,0 +1,257 @@
+#include "board/runners/FallingItemLogic.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/runners/ViewStepNames.h"
+
+namespace qb {
+
+using namespace viewsteps;
+
+namespace {
+
+// The flying covers in the order they decide a cell's flight, and the order their lists launch.
+constexpr std::array<Property, 4> kFlyingCovers{Property::eFly, Property::eGoldFly, Property::eBat, Property::eUFO};
+constexpr std::array<Property, 4> kLaunchOrder{Property::eFly, Property::eBat, Property::eGoldFly, Property::eUFO};
+constexpr float kMaxDuration = GameBoardActionDataSet::kAwaitOwnEnd;
+
+// The working data of one detection pass.
+struct Detection {
+  Cells& Flyers(Property cover) { return flyers[std::find(kFlyingCovers.begin(), kFlyingCovers.end(), cover) - kFlyingCovers.begin()]; }
+
+  std::array<Cells, 4> flyers;
+  Cells plain;
+  int32_t highestRow = 0;
+  bool found = false;
+};
+
+// Whether a group can start at this cell in this pass.
+bool CanStartGroup(IGameLayer& layer, const IntCoord& cell) {
+  const LevelModel& model = layer.levelModel();
+  const TileModel& tile = model.Tile(cell);
+  if (layer.playLogic().dyings.contains(cell) || !tile.IsUsed() || tile.isProcess || tile.isDropping) return false;
+  // Only a cobweb core that does not float may start a group; cobweb arms never do.
+  uint8_t cobweb = tile.PropertyValue(Property::eCobweb);
+  return cobweb == 0 || (cobweb == 1 && !model.CobwebCoreFloating(cell));
+}
+
+enum class Hold { kFalls, kHeld, kLeftAlone };
+
+// The hold test of a connected group found from `start`.
+Hold TestGroup(IGameLayer& layer, const IntCoord& start, const Cells& group) {
+  const LevelModel& model = layer.levelModel();
+  const HashSet<IntCoord>& dyings = layer.playLogic().dyings;
+  auto isDying = [&](const IntCoord& c) { return dyings.contains(c); };
+  bool held = false;
+  size_t clouds = 0;
+  for (const IntCoord& cell : group) {
+    const TileModel& tile = model.Tile(cell);
+    if (cell.row == 0) {
+      held = true;
+      break;
+    }
+    if (uint8_t cobweb = tile.PropertyValue(Property::eCobweb); cobweb != 0) {
+      if (cell == start && cobweb == 1) continue;
+      return Hold::kLeftAlone;
+    }
+    if (tile.IsBall(BallType::eCloud)) {
+      ++clouds;
+      held = true;
+      continue;
+    }
+    if (model.Circles_Count(cell, 1, isDying, true) > 0) {
+      held = true;
+      break;
+    }
+  }
+  return !held || clouds == group.size() ? Hold::kFalls : Hold::kHeld;
+}
+
+// The centre of the big gold coin that a part belongs to: the part's type names its direction
+// from the centre.
+IntCoord BigCoinCentre(const IntCoord& part, BallType type) {
+  return part.Core(static_cast<BallAlignement>(1 << (ToInt(type) - ToInt(BallType::eBigGoldCoinCenter))));
+}
+
+void LeaveCell(IGameLayer& layer, const IntCoord& cell, Detection& detection) {
+  TileModel& tile = layer.levelModel().Tile(cell);
+  if (!tile.IsUsed() || tile.isDropping) return;
+  layer.CheckFallingCollectItems(cell);
+  for (Property cover : kFlyingCovers) {
+    if (tile.HasProperty(cover)) {
+      detection.Flyers(cover).push_back(cell);
+      tile.isDropping = true;
+      return;
+    }
+  }
+  if (PropertyUtil::IsBigGoldCoinBall(tile.TypeId())) {
+    layer.playLogic().DeleteBubbleByMatchAt(BigCoinCentre(cell, tile.TypeId()), BallDeleteType::eByBomb, 0, BallType::eNull,
+                                            engine::Vec2{0, 0});
+    return;
+  }
+  detection.plain.push_back(cell);
+  detection.highestRow = std::max(detection.highestRow, cell.row);
+}
+
+void DropPlainCells(IGameLayer& layer, const Detection& detection) {
+  // The lowest rows fall first, then every `delaySpaceRows` rows upward one step later.
+  const DropData& drop = layer.dropData;
+  int32_t rowsPerStep = std::max(1, drop.delaySpaceRows);
+  for (const IntCoord& cell : detection.plain) {
+    FallingItemLogic::Fall(layer, cell, drop.delayTime * static_cast<float>((detection.highestRow - cell.row) / rowsPerStep));
+  }
+}
+
+// The cell's bubble node, taken off cell lookups.
+NodeHandle TakeNode(IGameLayer& layer, const IntCoord& cell) {
+  IBubble* bubble = layer.EraseBubble(cell);
+  return bubble ? bubble->Node() : NodeHandle{};
+}
+
+GameBoardActionDataSet& Queue(IGameLayer& layer, Kind kind, float duration, const IntCoord& cell, const NodeHandle& node) {
+  auto record = GameBoardActionDataSet::Create(kind, duration, Cells{cell});
+  if (node) record->nodes.push_back(node);
+  layer.playLogic().actions.FallingActions().push_back(record);
+  return *record;
+}
+
+void DropCell(IGameLayer& layer, const IntCoord& cell, float delay, const NodeHandle& node) {
+  TileModel& tile = layer.levelModel().Tile(cell);
+  GamePlayLogic& logic = layer.playLogic();
+  logic.statistics.falls.push_back({tile.TypeId(), Property::eBall, cell});
+  if (tile.HasProperty(Property::eColor)) logic.statistics.falls.push_back({tile.SecondColor(), Property::eColor, cell});
+  Queue(layer, Kind::kItemFalling, 0, cell, node).delay = delay;
+  layer.AddDropCountInLoop();
+  if (tile.HasProperty(Property::eLaser)) layer.NegativeLaser(cell, tile.TypeId());
+  tile.Reset();
+}
+
+// A flyer without a destination falls like a plain cell.
+void LaunchWingedBall(IGameLayer& layer, const IntCoord& cell, Property cover) {
+  LevelModel& model = layer.levelModel();
+  NodeHandle node = TakeNode(layer, cell);
+  Cells landing;
+  model.TryFly(landing, cell, layer.mapRows, layer.FREE_SPACE_LINE);
+  if (landing.empty()) {
+    DropCell(layer, cell, 0, node);
+    return;
+  }
+  GameBoardActionDataSet& record = Queue(layer, Kind::kItemFlying, kMaxDuration, cell, node);
+  TileModel& destination = model.Tile(landing.back());
+  destination.SetTag(cover);
+  record.attachment.locations = std::move(landing);
+  record.tiles.push_back(destination.Clone());
+}
+
+void LaunchGoldFly(IGameLayer& layer, const IntCoord& cell) {
+  LevelModel& model = layer.levelModel();
+  NodeHandle node = TakeNode(layer, cell);
+  Cells path;
+  model.FindGoldFlyPath(path, cell, layer.GetVisibleRows());
+  if (path.empty()) {
+    DropCell(layer, cell, 0, node);
+    return;
+  }
+  GameBoardActionDataSet& record = Queue(layer, Kind::kItemGoldFlying, kMaxDuration, cell, node);
+  TileModel& end = model.Tile(path.back());
+  end.Init(model.Tile(cell));
+  end.SetTag(Property::eGoldFly);
+  model.Tile(cell).Reset();
+  record.attachment.locations = std::move(path);
+}
+
+void LaunchUFO(IGameLayer& layer, const IntCoord& cell) {
+  LevelModel& model = layer.levelModel();
+  TileModel& tile = model.Tile(cell);
+  GameBoardActionDataSet& record = Queue(layer, Kind::kItemUFOFlying, kMaxDuration, cell, TakeNode(layer, cell));
+  record.tiles.push_back(tile.Clone());
+  if (!tile.serials.empty()) record.ItemPos2 = model.NextLocationForSerial(cell, *tile.serials.begin());
+  tile.Reset();
+}
+
+void LaunchFlyers(IGameLayer& layer, Detection& detection) {
+  for (Property cover : kLaunchOrder) {
+    Cells& cells = detection.Flyers(cover);
+    std::sort(cells.begin(), cells.end());
+    for (const IntCoord& cell : cells) {
+      if (cover == Property::eGoldFly) {
+        LaunchGoldFly(layer, cell);
+      } else if (cover == Property::eUFO) {
+        LaunchUFO(layer, cell);
+      } else {
+        LaunchWingedBall(layer, cell, cover);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool FallingItemLogic::Update(IGameLayer& layer) {
+  layer.ResetBubbleState();
+  LevelModel& model = layer.levelModel();
+  Detection detection;
+  Cells group;
+  // The bottom line may lie past the grid's last row; the scan starts at that row at most.
+  for (int32_t r = std::min(layer.mapRows + 1, model.RowCount() - 1); r >= 0; --r) {
+    for (int32_t c = 0; c < model.ColumnCount(r); ++c) {
+      IntCoord start(r, c);
+      if (!CanStartGroup(layer, start)) continue;
+      group.clear();
+      model.FindContactBubble(start, -1, false, group);
+      if (group.empty() || TestGroup(layer, start, group) != Hold::kFalls) continue;
+      detection.found = true;
+      for (const IntCoord& cell : group) LeaveCell(layer, cell, detection);
+    }
+  }
+  DropPlainCells(layer, detection);
+  LaunchFlyers(layer, detection);
+  return detection.found;
+}
+
+void FallingItemLogic::Fall(IGameLayer& layer, const IntCoord& location, float delay) {
+  DropCell(layer, location, delay, TakeNode(layer, location));
+}
+
+bool FallingItemLogic::Run(IGameLayer& layer, int32_t& flying, float dt) {
+  GameBoardActionArray& actions = layer.playLogic().actions;
+  const std::vector<Record> snapshot = actions.FallingActions();
+  for (const Record& record : snapshot) {
+    bool erase = record->RunFallingCycle(dt, [&](GameBoardActionDataSet&) {
+      switch (record->actionType) {
+        case Kind::kItemFalling:
+          RunGameItemActionFalling(layer, record);
+          return;
+        case Kind::kItemFlying:
+          RunGameItemActionFlying(layer, record);
+          break;
+        case Kind::kItemGoldFlying:
+          RunGameItemActionGoldFlying(layer, record);
+          break;
+        case Kind::kItemUFOFlying:
+          RunGameItemActionUFOFlying(layer, record);
+          break;
+        default:
+          return;
+      }
+      ++flying;
+    });
+    if (erase) actions.Erase(record);
+  }
+  return !snapshot.empty();
+}
+
+void FallingItemLogic::RunGameItemActionFalling(IGameLayer& layer, const Record& theAction) {
+  if (theAction->actionStatus != GameActionStatus::kRunning1) return;
+  if (IBubble* bubble = ViewStepUtil::FirstBubble(layer, *theAction)) {
+    if (bubble->GetTypeId() == BallType::eTornado) {
+      bubble->Die();
+    } else {
+      layer.PlayDroppingAction(bubble, true, theAction->delay);
+    }
+  }
+  theAction->actionStatus = GameActionStatus::kWaiting;
+}
+
+}  // namespace qb

@@ -1,0 +1,7 @@
+#include "board/stable/ChameleonState.h"
+
+namespace qb {
+
+void ChameleonState::Run() {}
+
+}  // namespace qb
