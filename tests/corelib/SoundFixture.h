@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "corelib/SoundManager.h"
-#include "corelib/SoundManagerEx.h"
+#include "corelib/sound/SoundManager.h"
+#include "corelib/sound/SoundManagerEx.h"
 #include "engine/audio/SilentAudioOutput.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Engine.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "corelib/SoundManager.h"
+#include "corelib/sound/SoundManager.h"
 
 namespace qb {
 

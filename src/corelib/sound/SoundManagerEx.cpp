@@ -1,4 +1,4 @@
-#include "corelib/SoundManagerEx.h"
+#include "corelib/sound/SoundManagerEx.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "corelib/SoundManager.h"
+#include "corelib/sound/SoundManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
