@@ -101,3 +101,12 @@ TEST_F(PrefabTest, UnknownComponentTypeIsSkippedWithAnError) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("Nope"), std::string::npos);
 }
+
+TEST_F(PrefabTest, EveryEngineFolderNamesItsOwnKinds) {
+  for (const char* kind : {"SpriteRenderer", "Camera", "TextMesh", "Canvas", "RectTransform", "Text", "CircleCollider2D",
+                           "BoxCollider2D", "SkeletonAnimation", "ParticleSystem", "Animator", "AudioSource"}) {
+    EXPECT_TRUE(ComponentTypes::Has(kind)) << kind;
+    std::unique_ptr<engine::Component> made = ComponentTypes::Make(kind);
+    EXPECT_NE(made, nullptr) << kind;
+  }
+}
