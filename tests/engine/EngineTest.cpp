@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -158,4 +159,36 @@ TEST_F(EngineTest, ThrowingHookIsLoggedAndTheFrameGoesOn) {
   engine().Step();
   engine::Log::SetSink(previous);
   EXPECT_NE(std::find(log.begin(), log.end(), "good.Update"), log.end());
+}
+
+namespace {
+engine::Routine NoteNextFrameAndItsEnd(Log& log) {
+  co_await engine::Wait::NextFrame();
+  log.push_back("routine");
+  co_await engine::Wait::EndOfFrame();
+  log.push_back("end-of-frame routine");
+}
+}  // namespace
+
+TEST_F(EngineTest, FrameStepsRunAtTheirPhaseEveryFrame) {
+  auto* a = GameObject::Create("a")->AddComponent<Recorder>(&log, "a");
+  a->StartRoutine(NoteNextFrameAndItsEnd(log));
+  a->Invoke("call", 0, [&] { log.push_back("delayed call"); });
+  engine().AddFrameStep(engine::FramePhase::AfterUpdate, [&] { log.push_back("after update"); });
+  engine().AddFrameStep(engine::FramePhase::AfterInput, [&] {
+    log.push_back("after input 1");
+    // What an input step makes starts in the same frame.
+    if (engine::Time::frameCount() == 1) GameObject::Create("n")->AddComponent<Recorder>(&log, "n");
+  });
+  engine().AddFrameStep(engine::FramePhase::AfterInput, [&] { log.push_back("after input 2"); });
+  log.clear();
+
+  engine().Step();
+  EXPECT_EQ(log, (Log{"after input 1", "n.Awake", "n.OnEnable", "after input 2", "a.Start", "n.Start", "a.Update",
+                      "n.Update", "routine", "delayed call", "after update", "a.LateUpdate", "n.LateUpdate",
+                      "end-of-frame routine"}));
+  log.clear();
+  engine().Step();
+  EXPECT_EQ(log, (Log{"after input 1", "after input 2", "a.Update", "n.Update", "after update", "a.LateUpdate",
+                      "n.LateUpdate"}));
 }

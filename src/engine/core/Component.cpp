@@ -41,35 +41,35 @@ void Component::DisableIfEnabled() {
   OnDisable();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Current().StartRoutine(this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Current().routines().Start(this, std::move(routine)); }
 
 void Component::StopRoutine(const RoutineHandle& routine) {
-  if (Engine* engine = Engine::Instance()) engine->StopRoutine(routine.Id());
+  if (Engine* engine = Engine::Instance()) engine->routines().Stop(routine.Id());
 }
 
 void Component::StopAllRoutines() {
-  if (Engine* engine = Engine::Instance()) engine->StopRoutinesOf(this);
+  if (Engine* engine = Engine::Instance()) engine->routines().StopAllOf(this);
 }
 
 void Component::Invoke(std::string id, float delaySeconds, std::function<void()> call) {
-  Engine::Current().AddInvoke(this, std::move(id), delaySeconds, -1, std::move(call));
+  Engine::Current().delayedCalls().Add(this, std::move(id), delaySeconds, -1, std::move(call));
 }
 
 void Component::InvokeRepeating(std::string id, float delaySeconds, float periodSeconds, std::function<void()> call) {
-  Engine::Current().AddInvoke(this, std::move(id), delaySeconds, periodSeconds < 0 ? 0 : periodSeconds, std::move(call));
+  Engine::Current().delayedCalls().Add(this, std::move(id), delaySeconds, periodSeconds < 0 ? 0 : periodSeconds, std::move(call));
 }
 
 bool Component::IsInvoking(std::string_view id) const {
   const Engine* engine = Engine::Instance();
-  return engine && engine->IsInvoking(this, id);
+  return engine && engine->delayedCalls().IsPending(this, id);
 }
 
 void Component::CancelInvoke(std::string_view id) {
-  if (Engine* engine = Engine::Instance()) engine->CancelInvoke(this, id, false);
+  if (Engine* engine = Engine::Instance()) engine->delayedCalls().Cancel(this, id);
 }
 
 void Component::CancelInvoke() {
-  if (Engine* engine = Engine::Instance()) engine->CancelInvoke(this, {}, true);
+  if (Engine* engine = Engine::Instance()) engine->delayedCalls().CancelAll(this);
 }
 
 void Component::Deserialize(const Fields&) {}

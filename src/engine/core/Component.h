@@ -79,7 +79,10 @@ class Component : public Object {
 
  private:
   friend class GameObject;
-  friend class Engine;
+  friend class UpdateList;
+  friend class RoutineScheduler;
+  friend class DelayedCalls;
+  friend class DestructionQueue;
 
   // OnEnable once the component is awake, active and enabled, unless it already had it.
   void EnableIfDue();
@@ -93,7 +96,7 @@ class Component : public Object {
   bool enabledHookState_ = false;  // OnEnable ran without a matching OnDisable
   bool destroying_ = false;
   uint64_t creationSeq_ = 0;
-  int listIndex_ = -1;  // position in the engine's frame list, -1 when not listed
+  int listIndex_ = -1;  // position in the update list, -1 when not listed
 };
 
 }  // namespace engine

@@ -1,46 +1,70 @@
 #pragma once
-#include <chrono>
+#include <array>
+#include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/Object.h"
-#include "engine/core/Routine.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/DestructionQueue.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/UpdateList.h"
 
 namespace engine {
 
-class Component;
-class GameObject;
 class Scene;
 
 // What a window backend adds to the frame: events and input before the frame, drawing after.
 class Platform {
  public:
   virtual ~Platform() = default;
-  // Polls window and input events; false when the player closed the window.
+  // Polls window and input events (sending focus notices); false when the player closed the
+  // window.
   virtual bool BeginFrame() { return true; }
   // Draws the frame and paces the loop.
   virtual void EndFrame() {}
 };
 
-// The runtime: owns every scene object, runs the frame loop and the lifecycle hooks, the
-// routines, delayed calls and deferred destruction. One engine exists at a time; tests make
-// their own and destroy it to start afresh.
+// The places in the frame where a subsystem of its own (not a component) steps once a frame,
+// on the main thread; see the frame order below.
+enum class FramePhase {
+  // After the platform's events, input and HTTP completions, before any Start or Update:
+  // callback queues filled outside the frame (a phone SDK's) are drained here, and the
+  // application pause and focus notices they carry are sent from here.
+  AfterInput,
+  // After Update, routines and delayed calls, before LateUpdate: a tween engine steps here, so
+  // that LateUpdate and drawing see the frame's tweened values.
+  AfterUpdate,
+  kCount
+};
+
+// The runtime: owns every scene object and runs the frame loop over its parts, each a class of
+// its own: the clock (FrameClock), the components' frame hooks (UpdateList), routines
+// (RoutineScheduler), delayed calls (DelayedCalls), deferred destruction (DestructionQueue) and
+// the scenes (SceneLoader). One engine exists at a time; tests make their own and destroy it to
+// start afresh.
 //
-// One frame, in this order:
-//   1. a requested scene load is applied (between frames)
-//   2. time advances by one fixed step (1/60 s, scaled by timeScale for game time)
-//   3. the platform polls events and input, HTTP completions are delivered, then the frame
-//      services run
-//   4. Start of every active, enabled component that has not started
-//   5. Update of every started component (ExecutionOrder, then creation order)
-//   6. routines resume, then delayed calls run
-//   7. LateUpdate
-//   8. end-of-frame routines, then deferred and due delayed destructions
-//   9. the platform draws
+// One frame (Step), in this order:
+//   1. a requested scene load is applied (between frames)                      SceneLoader
+//   2. time advances by one fixed step (1/60 s, scaled by timeScale for game
+//      time)                                                                   FrameClock
+//   3. the platform polls events and input, then HTTP completions are delivered
+//   4. the frame steps of FramePhase::AfterInput, in the order added
+//   5. components made since the last frame join the list, then Start of every
+//      active, enabled component that has not started                          UpdateList
+//   6. Update of every started component (ExecutionOrder, then creation order) UpdateList
+//   7. routines resume                                                         RoutineScheduler
+//   8. delayed calls run                                                       DelayedCalls
+//   9. the frame steps of FramePhase::AfterUpdate, in the order added
+//  10. LateUpdate                                                              UpdateList
+//  11. end-of-frame routines                                                   RoutineScheduler
+//  12. deferred and due delayed destructions                                   DestructionQueue
+//  13. the lists drop their ended entries, then the platform draws
+// Application notices (OnApplicationPause, OnApplicationFocus) are sent when they arrive, from
+// the platform's events (3) or an AfterInput step (4); Quit sends OnApplicationQuit at once and
+// the loop stops before its next frame.
 class Engine {
  public:
   struct Options {
@@ -66,125 +90,54 @@ class Engine {
   // Sends OnApplicationQuit to every component and marks the run as quitting; the loop stops.
   void Quit();
   bool isQuitting() const { return quitting_; }
-  void SendApplicationPause(bool paused);
-  void SendApplicationFocus(bool focused);
+  void SendApplicationPause(bool paused) { updates_.SendPause(paused); }
+  void SendApplicationFocus(bool focused) { updates_.SendFocus(focused); }
 
   void SetPlatform(Platform* platform) { platform_ = platform; }
-  // Runs at step 3 of every frame, in the order added.
-  void AddFrameService(std::function<void()> service);
+  // A subsystem's step, run once every frame at its phase. Steps are added at start-up; a step
+  // never adds another.
+  void AddFrameStep(FramePhase phase, std::function<void()> step);
 
   // Hooks that run once: before the first scene is built, and after the first scene's Awake
   // hooks and scene-loaded listeners (before its Start hooks).
-  void AddBeforeFirstSceneHook(std::function<void()> hook);
-  void AddAfterFirstSceneHook(std::function<void()> hook);
+  void AddBeforeFirstSceneHook(std::function<void()> hook) { scenes_.AddBeforeFirstSceneHook(std::move(hook)); }
+  void AddAfterFirstSceneHook(std::function<void()> hook) { scenes_.AddAfterFirstSceneHook(std::move(hook)); }
 
-  size_t ObjectCount() const { return allObjects_.size(); }
+  size_t ObjectCount() const { return destruction_.objectCount(); }
+  uint64_t frame() const { return clock_.frame(); }
+  Scene* activeScene() const { return scenes_.active(); }
+  Scene* persistentScene() const { return scenes_.persistent(); }
+  std::vector<Scene*> loadedScenes() const { return scenes_.loaded(); }
 
-  // Used by GameObject, Component and the routine machinery.
-  void Register(GameObject* object);
-  void Register(Component* component);
-  void RequestDestroy(Object* object, float delaySeconds);
-  void DestroyNow(Object* object);
-  RoutineHandle StartRoutine(Component* owner, Routine routine);
-  void StartNested(Routine::CoroutineHandle inner, Routine::CoroutineHandle outer);
-  void StopRoutine(uint64_t id);
-  void StopRoutinesOf(const Component* owner);
-  bool IsRoutineRunning(uint64_t id) const;
-  void AddInvoke(Component* owner, std::string id, float delay, float period, std::function<void()> call);
-  bool IsInvoking(const Component* owner, std::string_view id) const;
-  void CancelInvoke(const Component* owner, std::string_view id, bool all);
-
-  // Scenes (see SceneManager).
-  Scene* activeScene() const { return activeScene_; }
-  Scene* persistentScene() const { return persistentScene_.get(); }
-  std::vector<Scene*> loadedScenes() const;
-  void RequestSceneLoad(std::string name) { pendingScene_ = std::move(name); }
-  bool isSceneLoadPending() const { return !pendingScene_.empty(); }
-  void SetActiveScene(Scene* scene);
-  uint64_t frame() const { return frame_; }
-  Event<Scene*, std::string_view>& sceneLoaded() { return sceneLoaded_; }
-  Event<Scene*, Scene*>& activeSceneChanged() { return activeSceneChanged_; }
+  // The parts, for the object core (GameObject, Component, Routine, SceneManager) that feeds
+  // them.
+  const FrameClock& clock() const { return clock_; }
+  UpdateList& updates() { return updates_; }
+  RoutineScheduler& routines() { return routines_; }
+  const RoutineScheduler& routines() const { return routines_; }
+  DelayedCalls& delayedCalls() { return delayedCalls_; }
+  const DelayedCalls& delayedCalls() const { return delayedCalls_; }
+  DestructionQueue& destruction() { return destruction_; }
+  SceneLoader& scenes() { return scenes_; }
 
  private:
-  friend class Time;
-  friend class GameObject;
-  friend class SceneManager;
+  friend class Time;  // sets the clock's time scale
 
-  struct RoutineEntry {
-    uint64_t id = 0;
-    uint64_t parent = 0;
-    ObjectId owner;
-    Routine::CoroutineHandle handle;
-    bool running = false;
-    bool stopped = false;
-  };
-  struct InvokeEntry {
-    ObjectId owner;
-    std::string id;
-    double due = 0;
-    float period = -1;  // repeating when >= 0
-    uint64_t scheduledFrame = 0;
-    std::function<void()> call;
-    bool cancelled = false;
-  };
-  struct DelayedDestroy {
-    ObjectId target;
-    double due = 0;
-  };
-
-  void ApplySceneLoad();
-  void AdvanceTime();
-  void MergePendingComponents();
-  void RunStarts();
-  void RunUpdates(bool late);
-  void ResumeRoutines(bool endOfFrame);
-  bool IsReady(const Routine::promise_type& promise, bool endOfFrame) const;
-  RoutineEntry& AddRoutine(Routine::CoroutineHandle handle, ObjectId owner, uint64_t parent);
-  void Resume(RoutineEntry& entry);
-  void RunInvokes();
-  void ProcessDestroys();
-  void DestroyObject(GameObject* object);
-  void DestroyComponent(Component* component);
-  void DeleteTree(GameObject* object);
-  void Unlist(Component* component);
-  void CompactLists();
-  void DestroyEverything();
+  void RunFrameSteps(FramePhase phase);
 
   static Engine* current_;
-  Options options_;
   Platform* platform_ = nullptr;
   bool quitting_ = false;
   bool ended_ = false;
 
-  uint64_t frame_ = 0;
-  float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
-  double time_ = 0, unscaledTime_ = 0, realTime_ = 0;
-  std::chrono::steady_clock::time_point clockStart_;
-
-  std::vector<GameObject*> allObjects_;
-  std::vector<Component*> frameList_;
-  std::vector<Component*> pendingList_;
-  bool frameListHasHoles_ = false;
-  uint64_t nextCreationSeq_ = 1;
-
-  std::vector<ObjectId> destroyQueue_;
-  std::vector<DelayedDestroy> delayedDestroys_;
-
-  std::vector<std::unique_ptr<RoutineEntry>> routines_;
-  std::unordered_map<uint64_t, RoutineEntry*> routineById_;
-  uint64_t nextRoutineId_ = 1;
-  std::vector<InvokeEntry> invokes_;
-  std::vector<std::function<void()>> frameServices_;
-  std::vector<std::function<void()>> beforeFirstScene_;
-  std::vector<std::function<void()>> afterFirstScene_;
-
-  std::unique_ptr<Scene> scene_;  // the loaded (active) scene
-  std::unique_ptr<Scene> persistentScene_;
-  Scene* activeScene_ = nullptr;
-  std::string pendingScene_;
-  bool firstSceneLoaded_ = false;
-  Event<Scene*, std::string_view> sceneLoaded_;
-  Event<Scene*, Scene*> activeSceneChanged_;
+  // In the order they depend on each other.
+  FrameClock clock_;
+  UpdateList updates_;
+  RoutineScheduler routines_;
+  DelayedCalls delayedCalls_;
+  DestructionQueue destruction_;
+  SceneLoader scenes_;
+  std::array<std::vector<std::function<void()>>, static_cast<size_t>(FramePhase::kCount)> frameSteps_;
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 GameObject* GameObject::CreateDetached(std::string name) {
   auto* object = new GameObject(std::move(name));
-  Engine::Current().Register(object);
+  Engine::Current().destruction().Track(object);
   return object;
 }
 
@@ -44,7 +44,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
-  Engine::Current().Register(raw);
+  Engine::Current().updates().Add(raw);
   if (activeInHierarchy_ && !destroying_) {
     raw->awoken_ = true;
     raw->Awake();
@@ -77,7 +77,7 @@ void GameObject::RefreshActiveInHierarchy() {
       c->EnableIfDue();
     } else {
       c->DisableIfEnabled();
-      if (Engine* engine = Engine::Instance()) engine->StopRoutinesOf(c);
+      if (Engine* engine = Engine::Instance()) engine->routines().StopAllOf(c);
     }
   }
   // Children copy: a hook may reparent.
@@ -134,12 +134,12 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 
 void Destroy(Object* object, float delaySeconds) {
   if (!object) return;
-  if (Engine* engine = Engine::Instance()) engine->RequestDestroy(object, delaySeconds);
+  if (Engine* engine = Engine::Instance()) engine->destruction().Request(object, delaySeconds);
 }
 
 void DestroyImmediate(Object* object) {
   if (!object) return;
-  if (Engine* engine = Engine::Instance()) engine->DestroyNow(object);
+  if (Engine* engine = Engine::Instance()) engine->destruction().DestroyNow(object);
 }
 
 }  // namespace engine

@@ -97,7 +97,7 @@ class GameObject final : public Object {
   ~GameObject() override;
 
  private:
-  friend class Engine;
+  friend class DestructionQueue;
   friend class Transform;
   friend class Prefab;
   explicit GameObject(std::string name);

@@ -33,13 +33,13 @@ Routine::~Routine() {
 
 bool Routine::await_suspend(CoroutineHandle outer) {
   CoroutineHandle inner = Release();
-  Engine::Current().StartNested(inner, outer);
+  Engine::Current().routines().StartNested(inner, outer);
   return outer.promise().wait == WaitKind::Nested;
 }
 
 bool RoutineHandle::IsRunning() const {
   const Engine* engine = Engine::Instance();
-  return id_ != 0 && engine && engine->IsRoutineRunning(id_);
+  return id_ != 0 && engine && engine->routines().IsRunning(id_);
 }
 
 void Wait::Awaiter::await_suspend(Routine::CoroutineHandle h) {

@@ -29,11 +29,11 @@ const SceneManager::Builder* SceneManager::FindBuilder(std::string_view name) {
   return it == Builders().end() ? nullptr : &it->second;
 }
 
-void SceneManager::LoadScene(std::string name) { Engine::Current().RequestSceneLoad(std::move(name)); }
+void SceneManager::LoadScene(std::string name) { Engine::Current().scenes().Request(std::move(name)); }
 
 bool SceneManager::IsLoadPending() {
   Engine* engine = Engine::Instance();
-  return engine && engine->isSceneLoadPending();
+  return engine && engine->scenes().isPending();
 }
 
 Scene* SceneManager::GetActiveScene() {
@@ -44,7 +44,7 @@ Scene* SceneManager::GetActiveScene() {
 bool SceneManager::SetActiveScene(Scene* scene) {
   Engine* engine = Engine::Instance();
   if (!engine || !scene || !scene->isLoaded()) return false;
-  engine->SetActiveScene(scene);
+  engine->scenes().SetActive(scene);
   return true;
 }
 
@@ -53,8 +53,8 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
   return engine ? engine->loadedScenes() : std::vector<Scene*>{};
 }
 
-Event<Scene*, std::string_view>& SceneManager::sceneLoaded() { return Engine::Current().sceneLoaded(); }
+Event<Scene*, std::string_view>& SceneManager::sceneLoaded() { return Engine::Current().scenes().sceneLoaded(); }
 
-Event<Scene*, Scene*>& SceneManager::activeSceneChanged() { return Engine::Current().activeSceneChanged(); }
+Event<Scene*, Scene*>& SceneManager::activeSceneChanged() { return Engine::Current().scenes().activeSceneChanged(); }
 
 }  // namespace engine

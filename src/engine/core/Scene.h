@@ -21,11 +21,11 @@ class Scene {
   bool isLoaded() const { return loaded_; }
 
  private:
-  friend class Engine;
+  friend class SceneLoader;
   friend class GameObject;
   friend class Transform;
   friend class SceneManager;
-  // Only the engine makes scenes, each loaded from the start.
+  // Only the scene loader makes scenes, each loaded from the start.
   explicit Scene(std::string name) : name_(std::move(name)), loaded_(true) {}
   void AddRoot(GameObject* object);
   void RemoveRoot(GameObject* object);

@@ -75,7 +75,7 @@ class Transform final : public Component {
 
  private:
   friend class GameObject;
-  friend class Engine;
+  friend class DestructionQueue;
   void RemoveChild(Transform* child);
   // Takes the object out of its parent's children, or out of its scene's roots.
   void Detach();

@@ -1,0 +1,21 @@
+#include "engine/core/FrameClock.h"
+
+namespace engine {
+
+FrameClock::FrameClock(float fixedDeltaTime, bool wallClock)
+    : fixedDeltaTime_(fixedDeltaTime), wallClock_(wallClock), start_(std::chrono::steady_clock::now()) {}
+
+void FrameClock::Advance() {
+  ++frame_;
+  unscaledDeltaTime_ = fixedDeltaTime_;
+  deltaTime_ = fixedDeltaTime_ * timeScale_;
+  time_ += deltaTime_;
+  unscaledTime_ += unscaledDeltaTime_;
+  if (wallClock_) {
+    realTime_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  } else {
+    realTime_ += unscaledDeltaTime_;
+  }
+}
+
+}  // namespace engine
