@@ -1,11 +1,18 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
 
 #include "engine/art/AtlasRecipe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/io/JsonMath.h"
 #include "engine/io/Resources.h"
+#include "engine/render/PngFile.h"
 
 namespace engine {
 
@@ -27,6 +34,71 @@ std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>>& Cache() {
 struct Shelf {
   int page = -1, x = 0, y = 0, height = 0;
 };
+
+bool IsFrameTable(const nlohmann::json& doc) { return doc.is_object() && doc.contains("pages"); }
+
+// Page files are plain names in the table's own folder: a table cannot reach outside it.
+bool IsPlainPageName(const std::string& name) {
+  if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".png") != 0 || name.find("..") != std::string::npos)
+    return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+  });
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A page by file name, or nullptr (logged) when it is missing or not a readable PNG.
+std::shared_ptr<Bitmap> LoadPage(const std::string& atlasPath, const nlohmann::json& entry) {
+  std::string file = entry.is_string() ? entry.get<std::string>() : std::string();
+  if (!IsPlainPageName(file)) {
+    Log::Error("Sprite atlas \"{}\": page {} is not a plain PNG file name", atlasPath, entry.dump());
+    return nullptr;
+  }
+  std::string resource = FolderOf(atlasPath) + file.substr(0, file.size() - 4);
+  auto bytes = Resources::LoadBytes(resource);
+  if (!bytes) {
+    Log::Error("Sprite atlas \"{}\": page \"{}\" is missing", atlasPath, file);
+    return nullptr;
+  }
+  std::string error;
+  auto bitmap = PngFile::Decode(*bytes, error);
+  if (!bitmap) {
+    Log::Error("Sprite atlas \"{}\": page \"{}\" is not a readable PNG: {}", atlasPath, file, error);
+    return nullptr;
+  }
+  return std::make_shared<Bitmap>(std::move(*bitmap));
+}
+
+Sprite::Border ReadBorder(const nlohmann::json& entry, RectInt rect) {
+  if (!entry.contains("border")) return {};
+  const nlohmann::json& b = entry.at("border");
+  Sprite::Border border{b.value("left", 0), b.value("bottom", 0), b.value("right", 0), b.value("top", 0)};
+  if (border.left < 0 || border.bottom < 0 || border.right < 0 || border.top < 0 ||
+      border.left + border.right > rect.width || border.bottom + border.top > rect.height)
+    throw std::runtime_error("its border does not fit its rectangle");
+  return border;
+}
+
+// One sprite of a frame table; throws with the reason when the entry is malformed.
+std::shared_ptr<Sprite> ReadSprite(const std::string& name, const nlohmann::json& entry,
+                                   const std::vector<std::shared_ptr<Bitmap>>& pages, float pixelsPerUnit) {
+  int index = entry.at("page").get<int>();
+  if (index < 0 || static_cast<size_t>(index) >= pages.size()) throw std::runtime_error("its page is not listed");
+  const auto& page = pages[static_cast<size_t>(index)];
+  if (!page) return nullptr;  // the page's failure is logged already
+  auto r = entry.at("rect").get<std::array<int, 4>>();
+  RectInt rect{r[0], r[1], r[2], r[3]};
+  if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 || rect.x + rect.width > page->width() ||
+      rect.y + rect.height > page->height())
+    throw std::runtime_error("its rectangle is not inside its page");
+  Vec2 pivot = entry.contains("pivot") ? entry.at("pivot").get<Vec2>() : Vec2{0.5f, 0.5f};
+  if (!std::isfinite(pivot.x) || !std::isfinite(pivot.y)) throw std::runtime_error("its pivot is not a number");
+  return std::make_shared<Sprite>(name, page, rect, pivot, pixelsPerUnit, ReadBorder(entry, rect));
+}
 }  // namespace
 
 void SpriteAtlas::RegisterGenerator(std::string path, Generator generator) {
@@ -43,8 +115,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
   std::shared_ptr<SpriteAtlas> atlas;
   if (auto gen = Generators().find(key); gen != Generators().end()) {
     atlas = Pack(key, gen->second());
-  } else if (auto recipe = Resources::LoadJson(key)) {
-    atlas = AtlasRecipe::Build(key, *recipe);
+  } else if (auto doc = Resources::LoadJson(key)) {
+    atlas = IsFrameTable(*doc) ? ReadFrameTable(key, *doc) : AtlasRecipe::Build(key, *doc);
   } else {
     Log::Error("Sprite atlas \"{}\" has no generator and no recipe", key);
   }
@@ -67,7 +139,7 @@ bool SpriteAtlas::ReadField(const Fields& fields, std::shared_ptr<Sprite>& sprit
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string path, std::vector<Picture> pictures, float pixelsPerUnit) {
-  auto atlas = std::shared_ptr<SpriteAtlas>(new SpriteAtlas(std::move(path)));
+  auto atlas = std::shared_ptr<SpriteAtlas>(new SpriteAtlas(std::move(path), pixelsPerUnit));
   std::set<std::string_view> seen;
   std::vector<size_t> order;
   for (size_t i = 0; i < pictures.size(); ++i) {
@@ -111,9 +183,51 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string path, std::vector<Pic
     const auto& page = atlas->pages_[static_cast<size_t>(p.page)];
     page->Blit(picture.pixels, p.x, p.y);
     RectInt rect{p.x, p.y, picture.pixels.width(), picture.pixels.height()};
-    atlas->sprites_[picture.name] = std::make_shared<Sprite>(picture.name, page, rect, picture.pivot, pixelsPerUnit);
+    atlas->sprites_[picture.name] =
+        std::make_shared<Sprite>(picture.name, page, rect, picture.pivot, pixelsPerUnit, picture.border);
   }
   return atlas;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::ReadFrameTable(std::string path, const nlohmann::json& table) {
+  if (!table.is_object() || !table.contains("pages") || !table.at("pages").is_array() || !table.contains("sprites") ||
+      !table.at("sprites").is_object()) {
+    Log::Error("Sprite atlas \"{}\" is not a frame table: it needs a \"pages\" list and a \"sprites\" object", path);
+    return nullptr;
+  }
+  float pixelsPerUnit = 100.0f;
+  if (auto ppu = table.find("pixelsPerUnit"); ppu != table.end() && ppu->is_number() && ppu->get<float>() > 0)
+    pixelsPerUnit = ppu->get<float>();
+  auto atlas = std::shared_ptr<SpriteAtlas>(new SpriteAtlas(std::move(path), pixelsPerUnit));
+  // By the table's numbering, unreadable pages included; the atlas keeps only the readable ones.
+  std::vector<std::shared_ptr<Bitmap>> listed;
+  for (const auto& entry : table.at("pages")) {
+    listed.push_back(LoadPage(atlas->path_, entry));
+    if (listed.back()) atlas->pages_.push_back(listed.back());
+  }
+  for (const auto& [name, entry] : table.at("sprites").items()) {
+    try {
+      if (auto sprite = ReadSprite(name, entry, listed, pixelsPerUnit)) atlas->sprites_[name] = std::move(sprite);
+    } catch (const std::exception& e) {
+      Log::Error("Sprite atlas \"{}\": sprite \"{}\" is skipped: {}", atlas->path_, name, e.what());
+    }
+  }
+  return atlas;
+}
+
+nlohmann::json SpriteAtlas::FrameTable(const std::string& pageStem) const {
+  nlohmann::json pages = nlohmann::json::array(), sprites = nlohmann::json::object();
+  for (size_t i = 0; i < pages_.size(); ++i) pages.push_back(pageStem + "_" + std::to_string(i) + ".png");
+  for (const auto& [name, sprite] : sprites_) {
+    auto page = std::find(pages_.begin(), pages_.end(), sprite->texture()) - pages_.begin();
+    RectInt r = sprite->rect();
+    nlohmann::json entry = {{"page", page}, {"rect", {r.x, r.y, r.width, r.height}},
+                            {"pivot", {sprite->pivot().x, sprite->pivot().y}}};
+    if (const Sprite::Border& b = sprite->border(); !b.IsZero())
+      entry["border"] = {{"left", b.left}, {"bottom", b.bottom}, {"right", b.right}, {"top", b.top}};
+    sprites[name] = std::move(entry);
+  }
+  return {{"pixelsPerUnit", pixelsPerUnit_}, {"pages", std::move(pages)}, {"sprites", std::move(sprites)}};
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,16 +15,25 @@ namespace engine {
 
 class Fields;
 
-// Named sprites on shared pages, loaded by resource path ("Atlas/bubbles"). The game's atlases
-// are drawn at run time: by a generator registered for the path, else from an art recipe
-// document at that resource path (see AtlasRecipe). Each atlas is made once, on first load, and
-// cached for the run; lookups never redraw.
+// Named sprites on shared pages, loaded by resource path ("Atlas/bubbles", "Art/ui"). An atlas
+// comes from a generator registered for the path, else from the document at that resource path:
+// a frame table with its PNG pages (what the build rasterises from SVG sources), or an art
+// recipe drawn at run time (see AtlasRecipe). Each atlas is made once, on first load, and cached
+// for the run; lookups never redraw.
+//
+// A frame table ("<atlas>.json", pages beside it):
+//   { "pixelsPerUnit": 100, "pages": ["ui_0.png"],
+//     "sprites": { "button_green": { "page": 0, "rect": [x, y, width, height], "pivot": [0.5, 0.5],
+//                                    "border": { "left": 40, "bottom": 36, "right": 40, "top": 36 } } } }
+// Rectangles are page pixels from the top-left; pivots are normalised from the bottom-left;
+// borders are sprite pixels (Sprite::Border). Pivot and border are optional.
 class SpriteAtlas {
  public:
   struct Picture {
     std::string name;
     Bitmap pixels;
     Vec2 pivot{0.5f, 0.5f};
+    Sprite::Border border{};
   };
   using Generator = std::function<std::vector<Picture>()>;
 
@@ -39,6 +50,12 @@ class SpriteAtlas {
   // Packs pictures onto as few pages as fit; a repeated name keeps the first picture.
   static std::shared_ptr<SpriteAtlas> Pack(std::string path, std::vector<Picture> pictures,
                                            float pixelsPerUnit = 100.0f);
+  // An atlas from a frame table whose pages are resources in the folder of path. Bad entries and
+  // unreadable pages are logged and their sprites skipped; nullptr when the table has no
+  // "pages" list and "sprites" object.
+  static std::shared_ptr<SpriteAtlas> ReadFrameTable(std::string path, const nlohmann::json& table);
+  // This atlas's frame table, naming page i "<pageStem>_<i>.png".
+  nlohmann::json FrameTable(const std::string& pageStem) const;
 
   const std::string& path() const { return path_; }
   // nullptr for "" and for an unknown name; an unknown name is logged once per atlas.
@@ -48,11 +65,13 @@ class SpriteAtlas {
   // Sorted by name.
   std::vector<std::string> spriteNames() const;
   const std::vector<std::shared_ptr<Bitmap>>& pages() const { return pages_; }
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
 
  private:
-  explicit SpriteAtlas(std::string path) : path_(std::move(path)) {}
+  SpriteAtlas(std::string path, float pixelsPerUnit) : path_(std::move(path)), pixelsPerUnit_(pixelsPerUnit) {}
 
   std::string path_;
+  float pixelsPerUnit_;
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
   std::vector<std::shared_ptr<Bitmap>> pages_;
   mutable std::set<std::string, std::less<>> reportedMissing_;

@@ -1,0 +1,68 @@
+#include "engine/render/PngFile.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+// Frees libpng's reader or writer state on every path out.
+struct ImageGuard {
+  png_image image;
+  ImageGuard() {
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+  }
+  ~ImageGuard() { png_image_free(&image); }
+};
+}  // namespace
+
+std::optional<Bitmap> PngFile::Decode(std::span<const uint8_t> bytes, std::string& error) {
+  ImageGuard guard;
+  png_image& image = guard.image;
+  if (bytes.empty() || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    error = bytes.empty() ? "no bytes" : image.message;
+    return std::nullopt;
+  }
+  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+    error = "an image of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+            " pixels is outside 1 to " + std::to_string(kMaxSide) + " a side";
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, bitmap.Row(0), static_cast<png_int_32>(image.width * 4), nullptr)) {
+    error = image.message;
+    return std::nullopt;
+  }
+  return bitmap;
+}
+
+std::vector<uint8_t> PngFile::Encode(const Bitmap& bitmap, std::string& error) {
+  if (bitmap.width() <= 0 || bitmap.height() <= 0) {
+    error = "an empty bitmap has no PNG";
+    return {};
+  }
+  ImageGuard guard;
+  png_image& image = guard.image;
+  image.width = static_cast<png_uint_32>(bitmap.width());
+  image.height = static_cast<png_uint_32>(bitmap.height());
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  const void* pixels = bitmap.pixels().data();
+  const auto stride = static_cast<png_int_32>(bitmap.width() * 4);
+  if (!png_image_write_get_memory_size(image, size, 0, pixels, stride, nullptr)) {
+    error = image.message;
+    return {};
+  }
+  std::vector<uint8_t> bytes(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, stride, nullptr)) {
+    error = image.message;
+    return {};
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+// PNG images to and from bitmaps (straight RGBA, rows from the top) through libpng. Any PNG
+// libpng reads (grey, palette, 16-bit, interlaced) decodes to RGBA.
+class PngFile {
+ public:
+  // Larger images are refused before any pixel memory is taken.
+  static constexpr int kMaxSide = 16384;
+
+  // nullopt for anything that is not a whole, readable PNG, with error saying why.
+  static std::optional<Bitmap> Decode(std::span<const uint8_t> bytes, std::string& error);
+  // The bitmap as PNG bytes; empty, with error saying why, when libpng refuses it.
+  static std::vector<uint8_t> Encode(const Bitmap& bitmap, std::string& error);
+};
+
+}  // namespace engine
