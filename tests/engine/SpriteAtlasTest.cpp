@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/art/AtlasRecipe.h"
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/render/PngFile.h"
 
 using engine::SpriteAtlas;
 
@@ -47,6 +55,43 @@ struct LogCapture {
   std::vector<std::string> lines;
   engine::Log::Sink previous;
 };
+
+// A resource root of the test's own, searched first; atlases loaded from it are forgotten after.
+class TempRoot {
+ public:
+  TempRoot() : root_(std::filesystem::temp_directory_path() / ("qb_atlas_" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(root_);
+    std::vector<std::filesystem::path> roots{root_};
+    for (const auto& r : engine::Resources::DefaultRoots()) roots.push_back(r);
+    engine::Resources::SetRoots(roots);
+    SpriteAtlas::ClearCache();
+  }
+  ~TempRoot() {
+    engine::Resources::SetRoots(engine::Resources::DefaultRoots());
+    SpriteAtlas::ClearCache();
+    std::filesystem::remove_all(root_);
+  }
+  void Write(const std::string& file, const std::string& text) const {
+    std::filesystem::path path = root_ / file;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  void WritePng(const std::string& file, const engine::Bitmap& bitmap) const {
+    std::string error;
+    auto bytes = engine::PngFile::Encode(bitmap, error);
+    Write(file, std::string(bytes.begin(), bytes.end()));
+  }
+
+ private:
+  std::filesystem::path root_;
+};
+
+engine::Bitmap Solid(int w, int h, engine::Color color) {
+  engine::Bitmap b(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) b.SetPixel(x, y, color);
+  return b;
+}
 
 bool SamePixels(const engine::Sprite& a, const engine::Sprite& b) {
   for (int y = 0; y < a.rect().height; ++y)
@@ -149,4 +194,101 @@ TEST(SpriteAtlasTest, PackingSpreadsOverPagesWithoutOverlaps) {
       EXPECT_TRUE(apart) << a.name() << " overlaps " << b.name();
     }
   }
+}
+
+TEST(SpriteAtlasTest, AFrameTableLoadsAsItWasPackedWithPivotsAndBorders) {
+  TempRoot root;
+  std::vector<SpriteAtlas::Picture> pictures;
+  pictures.push_back({"panel", Solid(120, 90, engine::Color::FromBytes(200, 40, 40)), {0.5f, 0.5f}, {30, 20, 30, 24}});
+  pictures.push_back({"arrow", Solid(40, 60, engine::Color::FromBytes(40, 200, 40, 128)), {0.5f, 0.0f}});
+  pictures.push_back({"wide", Solid(1100, 30, engine::Color::FromBytes(40, 40, 200)), {0.25f, 0.75f}, {8, 0, 8, 0}});
+  auto packed = SpriteAtlas::Pack("Kit/kit", std::move(pictures), 200.0f);
+  ASSERT_EQ(packed->pages().size(), 2u);  // the wide one takes a page of its own
+  root.Write("Kit/kit.json", packed->FrameTable("kit").dump());
+  for (size_t i = 0; i < packed->pages().size(); ++i) root.WritePng("Kit/kit_" + std::to_string(i) + ".png", *packed->pages()[i]);
+
+  auto loaded = SpriteAtlas::Load("Kit/kit");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->spriteNames(), packed->spriteNames());
+  EXPECT_EQ(loaded->pixelsPerUnit(), 200.0f);
+  for (const std::string& name : packed->spriteNames()) {
+    auto a = packed->GetSprite(name), b = loaded->GetSprite(name);
+    EXPECT_EQ(b->rect(), a->rect()) << name;
+    EXPECT_EQ(b->pivot().x, a->pivot().x) << name;
+    EXPECT_EQ(b->pivot().y, a->pivot().y) << name;
+    EXPECT_EQ(b->border(), a->border()) << name;
+    EXPECT_EQ(b->size().x, a->size().x) << name;
+    EXPECT_TRUE(SamePixels(*a, *b)) << name;
+  }
+}
+
+TEST(SpriteAtlasTest, BadFrameTableEntriesAndPagesAreLoggedAndSkipped) {
+  TempRoot root;
+  root.WritePng("Kit/kit_0.png", Solid(8, 8, engine::Color::White()));
+  root.WritePng("escape.png", Solid(8, 8, engine::Color::White()));  // outside the table's folder
+  root.Write("Kit/corrupt.png", "not a png");
+  root.Write("Kit/kit.json", R"({ "pages": ["kit_0.png", "../escape.png", "missing.png", "corrupt.png"],
+    "sprites": {
+      "good":       { "page": 0, "rect": [0, 0, 8, 8], "border": { "left": 3, "right": 3 } },
+      "unlisted":   { "page": 4, "rect": [0, 0, 8, 8] },
+      "outside":    { "page": 0, "rect": [4, 4, 8, 8] },
+      "wideBorder": { "page": 0, "rect": [0, 0, 8, 8], "border": { "left": 5, "right": 5 } },
+      "noRect":     { "page": 0 },
+      "badPivot":   { "page": 0, "rect": [0, 0, 8, 8], "pivot": "middle" },
+      "escaped":    { "page": 1, "rect": [0, 0, 8, 8] },
+      "onMissing":  { "page": 2, "rect": [0, 0, 8, 8] },
+      "onCorrupt":  { "page": 3, "rect": [0, 0, 8, 8] } } })");
+  LogCapture log;
+  auto atlas = SpriteAtlas::Load("Kit/kit");
+  ASSERT_NE(atlas, nullptr);
+  EXPECT_EQ(atlas->spriteNames(), std::vector<std::string>{"good"});
+  EXPECT_EQ(atlas->GetSprite("good")->border(), (engine::Sprite::Border{3, 0, 3, 0}));
+  EXPECT_EQ(atlas->pages().size(), 1u);
+  // One line per bad page and per bad sprite; sprites of a bad page are not named again.
+  ASSERT_EQ(log.lines.size(), 8u);
+  for (const char* named : {"../escape.png", "missing.png", "corrupt.png", "unlisted", "outside", "wideBorder", "noRect", "badPivot"}) {
+    bool found = false;
+    for (const auto& line : log.lines) found = found || line.find(named) != std::string::npos;
+    EXPECT_TRUE(found) << named;
+  }
+}
+
+TEST(SpriteAtlasTest, ADocumentWithPagesButNoSpriteTableIsNoAtlas) {
+  TempRoot root;
+  root.Write("Kit/kit.json", R"({ "pages": 3 })");
+  LogCapture log;
+  EXPECT_EQ(SpriteAtlas::Load("Kit/kit"), nullptr);
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST(SpriteAtlasTest, TheUiKitAtlasHasEverySpriteAndBordersOnTheOnesThatStretch) {
+  auto atlas = SpriteAtlas::Load("Art/ui");
+  ASSERT_NE(atlas, nullptr) << "the build rasterises assets/Art/ui into the generated content";
+  std::vector<std::string> sliced = {"panel_inset", "input_box", "slider_track", "slider_fill", "scrollbar_track",
+                                     "scrollbar_handle", "tab_on", "tab_off", "ribbon_title", "button_disabled"};
+  for (const char* colour : {"green", "blue", "orange", "red", "purple", "grey"}) {
+    sliced.push_back(std::string("panel_") + colour);
+    sliced.push_back(std::string("button_") + colour);
+    sliced.push_back(std::string("button_") + colour + "_pressed");
+  }
+  std::vector<std::string> whole = {"checkbox_off", "checkbox_on", "toggle_off", "toggle_on", "slider_handle",
+                                    "icon_coin", "icon_close", "icon_settings", "icon_pause", "icon_lock", "icon_star",
+                                    "icon_star_grey", "icon_back", "icon_plus", "icon_info", "background"};
+  for (const char* item : {"Golds", "VortexBall", "AddThreeBall", "LightingBall", "ColourfulBall", "SilverCardBag",
+                           "GoldCardBag"})
+    whole.push_back(std::string("item_") + item);
+  for (const auto& name : sliced) {
+    auto sprite = atlas->GetSprite(name);
+    ASSERT_NE(sprite, nullptr) << name;
+    EXPECT_TRUE(sprite->HasBorder()) << name;
+  }
+  for (const auto& name : whole) {
+    auto sprite = atlas->GetSprite(name);
+    ASSERT_NE(sprite, nullptr) << name;
+    EXPECT_FALSE(sprite->HasBorder()) << name;
+  }
+  EXPECT_EQ(atlas->spriteCount(), sliced.size() + whole.size());
+  // Drawn at the design resolution: the background covers the 7.2 x 12.8 design screen.
+  EXPECT_FLOAT_EQ(atlas->GetSprite("background")->size().x, 7.2f);
+  EXPECT_FLOAT_EQ(atlas->GetSprite("background")->size().y, 12.8f);
 }
