@@ -2,9 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Xxtea.h"
-#include "foundation/AtomicFile.h"
 #include "foundation/FileLister.h"
 #include "foundation/OperatorDispatcher.h"
 #include "foundation/Utf8.h"
@@ -72,7 +72,7 @@ bool CheckName(std::string_view name, const char* operation) {
 
 bool ReplaceFile(const fs::path& target, std::span<const uint8_t> bytes) {
   std::string error;
-  if (AtomicFile::Replace(target, bytes, ".tmp", error)) return true;
+  if (engine::AtomicFile::Replace(target, bytes, ".tmp", error)) return true;
   engine::Log::Error("{} cannot write {}: {}", kLogPrefix, target.string(), error);
   return false;
 }

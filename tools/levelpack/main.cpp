@@ -21,7 +21,7 @@
 #include "board/pack/LevelManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "foundation/AtomicFile.h"
+#include "engine/io/AtomicFile.h"
 #include "foundation/pelkit/FileUtil.h"
 #include "play/standin/HeadlessAutoplay.h"
 
@@ -37,7 +37,7 @@ int Build(const std::string& outDir, const std::vector<std::string>& sources) {
     // Replaced crash-safely, so a failed build never leaves half a pack.
     fs::path pack = fs::path(outDir) / (source.name + ".bytes");
     std::string error;
-    if (!qb::AtomicFile::Replace(pack, PackWriter::Write(levels), ".tmp", error)) {
+    if (!engine::AtomicFile::Replace(pack, PackWriter::Write(levels), ".tmp", error)) {
       throw std::runtime_error("cannot write " + pack.string() + ": " + error);
     }
   }

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/io/AtomicFile.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SpriteAtlas.h"
-#include "foundation/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,7 @@ std::optional<engine::SpriteAtlas::Picture> ReadPicture(const fs::path& file, co
 }
 
 bool Replace(const fs::path& target, const std::vector<uint8_t>& bytes, std::string& error) {
-  return AtomicFile::Replace(target, bytes, ".tmp", error);
+  return engine::AtomicFile::Replace(target, bytes, ".tmp", error);
 }
 
 // One sprite a line: readable, and small beside an indented dump.

@@ -14,8 +14,8 @@
 #include "AtlasConfig.h"
 #include "AtlasWriter.h"
 #include "SvgRasteriser.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/render/PngFile.h"
-#include "foundation/AtomicFile.h"
 
 namespace fs = std::filesystem;
 using namespace qb::svgatlas;
@@ -39,7 +39,7 @@ int Raster(const std::string& svg, const std::string& png, const std::string& co
   std::vector<uint8_t> bytes = engine::PngFile::Encode(*bitmap, error);
   std::error_code ec;
   fs::create_directories(fs::path(png).parent_path(), ec);
-  if (bytes.empty() || !qb::AtomicFile::Replace(png, bytes, ".tmp", error)) return Fail(png + ": " + error);
+  if (bytes.empty() || !engine::AtomicFile::Replace(png, bytes, ".tmp", error)) return Fail(png + ": " + error);
   return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "foundation/pelkit/FileUtil.h"
 
-#include "foundation/AtomicFile.h"
+#include "engine/io/AtomicFile.h"
 
 #include <fmt/format.h>
 #include <fnmatch.h>
@@ -73,7 +73,7 @@ bool FileUtil::WriteAllText(const Path& path, std::string_view contents) { retur
 
 bool FileUtil::SafeWriteAllBytes(const Path& path, std::span<const uint8_t> bytes) {
   std::string error;
-  return AtomicFile::Replace(path, bytes, "_temp", error);
+  return engine::AtomicFile::Replace(path, bytes, "_temp", error);
 }
 
 bool FileUtil::SafeWriteAllText(const Path& path, std::string_view contents) {

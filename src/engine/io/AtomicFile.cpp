@@ -1,4 +1,4 @@
-#include "foundation/AtomicFile.h"
+#include "engine/io/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace qb {
+namespace engine {
 
 namespace fs = std::filesystem;
 
@@ -61,4 +61,4 @@ bool AtomicFile::Replace(const fs::path& target, std::span<const uint8_t> bytes,
   return true;
 }
 
-}  // namespace qb
+}  // namespace engine

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace qb {
+namespace engine {
 
 // Crash-safe replacement of a file: the bytes go to a temporary sibling (target + tempSuffix),
 // which is flushed to the device and then renamed over the target, so a write cut off at any
@@ -17,4 +17,4 @@ class AtomicFile {
                       std::string& error);
 };
 
-}  // namespace qb
+}  // namespace engine
