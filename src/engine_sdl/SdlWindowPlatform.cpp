@@ -100,6 +100,11 @@ bool SdlWindowPlatform::BeginFrame() {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           if (Engine* engine = Engine::Instance()) engine->SendApplicationFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         }
+        // A minimised window is the desktop's app in the background.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || (e.window.event == SDL_WINDOWEVENT_RESTORED && minimised_)) {
+          minimised_ = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+          if (Engine* engine = Engine::Instance()) engine->SendApplicationPause(minimised_);
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {

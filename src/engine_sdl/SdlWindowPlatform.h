@@ -21,7 +21,8 @@ class SdlRenderer;
 // not pace every renderer). Before a frame it turns window events into the engine's input: the
 // left mouse button is finger 0 (one move per frame, the latest position), keys go to the key
 // feed (the phone's back key counts as Escape), resizes update the Screen, focus changes reach
-// the components. After the frame it draws the scene and presents it.
+// the components, and minimising and restoring the window pause and resume the application.
+// After the frame it draws the scene and presents it.
 class SdlWindowPlatform final : public Platform {
  public:
   struct Options {
@@ -62,6 +63,7 @@ class SdlWindowPlatform final : public Platform {
   std::unique_ptr<SdlRenderer> drawer_;
   RenderFrame frame_;  // kept, so that each frame reuses the last one's storage
   bool mouseDown_ = false;
+  bool minimised_ = false;
   std::chrono::steady_clock::time_point nextFrame_;
 };
 

@@ -1,0 +1,79 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/sdk/MessageReceiver.h"
+#include "engine/sdk/SdkBridge.h"
+
+namespace enginetest {
+
+// Keeps every message its object is sent, as "message payload".
+class Inbox : public engine::Component, public engine::MessageReceiver {
+ public:
+  void OnMessage(std::string_view message, std::string_view payload) override {
+    got.push_back(std::string(message) + " " + std::string(payload));
+  }
+  std::vector<std::string> got;
+};
+
+// A fresh engine and SDK bridge per test, the settings empty but for a data folder of the
+// test's own, and the log lines kept.
+class SdkTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Settings::Reset();
+    engine::SdkBridge::Reset();
+    dataDir = std::filesystem::temp_directory_path() /
+              ("qb_sdk_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDir);
+    engine::Settings::Set("dataDir", dataDir.string());
+    oldSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+      if (level >= engine::LogLevel::Info) logLines.push_back(std::string(line));
+    });
+  }
+  void TearDown() override {
+    engine::SdkBridge::Reset();
+    EngineTest::TearDown();
+    engine::Log::SetSink(oldSink);
+    engine::Settings::Reset();
+    std::filesystem::remove_all(dataDir);
+  }
+
+  // The receiver the SDK addresses.
+  Inbox* MakeListener() {
+    return engine::GameObject::Create("VantSdkListener")->AddComponent<Inbox>();
+  }
+  // The messages each of the next n frames delivered, one entry per frame ("" when none).
+  std::vector<std::string> Frames(Inbox* inbox, int n) {
+    std::vector<std::string> frames;
+    for (int i = 0; i < n; ++i) {
+      inbox->got.clear();
+      engine().Step();
+      std::string line;
+      for (const auto& got : inbox->got) line += (line.empty() ? "" : "; ") + got;
+      frames.push_back(line);
+    }
+    return frames;
+  }
+  bool Logged(std::string_view part) const {
+    for (const auto& line : logLines)
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::filesystem::path dataDir;
+  std::vector<std::string> logLines;
+  engine::Log::Sink oldSink;
+};
+
+}  // namespace enginetest
