@@ -10,12 +10,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "engine/sdk/DesktopSdk.h"
+#include "engine/sdk/SdkBridge.h"
 #include "engine_sdl/OffscreenRenderer.h"
 #include "engine_sdl/SdlAudioOutput.h"
 #include "engine_sdl/SdlWindowPlatform.h"
 #include "engine_sdl/TtfFonts.h"
 #include "foundation/FileCacheUtil.h"
 #include "scene/SceneComponents.h"
+#include "services/sdk/VantSdk.h"
 
 namespace qb {
 
@@ -36,6 +39,17 @@ bool Game::Autoplay(engine::Engine& engine) {
   return true;
 }
 
+void Game::StartSdk(bool inWindow) {
+  // The desktop simulates the phone's SDK; without it the game runs on the unbound defaults.
+  if (engine::Settings::Get("sdk.enabled", true)) {
+    engine::DesktopSdk::Options sdk;
+    sdk.interactive = engine::Settings::Get("sdk.interactive", inWindow);
+    engine::SdkBridge::Install(std::make_unique<engine::DesktopSdk>(sdk));
+  }
+  // The loading scene's first start-up step, until that scene exists.
+  VantSdk::Instance().Init();
+}
+
 int Game::Run() {
   if (options_.autoplay && options_.level <= 0) {
     // There are no menus yet that would choose the level.
@@ -52,6 +66,13 @@ int Game::Run() {
   // Flags win over the settings file.
   if (!options_.dataDir.empty()) engine::Settings::Set("dataDir", options_.dataDir);
 
+  // The platform SDK lives for one run of the engine; it goes after the engine has quit.
+  struct SdkRun {
+    ~SdkRun() {
+      engine::SdkBridge::Reset();
+      VantSdk::Reset();
+    }
+  } sdkRun;
   engine::Engine::Options engineOptions;
   engineOptions.wallClock = !options_.headless;
   engine::Engine engine(engineOptions);
@@ -77,6 +98,7 @@ int Game::Run() {
     else
       engine::Log::Warning("No sound ({}): playing silently", audioError);
   }
+  StartSdk(window != nullptr);
   int exitCode = 0;
   if (options_.autoplay) {
     if (!Autoplay(engine)) exitCode = 1;

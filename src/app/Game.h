@@ -22,6 +22,8 @@ class Game {
  private:
   // Plays the level in the running engine; false when the level cannot be read.
   bool Autoplay(engine::Engine& engine);
+  // Installs the simulated platform SDK (interactive stand-ins in a window) and binds it.
+  void StartSdk(bool inWindow);
 
   GameOptions options_;
   std::optional<HeadlessAutoplay::Result> autoplayResult_;

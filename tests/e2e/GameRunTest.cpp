@@ -4,6 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
 
 TEST(GameRunTest, HeadlessRunStepsExactlyTheAskedFrames) {
   qb::GameOptions options;
@@ -20,5 +25,27 @@ TEST(GameRunTest, MalformedSettingsFileIsAClearFailure) {
   options.frames = 1;
   options.settingsFile = file.string();
   EXPECT_NE(qb::Game(options).Run(), 0);
+  std::filesystem::remove(file);
+}
+
+TEST(GameRunTest, TheGameBindsTheSimulatedSdkUnlessTheSettingsSwitchItOff) {
+  std::vector<std::string> errors;
+  auto old = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  qb::GameOptions options;
+  options.headless = true;
+  options.frames = 2;
+  EXPECT_EQ(qb::Game(options).Run(), 0);
+  EXPECT_TRUE(errors.empty());
+
+  auto file = std::filesystem::temp_directory_path() / "qb_sdk_off_settings.json";
+  std::ofstream(file) << R"({"sdk.enabled": false})";
+  options.settingsFile = file.string();
+  EXPECT_EQ(qb::Game(options).Run(), 0) << "the game runs on without the SDK";
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("VantSdk Init Error:::", 0), 0u);
+  engine::Log::SetSink(old);
+  engine::Settings::Reset();
   std::filesystem::remove(file);
 }

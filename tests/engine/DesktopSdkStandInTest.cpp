@@ -8,7 +8,6 @@
 #include "engine/sdk/BannerStandIn.h"
 #include "engine/sdk/DesktopSdk.h"
 #include "engine/sdk/PurchaseStandIn.h"
-#include "engine/ui/RectTransform.h"
 
 using engine::DesktopSdk;
 using engine::GameObject;
@@ -30,20 +29,9 @@ class DesktopSdkStandInTest : public enginetest::SdkTest {
     inbox = MakeListener();
   }
 
-  static GameObject* Descendant(engine::Transform* root, std::string_view name) {
-    for (engine::Transform* child : root->children()) {
-      if (child->gameObject()->name() == name) return child->gameObject();
-      if (GameObject* found = Descendant(child, name)) return found;
-    }
-    return nullptr;
-  }
-  // Taps the middle of a stand-in's widget and lets the tap play out.
-  void Tap(engine::Component* standIn, std::string_view widget) {
-    GameObject* target = Descendant(standIn->transform(), widget);
-    ASSERT_NE(target, nullptr) << widget;
-    engine::Vec3 corners[4];
-    target->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-    engine::Input::PushTap(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  // Taps the middle of a stand-in's widget; the tap plays out over the next frames.
+  static void Tap(engine::Component* standIn, std::string_view widget) {
+    engine::Input::PushTap(0, enginetest::WidgetCentre(standIn, widget));
   }
   std::vector<std::string> Delivered(int frames) {
     std::vector<std::string> all;
@@ -61,7 +49,7 @@ TEST_F(DesktopSdkStandInTest, ARewardedVideoCountsDownThenWaitsForTheCloseButton
   sdk->Call("showRewardAd", {3});
   ASSERT_NE(sdk->adStandIn(), nullptr);
   EXPECT_THAT(Delivered(2), ElementsAre("onVideoAdShow reward"));
-  GameObject* close = Descendant(sdk->adStandIn()->transform(), "btn_close");
+  GameObject* close = enginetest::Descendant(sdk->adStandIn()->transform(), "btn_close");
   EXPECT_FALSE(close->activeSelf()) << "no way out before the countdown ends";
 
   EXPECT_THAT(Delivered(40), ElementsAre("onReceiveReward 0|3|reward"));
@@ -121,7 +109,7 @@ TEST_F(DesktopSdkStandInTest, TheBannerShowsAtItsPositionUntilClosed) {
   ASSERT_NE(sdk->bannerStandIn(), nullptr);
   engine().Step();
   engine::Vec3 corners[4];
-  Descendant(sdk->bannerStandIn()->transform(), "banner")->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+  enginetest::Descendant(sdk->bannerStandIn()->transform(), "banner")->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
   EXPECT_NEAR(corners[0].y, 0, 1) << "at the bottom";
   EXPECT_NEAR((corners[0].x + corners[2].x) / 2, 360, 1) << "in the middle";
   sdk->Call("closeBanner", {});

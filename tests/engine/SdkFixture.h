@@ -13,6 +13,7 @@
 #include "engine/io/Settings.h"
 #include "engine/sdk/MessageReceiver.h"
 #include "engine/sdk/SdkBridge.h"
+#include "engine/ui/RectTransform.h"
 
 namespace enginetest {
 
@@ -24,6 +25,28 @@ class Inbox : public engine::Component, public engine::MessageReceiver {
   }
   std::vector<std::string> got;
 };
+
+// A descendant by name, inactive ones included; none when there is no such object.
+inline engine::GameObject* Descendant(engine::Transform* root, std::string_view name) {
+  for (engine::Transform* child : root->children()) {
+    if (child->gameObject()->name() == name) return child->gameObject();
+    if (engine::GameObject* found = Descendant(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The middle of a stand-in's widget in screen pixels (stand-ins draw on overlay canvases, whose
+// world space is the screen's).
+inline engine::Vec2 WidgetCentre(engine::Component* standIn, std::string_view widget) {
+  engine::GameObject* target = Descendant(standIn->transform(), widget);
+  if (!target) {
+    ADD_FAILURE() << "no widget " << widget;
+    return {};
+  }
+  engine::Vec3 corners[4];
+  target->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
 
 // A fresh engine and SDK bridge per test, the settings empty but for a data folder of the
 // test's own, and the log lines kept.

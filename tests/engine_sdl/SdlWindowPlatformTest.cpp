@@ -91,3 +91,24 @@ TEST_F(SdlWindowPlatformTest, MouseAndKeysReachTheInputAndClosingEndsTheLoop) {
   Push(quit);
   EXPECT_FALSE(engine_->Run(3));
 }
+
+TEST_F(SdlWindowPlatformTest, MinimisingPausesTheApplicationAndRestoringResumesIt) {
+  struct Notices : engine::Component {
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    std::vector<bool> pauses;
+  };
+  auto* notices = engine::GameObject::Create("notices")->AddComponent<Notices>();
+  engine_->Step();
+  auto window = [](Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    Push(e);
+  };
+  window(SDL_WINDOWEVENT_RESTORED);  // not minimised: no notice
+  window(SDL_WINDOWEVENT_MINIMIZED);
+  engine_->Step();
+  window(SDL_WINDOWEVENT_RESTORED);
+  engine_->Step();
+  EXPECT_EQ(notices->pauses, (std::vector<bool>{true, false}));
+}
