@@ -28,7 +28,7 @@ class RemoteConfigTest : public servicestest::ServicesSdkTest {
     for (const auto& call : fake->calls) n += call.method == "getRemoteConfigString";
     return n;
   }
-  RemoteConfig& config() { return RemoteConfig::GetInstance(); }
+  RemoteConfig& config() { return *RemoteConfig::GetInstance(); }
 };
 }  // namespace
 

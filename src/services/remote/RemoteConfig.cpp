@@ -8,20 +8,6 @@
 
 namespace qb {
 
-namespace {
-std::unique_ptr<RemoteConfig>& Slot() {
-  static std::unique_ptr<RemoteConfig> instance;
-  return instance;
-}
-}  // namespace
-
-RemoteConfig& RemoteConfig::GetInstance() {
-  if (!Slot()) Slot() = std::make_unique<RemoteConfig>();
-  return *Slot();
-}
-
-void RemoteConfig::ResetForTests() { Slot().reset(); }
-
 void RemoteConfig::Load() {
   if (std::optional<RemoteConfigDefault> defaults = RemoteConfigDefault::Load())
     remoteConfigLocal = std::move(defaults->remoteConfigLocal);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/SingletonHideInHierarchy.h"
 #include "services/remote/RemoteRecords.h"
 
 namespace qb {
@@ -12,14 +13,10 @@ namespace qb {
 // Live tuning values from the platform SDK's remote configuration, one JSON object per key,
 // parsed into a typed record the first time the SDK has a value for the key and kept for the
 // run. Without an SDK value (or with one that is not a JSON object, logged) the local default
-// of the key is used, and the SDK is asked again next time. One instance, made on first use;
-// main thread only.
-class RemoteConfig {
+// of the key is used, and the SDK is asked again next time. One instance (GetInstance), made
+// on first use; main thread only.
+class RemoteConfig : public SingletonHideInHierarchy<RemoteConfig> {
  public:
-  static RemoteConfig& GetInstance();
-  // For tests: the next GetInstance is fresh, with no defaults loaded.
-  static void ResetForTests();
-
   // Loads the local defaults (the resource "RemoteConfigDefault").
   void Load();
 

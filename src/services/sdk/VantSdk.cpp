@@ -2,7 +2,6 @@
 
 #include <array>
 #include <exception>
-#include <memory>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -12,11 +11,6 @@
 namespace qb {
 
 namespace {
-std::unique_ptr<VantSdk>& Slot() {
-  static std::unique_ptr<VantSdk> instance;
-  return instance;
-}
-
 // The SDK method of each analytics platform, in the order the calls are made.
 constexpr std::array<std::pair<VantSdk::EventPlatform, const char*>, 5> kTrackMethods{{
     {VantSdk::EventPlatform::Clickhouse, "trackEventToZel"},
@@ -26,13 +20,6 @@ constexpr std::array<std::pair<VantSdk::EventPlatform, const char*>, 5> kTrackMe
     {VantSdk::EventPlatform::Conversion, "trackEventToConversion"},
 }};
 }  // namespace
-
-VantSdk& VantSdk::Instance() {
-  if (!Slot()) Slot() = std::make_unique<VantSdk>();
-  return *Slot();
-}
-
-void VantSdk::Reset() { Slot().reset(); }
 
 void VantSdk::Init() {
   if (bound_) return;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/sdk/SdkCall.h"
+#include "foundation/SingletonHideInHierarchy.h"
 
 namespace qb {
 
@@ -11,7 +12,7 @@ namespace qb {
 // come later as messages to VantSdkListener. Until Init binds the SDK (and for good when the
 // device has none) every operation does nothing and answers its unbound default. One instance,
 // made on first use; main thread only.
-class VantSdk {
+class VantSdk : public SingletonHideInHierarchy<VantSdk> {
  public:
   // Analytics platforms, as flags.
   enum class EventPlatform : int { Clickhouse = 1, Firebase = 2, Facebook = 4, Appsflyer = 8, Conversion = 16 };
@@ -47,9 +48,9 @@ class VantSdk {
   static constexpr int ADTYPE_OTHER = -1, ADTYPE_INTERTITIAL = 1, ADTYPE_VIDEO = 2, ADTYPE_BANNER = 3, ADTYPE_ICON = 4,
                        ADTYPE_NATIVE = 5;
 
-  static VantSdk& Instance();
+  static VantSdk& Instance() { return *GetInstance(); }
   // Forgets the bridge when a run ends (and for tests): the next Instance is fresh and unbound.
-  static void Reset();
+  static void Reset() { ResetForTests(); }
 
   // Once, at start-up: enables the receiver (making it when missing), binds the SDK and
   // starts it ("onCreate"). An error is logged and leaves the bridge unbound.

@@ -1,6 +1,7 @@
 #include "services/sdk/VantSdkListener.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -90,26 +91,29 @@ void ChallengeResult(std::string_view payload) {
 
 // ---- Server results.
 
-void ServerResult(std::string_view payload) {
+// The two numbers that lead a "number|number|text" payload; none (logged) otherwise.
+std::optional<std::pair<int, int>> LeadingNumbers(std::string_view message, std::string_view payload) {
   Fields fields = SdkPayload::Fields(payload);
   if (fields.size() < 3) {
-    engine::Log::Warning("VantSdkListener: onServerResult needs code|flag|data, not \"{}\"", payload);
-    return;
+    engine::Log::Warning("VantSdkListener: {} needs three fields, not \"{}\"", message, payload);
+    return std::nullopt;
   }
-  auto code = Number("onServerResult", fields[0]);
-  auto flag = Number("onServerResult", fields[1]);
-  if (code && flag) L::OnReceiveServerResult.Invoke(*code, *flag == 0, Text(SdkPayload::After(payload, 2)));
+  auto first = Number(message, fields[0]);
+  auto second = Number(message, fields[1]);
+  if (!first || !second) return std::nullopt;
+  return std::pair{*first, *second};
+}
+
+void ServerResult(std::string_view payload) {
+  if (auto codeAndFlag = LeadingNumbers("onServerResult", payload))
+    L::OnReceiveServerResult.Invoke(codeAndFlag->first, codeAndFlag->second == 0, Text(SdkPayload::After(payload, 2)));
 }
 
 void CacheUrlResult(std::string_view payload) {
-  Fields fields = SdkPayload::Fields(payload);
-  if (fields.size() < 3) {
-    engine::Log::Warning("VantSdkListener: onCacheUrlResult needs tag|flag|path, not \"{}\"", payload);
-    return;
-  }
-  auto tag = Number("onCacheUrlResult", fields[0]);
-  auto flag = Number("onCacheUrlResult", fields[1]);
-  if (tag && flag) L::OnCacheUrlResult.Invoke(*flag == 0, *tag, *flag == 0 ? Text(SdkPayload::After(payload, 2)) : "");
+  auto tagAndFlag = LeadingNumbers("onCacheUrlResult", payload);
+  if (!tagAndFlag) return;
+  bool success = tagAndFlag->second == 0;
+  L::OnCacheUrlResult.Invoke(success, tagAndFlag->first, success ? Text(SdkPayload::After(payload, 2)) : "");
 }
 
 void NetworkChanged(std::string_view payload) {
