@@ -47,7 +47,8 @@ class DesktopSdk final : public SdkBackend {
   SdkReply Call(std::string_view method, const SdkArgs& args) override;
   void Tick() override;
 
-  // Scripting: the outcomes of the next purchases and rewarded videos, before the settings.
+  // Scripting: the outcomes of the next purchases and rewarded videos, before the settings. A
+  // queued purchase outcome answers at once, without the dialog.
   void QueuePayOutcome(PayOutcome outcome) { payOutcomes_.push_back(outcome); }
   void QueueRewardOutcome(bool rewarded) { rewardOutcomes_.push_back(rewarded); }
   // Posts a callback to the listener as the SDK would.

@@ -71,6 +71,7 @@ void PaymentSuccessWithPayload(std::string_view payload) {
     L::OnPaymentWithPayloadEvent.Invoke(PaymentResult::Success, *id, Text(SdkPayload::After(payload, 1)));
 }
 
+// A failed or cancelled purchase: both payment events, the second without a payload.
 void PaymentEnded(PaymentResult result, std::string_view payload) {
   auto id = Number("payment result", payload);
   if (!id) return;
