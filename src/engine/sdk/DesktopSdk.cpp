@@ -112,7 +112,7 @@ SdkReply DesktopSdk::Call(std::string_view method, const SdkArgs& args) {
       {"getRemoteConfigString", &DesktopSdk::GetRemoteConfigString},
   };
   Record(method, args);
-  Log::Debug("Desktop SDK: {}({})", method, Describe(args));
+  if (Log::Enabled(LogLevel::Debug)) Log::Debug("Desktop SDK: {}({})", method, Describe(args));
   auto it = kMethods.find(method);
   if (it == kMethods.end()) {
     Log::Warning("Desktop SDK: no method {}", method);
