@@ -1,8 +1,5 @@
 #include "scene/CustomActionManager.h"
 
-#include <cstdlib>
-#include <new>
-
 #include "ManagerFixture.h"
 #include "scene/actions/VoDelayTime.h"
 #include "scene/actions/composite/VoRepeat.h"
@@ -13,6 +10,7 @@
 #include "scene/actions/instant/PelCallFunc.h"
 #include "scene/actions/instant/VoRemoveSelf.h"
 #include "scene/actions/move/VoMoveBy.h"
+#include "support/AllocationCount.h"
 
 using namespace qb;
 using engine::GameObject;
@@ -263,27 +261,7 @@ TEST_F(CustomActionManagerTest, StaticRunActionsRunsOnTheManagersOwnObject) {
   EXPECT_EQ(calls, 1);
 }
 
-// Allocation counting replaces the global operator new, which the address sanitizer owns.
-#ifndef __SANITIZE_ADDRESS__
-namespace {
-// Counts the allocations of this thread while counting is on.
-thread_local bool countAllocations = false;
-thread_local int allocations = 0;
-}  // namespace
-
-// Replacements of the global allocation functions over malloc and free; GCC cannot see that
-// they pair up once they are inlined into callers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (countAllocations) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
+#ifdef QB_COUNTS_ALLOCATIONS
 TEST_F(CustomActionManagerTest, APassAllocatesNothingInTheSteadyState) {
   // given 200 objects, each running a long move and a long sequence of an eased move and a
   // callback, plus an endless spin
@@ -296,11 +274,9 @@ TEST_F(CustomActionManagerTest, APassAllocatesNothingInTheSteadyState) {
   }
   Frame(3);  // warm: every run has started and every list has its size
   // when more frames pass
-  allocations = 0;
-  countAllocations = true;
+  testsupport::AllocationCount::Start();
   Frame(10);
-  countAllocations = false;
   // then nothing was allocated
-  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(testsupport::AllocationCount::Stop(), 0);
 }
-#endif  // __SANITIZE_ADDRESS__
+#endif  // QB_COUNTS_ALLOCATIONS

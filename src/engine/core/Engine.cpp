@@ -81,7 +81,8 @@ void Engine::AddFrameStep(FramePhase phase, std::function<void()> step) {
 }
 
 void Engine::RunFrameSteps(FramePhase phase) {
-  for (auto& step : frameSteps_[static_cast<size_t>(phase)]) step();
+  auto& steps = frameSteps_[static_cast<size_t>(phase)];
+  for (size_t i = 0, count = steps.size(); i < count; ++i) steps[i]();
 }
 
 }  // namespace engine

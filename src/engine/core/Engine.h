@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,7 +58,8 @@ enum class FramePhase {
 //   6. Update of every started component (ExecutionOrder, then creation order) UpdateList
 //   7. routines resume                                                         RoutineScheduler
 //   8. delayed calls run                                                       DelayedCalls
-//   9. the frame steps of FramePhase::AfterUpdate, in the order added
+//   9. the frame steps of FramePhase::AfterUpdate, in the order added (the
+//      tweens)                                                                 TweenManager
 //  10. LateUpdate                                                              UpdateList
 //  11. end-of-frame routines                                                   RoutineScheduler
 //  12. deferred and due delayed destructions                                   DestructionQueue
@@ -94,8 +96,8 @@ class Engine {
   void SendApplicationFocus(bool focused) { updates_.SendFocus(focused); }
 
   void SetPlatform(Platform* platform) { platform_ = platform; }
-  // A subsystem's step, run once every frame at its phase. Steps are added at start-up; a step
-  // never adds another.
+  // A subsystem's step, run once every frame at its phase. A subsystem may join on its first use:
+  // a step added while its phase's steps run starts with that phase's next pass.
   void AddFrameStep(FramePhase phase, std::function<void()> step);
 
   // Hooks that run once: before the first scene is built, and after the first scene's Awake
@@ -137,7 +139,8 @@ class Engine {
   DelayedCalls delayedCalls_;
   DestructionQueue destruction_;
   SceneLoader scenes_;
-  std::array<std::vector<std::function<void()>>, static_cast<size_t>(FramePhase::kCount)> frameSteps_;
+  // A deque: a step added while the steps of its phase run must not move the running one.
+  std::array<std::deque<std::function<void()>>, static_cast<size_t>(FramePhase::kCount)> frameSteps_;
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
-#include <cmath>
 #include <memory>
 #include <utility>
 
 #include "scene/actions/ease/EaseForm.h"
+#include "scene/actions/ease/VoEaseMath.h"
 #include "scene/actions/ease/VoEaseRateAction.h"
 
 namespace qb {
@@ -36,15 +36,10 @@ class VoRateEaseState : public VoEaseRateActionState {
   void Update(float t) override { InnerActionState().Update(Eased(t)); }
 
  private:
-  // Powers are taken in double precision.
-  static float Power(float base, float exponent) {
-    return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
-  }
   float Eased(float t) const {
-    if constexpr (kForm == EaseForm::In) return Power(t, Rate());
-    if constexpr (kForm == EaseForm::Out) return Power(t, 1 / Rate());
-    float u = t * 2;
-    return u < 1 ? 0.5f * Power(u, Rate()) : 1 - 0.5f * Power(2 - u, Rate());
+    if constexpr (kForm == EaseForm::In) return VoEaseMath::PowerIn(t, Rate());
+    if constexpr (kForm == EaseForm::Out) return VoEaseMath::PowerOut(t, Rate());
+    return VoEaseMath::PowerInOut(t, Rate());
   }
 };
 
