@@ -257,6 +257,11 @@ TEST_F(TweensTest, ATweenOfADestroyedTargetStopsSilently) {
       .OnComplete([&] { ++completions; });
   auto material = std::make_shared<engine::Material>("gone");
   Tweens::Fade(material, 0, 1)->OnComplete([&] { ++completions; });
+  // and one whose start destroys its target there and then
+  auto* atOnce = Object("atOnce");
+  Tweens::Move(atOnce, Vec3{1, 0, 0}, 1)
+      ->OnStart([atOnce] { engine::DestroyImmediate(atOnce->gameObject()); })
+      .OnComplete([&] { ++completions; });
   Frames(10);
   // when the object is destroyed and the material let go
   engine::Destroy(doomed->gameObject());

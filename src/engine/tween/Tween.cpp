@@ -193,18 +193,20 @@ void Tween::Goto(double time) {
   inGoto_ = false;
 }
 
+bool Tween::Gone() {
+  if (!killed_ && !IsTargetAlive()) killed_ = true;
+  return killed_;
+}
+
 void Tween::Advance(double time) {
-  if (killed_) return;
-  if (!IsTargetAlive()) {
-    killed_ = true;
-    return;
-  }
+  if (Gone()) return;
   if (!started_) {
     if (time < delay_) return;
     started_ = true;
     if (!fromApplied_) Capture();
     Call(onStart_);
-    if (killed_) return;
+    // The start callback may have ended the tween, or destroyed its target there and then.
+    if (Gone()) return;
   }
   double local = std::max(0.0, time - delay_);
   int loops = Loops();

@@ -119,6 +119,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   friend class Tweens;
 
   bool IsTargetAlive() const;
+  // Killed, or killed now because the target is gone (silently: no callback runs).
+  bool Gone();
   void Advance(double time);
   // Runs a callback; one that throws is logged and the step goes on.
   static void Call(const std::function<void()>& callback);

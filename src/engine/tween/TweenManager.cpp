@@ -51,7 +51,8 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
     // Tweens added by callbacks during the pass join the list behind this count.
     for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
       Tween* tween = tweens_[i].get();
-      if (tween->killed_ || tween->parent_ || tween->paused_) continue;
+      // A complete tween that is not auto-killed stays, unstepped, until killed.
+      if (tween->killed_ || tween->parent_ || tween->paused_ || tween->complete_) continue;
       tween->elapsed_ += tween->ignoreTimeScale_ ? unscaledDeltaTime : deltaTime;
       tween->Goto(tween->elapsed_);
     }
