@@ -192,3 +192,18 @@ TEST_F(EngineTest, FrameStepsRunAtTheirPhaseEveryFrame) {
   EXPECT_EQ(log, (Log{"after input 1", "after input 2", "a.Update", "n.Update", "after update", "a.LateUpdate",
                       "n.LateUpdate"}));
 }
+
+TEST_F(EngineTest, AStepAddedWhileItsPhaseRunsJoinsFromTheNextFrame) {
+  // given a step that, on its first run, adds a second step of its own phase (a subsystem joining
+  // on first use)
+  engine().AddFrameStep(engine::FramePhase::AfterUpdate, [&] {
+    log.push_back("first");
+    if (engine::Time::frameCount() == 1)
+      engine().AddFrameStep(engine::FramePhase::AfterUpdate, [&] { log.push_back("joined"); });
+  });
+  // when two frames run
+  engine().Step();
+  engine().Step();
+  // then the joined step ran from the second frame on
+  EXPECT_EQ(log, (Log{"first", "first", "joined"}));
+}

@@ -101,6 +101,21 @@ TEST_F(TweenManagerTest, KillingEverythingFromACallbackStopsTheWholePass) {
   EXPECT_EQ(manager().ActiveCount(), 0u);
 }
 
+TEST_F(TweenManagerTest, CompletingAllEndsEveryTweenThatCanEnd) {
+  auto* moved = Object("moved");
+  auto* spun = Object("spun");
+  int completions = 0;
+  MoveX(moved)->OnComplete([&] { ++completions; });
+  Tweens::DelayedCall(5, [&] { ++completions; });
+  auto endless = MoveX(spun);
+  endless->SetLoops(-1);
+  Frames(1);
+  EXPECT_EQ(Tweens::CompleteAll(), 2);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(moved->localPosition().x, 1);
+  EXPECT_TRUE(endless->IsPlaying());
+}
+
 TEST_F(TweenManagerTest, KeysFindTweensByTargetTheTargetsObjectOrId) {
   // given tweens of an object's transform and canvas group, a sequence with the object as id,
   // a tween with an id of its own, and a tween of another object nested in the sequence

@@ -64,8 +64,11 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::From(bool relative) {
+  if (killed_ || started_ || fromApplied_ || !IsTargetAlive()) return *this;
+  bool wasRelative = relative_;
   relative_ = relative;
-  if (!killed_ && !started_ && !fromApplied_ && IsTargetAlive()) fromApplied_ = ApplyFrom();
+  fromApplied_ = ApplyFrom();
+  if (!fromApplied_) relative_ = wasRelative;  // a tween that plays from no value keeps its settings
   return *this;
 }
 

@@ -75,29 +75,30 @@ int TweenManager::ForEachWithKey(const void* key, Action action) {
   return count;
 }
 
-int TweenManager::Kill(const void* key, bool complete) {
-  if (!key) return 0;
-  return ForEachWithKey(key, [complete](Tween& tween) {
+namespace {
+// Kills a tween, completing it first when asked.
+auto Killer(bool complete) {
+  return [complete](Tween& tween) {
     tween.Kill(complete);
     return true;
-  });
+  };
 }
 
-int TweenManager::Complete(const void* key) {
-  if (!key) return 0;
-  return ForEachWithKey(key, [](Tween& tween) {
-    if (tween.complete_ || tween.Loops() < 0) return false;
-    tween.Complete();
-    return true;
-  });
+// Completes a tween that can complete; whether it did.
+bool CompleteOne(Tween& tween) {
+  if (tween.IsComplete() || tween.Loops() < 0) return false;
+  tween.Complete();
+  return true;
 }
+}  // namespace
 
-int TweenManager::KillAll(bool complete) {
-  return ForEachWithKey(nullptr, [complete](Tween& tween) {
-    tween.Kill(complete);
-    return true;
-  });
-}
+int TweenManager::Kill(const void* key, bool complete) { return key ? ForEachWithKey(key, Killer(complete)) : 0; }
+
+int TweenManager::Complete(const void* key) { return key ? ForEachWithKey(key, CompleteOne) : 0; }
+
+int TweenManager::KillAll(bool complete) { return ForEachWithKey(nullptr, Killer(complete)); }
+
+int TweenManager::CompleteAll() { return ForEachWithKey(nullptr, CompleteOne); }
 
 size_t TweenManager::ActiveCount() const {
   return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),

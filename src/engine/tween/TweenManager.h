@@ -26,10 +26,11 @@ class TweenManager {
   void Step(float deltaTime, float unscaledDeltaTime);
 
   // Kills (completing first when asked) or completes the top-level tweens that have this key
-  // (Tween::HasKey); gives how many.
+  // (Tween::HasKey), or all; gives how many. Endless tweens cannot complete.
   int Kill(const void* key, bool complete);
   int Complete(const void* key);
   int KillAll(bool complete);
+  int CompleteAll();
   // Top-level tweens not yet killed.
   size_t ActiveCount() const;
   // Drops every tween at once, without callbacks.
@@ -51,6 +52,7 @@ class TweenManager {
   // The one manager, without joining an engine.
   static TweenManager& Storage();
   void JoinRunningEngine();
+  // Acts on the top-level tweens with the key, or on all for none; gives how many it acted on.
   template <typename Action>
   int ForEachWithKey(const void* key, Action action);
 

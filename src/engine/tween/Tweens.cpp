@@ -210,4 +210,6 @@ int Tweens::Complete(const void* key) { return TweenManager::Instance().Complete
 
 int Tweens::KillAll(bool complete) { return TweenManager::Instance().KillAll(complete); }
 
+int Tweens::CompleteAll() { return TweenManager::Instance().CompleteAll(); }
+
 }  // namespace engine

@@ -84,8 +84,9 @@ class Tweens {
   static int Kill(const void* key, bool complete = false);
   static int Complete(const Object* key);
   static int Complete(const void* key);
-  // Every tween.
+  // Every top-level tween; endless ones cannot complete.
   static int KillAll(bool complete = false);
+  static int CompleteAll();
 
  private:
   static std::shared_ptr<Tween> OfMaterial(const std::shared_ptr<Material>& material, std::function<float()> get,
