@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -190,18 +191,24 @@ TEST_F(TweenTimingTest, CompleteRunsTheCallbacksAndKillDoesNot) {
   }
 }
 
-TEST_F(TweenTimingTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
-  // given a tween whose update throws, and another tween
+TEST_F(TweenTimingTest, ThrowingGameCodeIsLoggedAndTheFrameGoesOn) {
+  // given a tween whose update throws, a value tween whose setter throws, and another tween
   enginetest::ErrorLines errors;
   auto* first = Object("first");
   auto* second = Object("second");
   MoveX(first)->OnUpdate([](float) { throw std::runtime_error("broken label"); });
+  auto broken = Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("broken setter"); }, 1, 1);
   MoveX(second);
   // when they run
   Frames(60);
-  // then both ran to their ends and the throw was logged
+  // then the callback's tween and the other ran to their ends, the setter's tween was killed,
+  // and both throws were logged
   EXPECT_EQ(first->localPosition().x, 1);
   EXPECT_EQ(second->localPosition().x, 1);
-  ASSERT_FALSE(errors.lines.empty());
+  EXPECT_FALSE(broken->IsActive());
+  ASSERT_GE(errors.lines.size(), 2u);
   EXPECT_NE(errors.lines.front().find("broken label"), std::string::npos);
+  EXPECT_EQ(std::count_if(errors.lines.begin(), errors.lines.end(),
+                          [](const std::string& line) { return line.find("broken setter") != std::string::npos; }),
+            1);
 }

@@ -1,8 +1,10 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 
@@ -54,10 +56,23 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
       // A complete tween that is not auto-killed stays, unstepped, until killed.
       if (tween->killed_ || tween->parent_ || tween->paused_ || tween->complete_) continue;
       tween->elapsed_ += tween->ignoreTimeScale_ ? unscaledDeltaTime : deltaTime;
-      tween->Goto(tween->elapsed_);
+      StepOne(*tween);
     }
   }
   CompactIfIdle();
+}
+
+void TweenManager::StepOne(Tween& tween) {
+  // Accessors are the game's code too: one that throws ends its tween, and the pass goes on.
+  try {
+    tween.Goto(tween.elapsed_);
+  } catch (const std::exception& e) {
+    Log::Error("A tween threw and was killed: {}", e.what());
+    tween.killed_ = true;
+  } catch (...) {
+    Log::Error("A tween threw and was killed");
+    tween.killed_ = true;
+  }
 }
 
 template <typename Action>

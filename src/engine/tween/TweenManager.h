@@ -52,6 +52,7 @@ class TweenManager {
   // The one manager, without joining an engine.
   static TweenManager& Storage();
   void JoinRunningEngine();
+  void StepOne(Tween& tween);
   // Acts on the top-level tweens with the key, or on all for none; gives how many it acted on.
   template <typename Action>
   int ForEachWithKey(const void* key, Action action);
