@@ -46,7 +46,7 @@ std::unique_ptr<qb::testing::PlayBoard> ShotBoard() {
 // The balls no longer connected to the ceiling: what the falling runner will drop.
 int Detached(qb::testing::PlayBoard& play) {
   qb::LevelModel& model = *play.model;
-  play.layer.ResetBubbleState();
+  play.context.ResetBubbleState();
   std::vector<IntCoord> held;
   for (int c = 0; c < model.ColumnCount(0); ++c) {
     if (model.Tile(0, c).IsUsed() && !model.Tile(0, c).isProcess) model.FindContactBubble({0, c}, -1, false, held);

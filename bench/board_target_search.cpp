@@ -28,11 +28,11 @@ std::unique_ptr<qb::LevelModel> FullBoard(int rows) {
 }
 
 struct Search {
-  explicit Search(int rows) : model(FullBoard(rows)), layer(*model), ai(layer, *model, layer.modelAim, 0) {
-    layer.typesInViewLine = {BallType::eDarkBlue, BallType::ePurple, BallType::eLightBlue, BallType::eYellw};
+  explicit Search(int rows) : play(FullBoard(rows)), ai(play.context, *play.model, aim, 0) {
+    play.layer.typesInViewLine = {BallType::eDarkBlue, BallType::ePurple, BallType::eLightBlue, BallType::eYellw};
   }
-  std::unique_ptr<qb::LevelModel> model;
-  qb::testing::AimedGameLayer layer;
+  qb::testing::AimedBoard play;
+  qb::ModelAimLine& aim = *play.layer.modelAim;
   qb::ProduceBubbleAI ai;
 };
 
@@ -41,8 +41,8 @@ void BM_TraceAllAngles(benchmark::State& state) {
   Search s(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     for (int angle = qb::ProduceBubbleAI::MIN_ANGLE; angle <= qb::ProduceBubbleAI::MAX_ANGLE; ++angle) {
-      const auto& data = s.layer.modelAim.GetAimLineData(static_cast<float>(angle), false);
-      benchmark::DoNotOptimize(s.layer.AdjustPlaceCoord(data.hitCoord, data.turningPoint, data.path.back()));
+      const auto& data = s.aim.GetAimLineData(static_cast<float>(angle), false);
+      benchmark::DoNotOptimize(s.play.layer.AdjustPlaceCoord(data.hitCoord, data.turningPoint, data.path.back()));
     }
   }
 }

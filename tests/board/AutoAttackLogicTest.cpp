@@ -19,6 +19,7 @@
 using qb::AutoAttackLogic;
 using qb::BallType;
 using qb::GamePlayConfig;
+using qb::testing::AimedBoard;
 using qb::testing::AimedGameLayer;
 using qb::testing::BoardText;
 using qb::testing::FakeBubble;
@@ -26,10 +27,9 @@ using qb::testing::FakeBubble;
 namespace {
 struct AutoAttackLogicTest : ::testing::Test {
   AutoAttackLogicTest()
-      : model(BoardText::Board({"2 2 2 2 2 2 2 2 2 2 2", " 2 2 2 2 2 2 2 2 2 2", "1 1 1 1 1 1 1 1 1 1 1"})),
-        layer(*model),
-        ai(layer, *model, layer.modelAim, 0) {
-    layer.chooser = &ai;
+      : play(BoardText::Board({"2 2 2 2 2 2 2 2 2 2 2", " 2 2 2 2 2 2 2 2 2 2", "1 1 1 1 1 1 1 1 1 1 1"})),
+        ai(play.context, *play.model, *layer.modelAim, 0) {
+    play.context.SetProduceBubbleAI(&ai);
   }
   ~AutoAttackLogicTest() override { GamePlayConfig::attack = {}; }
 
@@ -41,24 +41,24 @@ struct AutoAttackLogicTest : ::testing::Test {
   }
   std::string Touches() const {
     std::string lines;
-    for (const auto& call : layer.calls) {
+    for (const auto& call : play.turn.calls) {
       if (call.starts_with("OnTouch")) lines += call + ";";
     }
     return lines;
   }
 
-  std::unique_ptr<qb::LevelModel> model;
-  AimedGameLayer layer;
+  AimedBoard play;
+  AimedGameLayer& layer = play.layer;
   qb::ProduceBubbleAI ai;
   std::unique_ptr<FakeBubble> mainBall, secondBall;
 };
 }  // namespace
 
 TEST_F(AutoAttackLogicTest, IsNotReadyWhileTheLayerIsNotWaitingOrTheLauncherIsEmpty) {
-  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kNotReady) << "an empty launcher";
+  EXPECT_EQ(AutoAttackLogic::Attack(play.context), AutoAttackLogic::kNotReady) << "an empty launcher";
   Load(BallType::eDarkBlue, BallType::ePurple);
-  layer.gameState = qb::GameStateEnum::eMatching;
-  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kNotReady);
+  play.context.gameState = qb::GameStateEnum::eMatching;
+  EXPECT_EQ(AutoAttackLogic::Attack(play.context), AutoAttackLogic::kNotReady);
   EXPECT_EQ(Touches(), "");
 }
 
@@ -68,7 +68,7 @@ TEST_F(AutoAttackLogicTest, FiresTheSearchsShotThroughTheTouchHandlersByAngle) {
   Load(BallType::eDarkBlue, BallType::ePurple);
   qb::ProduceBubbleAI::Shot expected = ai.FindShootBubbleAngle({BallType::eDarkBlue, BallType::ePurple, BallType::eNull, BallType::eNull});
   ASSERT_EQ(expected.Key, BallType::eDarkBlue) << "the blue row lies open at the bottom";
-  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kFired);
+  EXPECT_EQ(AutoAttackLogic::Attack(play.context), AutoAttackLogic::kFired);
   EXPECT_EQ(Touches(), fmt::format("OnTouchBegan {0};OnTouchEnded {0};", static_cast<float>(expected.Value)));
   EXPECT_EQ(layer.launcher.swaps, 0);
 }
@@ -76,7 +76,7 @@ TEST_F(AutoAttackLogicTest, FiresTheSearchsShotThroughTheTouchHandlersByAngle) {
 TEST_F(AutoAttackLogicTest, SwapsThePreferredSecondBallInBeforeTheTouch) {
   // Given a grey ball loaded (no target of its own) and blue second.
   Load(BallType::eGrey, BallType::eDarkBlue);
-  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kFired);
+  EXPECT_EQ(AutoAttackLogic::Attack(play.context), AutoAttackLogic::kFired);
   EXPECT_EQ(layer.launcher.swaps, 1);
   EXPECT_EQ(layer.launcher.mainBall, secondBall.get()) << "the fired ball is the former second ball";
   EXPECT_NE(Touches(), "");
@@ -86,19 +86,19 @@ TEST_F(AutoAttackLogicTest, WithNothingWorthShootingTheWaitingStateAsksForARepla
   // Given only grey balls and no free booster, when the waiting state is entered with auto
   // attack on, then no touch is made and the level is to be replayed.
   Load(BallType::eGrey, BallType::eGrey);
-  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kNoAngle);
+  EXPECT_EQ(AutoAttackLogic::Attack(play.context), AutoAttackLogic::kNoAngle);
   GamePlayConfig::attack.enable = true;
-  qb::StateMachine machine(layer, std::make_unique<qb::testing::FakeStableStateMachine>());
+  qb::StateMachine machine(play.context, std::make_unique<qb::testing::FakeStableStateMachine>());
   machine.autoAttack = &AutoAttackLogic::Attack;
   machine.InitState();
-  EXPECT_EQ(layer.CountCalls("AutoAttackReplay"), 1);
+  EXPECT_EQ(play.turn.CountCalls("AutoAttackReplay"), 1);
   EXPECT_EQ(Touches(), "");
 }
 
 TEST_F(AutoAttackLogicTest, FallsBackOnAFreeBombTheHudAllows) {
   Load(BallType::eGrey, BallType::eGrey);
   layer.hud.freeBomb = true;
-  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kFired);
+  EXPECT_EQ(AutoAttackLogic::Attack(play.context), AutoAttackLogic::kFired);
   EXPECT_EQ(layer.hud.freeBombUsed, 1);
   EXPECT_EQ(layer.launcher.swaps, 0);
 }
@@ -106,7 +106,7 @@ TEST_F(AutoAttackLogicTest, FallsBackOnAFreeBombTheHudAllows) {
 TEST_F(AutoAttackLogicTest, APresetAngleIsShotOnceWithTheLoadedBall) {
   Load(BallType::eGrey, BallType::eDarkBlue);
   GamePlayConfig::attack.angle = 77;
-  EXPECT_EQ(AutoAttackLogic::Attack(layer), AutoAttackLogic::kFired);
+  EXPECT_EQ(AutoAttackLogic::Attack(play.context), AutoAttackLogic::kFired);
   EXPECT_EQ(Touches(), "OnTouchBegan 77;OnTouchEnded 77;");
   EXPECT_EQ(layer.launcher.swaps, 0);
   EXPECT_EQ(GamePlayConfig::attack.angle, 0);

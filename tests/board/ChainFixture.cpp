@@ -21,26 +21,27 @@ void ChainTest::TearDown() {
 
 void ChainTest::Given(std::initializer_list<std::string_view> rows, std::initializer_list<std::string_view> fields) {
   Drop();
-  board = BoardText::Board(rows, 1, fields);
-  MakeChain();
+  MakeChain(BoardText::Board(rows, 1, fields));
 }
 
 void ChainTest::GivenFilled(int rows, std::string_view code) {
   Drop();
-  board = BoardText::Filled(rows, code);
-  MakeChain();
+  MakeChain(BoardText::Filled(rows, code));
 }
 
 void ChainTest::Drop() {
   machine.reset();
-  layer.reset();
-  board.reset();
+  play.reset();
 }
 
-void ChainTest::MakeChain() {
-  layer = std::make_unique<FakeGameLayer>(*board);
+void ChainTest::MakeChain(std::unique_ptr<LevelModel> model) {
+  play = std::make_unique<PlayBoard>(std::move(model));
+  board = play->model.get();
+  layer = &play->layer;
+  turn = &play->turn;
+  context = &play->context;
   layer->UseNodes(boardLayer);
-  machine = std::make_unique<StableStateMachine>(*layer);
+  machine = std::make_unique<StableStateMachine>(*context);
 }
 
 void ChainTest::Frame(int frames) {
@@ -48,14 +49,14 @@ void ChainTest::Frame(int frames) {
 }
 
 int ChainTest::PlayTurn(int frames) {
-  layer->needCheckFalling = false;
+  context->needCheckFalling = false;
   machine->OnEnter();
   int played = 0;
   while (!TurnEnded() && played < frames) {
     Frame();
     ++played;
-    if (layer->needCheckFalling) {
-      layer->needCheckFalling = false;
+    if (context->needCheckFalling) {
+      context->needCheckFalling = false;
       machine->OnEnter();
     }
   }

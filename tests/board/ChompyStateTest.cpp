@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "board/ChainFixture.h"
-#include "board/rules/GamePlayLogic.h"
 
 using namespace qb;
 using qb::testing::ChainTest;
@@ -40,7 +39,7 @@ TEST_F(ChompyStateTest, ALoneChomperAtTheLeftEdgeWalksRightEatingTwoBubblesThenT
   EXPECT_TRUE(first->removed);
   EXPECT_TRUE(chomper->Called("Spin"));
   EXPECT_EQ(state.Counter(), 0);
-  EXPECT_TRUE(layer->needCheckFalling);
+  EXPECT_TRUE(context->needCheckFalling);
 }
 
 TEST_F(ChompyStateTest, AChomperFacingUpInTheTopVisibleRowStepsDownInstead) {
@@ -58,7 +57,7 @@ TEST_F(ChompyStateTest, ChompersFaceToFaceTurnWithoutMovingAndAskForNoPass) {
   EXPECT_EQ(Tile(0, 1).TypeId(), BallType::eChompyLeftBottomAnticlockwise);
   EXPECT_NE(state.GetNextState(), nullptr);
   Frame(5);
-  EXPECT_EQ(layer->CountCalls("SetNeedCheckFalling"), 0);
+  EXPECT_EQ(turn->CountCalls("SetNeedCheckFalling"), 0);
 }
 
 TEST_F(ChompyStateTest, OfTwoChompersSteppingOntoOneCellTheHigherPriorityGoes) {
@@ -80,8 +79,6 @@ TEST_F(ChompyStateTest, AChomperWaitsForACellHoldingAChomperEvenOneThatMovesAway
 TEST_F(ChompyStateTest, EatingACobwebCoreFreesItsArmsThroughTheRules) {
   // given a cobweb core at (0,1) with an arm at (0,2)
   Given({"eChompyRightNonspinning 1+eCobweb=1 2+eCobweb=5 3", " 1 1 1"});
-  GamePlayLogic logic(*layer, *board);
-  layer->logic = &logic;
   ChompyState& state = Chompers();
   FakeBubble* arm = BubbleAt(0, 2);
   state.OnEnter();
@@ -116,8 +113,8 @@ TEST_F(ChompyStateTest, AChomperThatFellAfterItsStepIsForgotten) {
   ChompyState& state = Chompers();
   state.OnEnter();
   // when its step has ended and the falling pass drops it
-  for (int i = 0; i < 30 && !layer->needCheckFalling; ++i) Frame();
-  ASSERT_TRUE(layer->needCheckFalling);
+  for (int i = 0; i < 30 && !context->needCheckFalling; ++i) Frame();
+  ASSERT_TRUE(context->needCheckFalling);
   Tile(1, 0).Reset();
   Frame();
   // then the scan no longer finds it, and the shot's chompers are done
@@ -138,8 +135,6 @@ TEST_F(ChompyStateTest, AChomperOnTheLastRowOfTheGridDoesNotStepBelowIt) {
 
 TEST_F(ChompyStateTest, EatingALinkCutsTheChainAndEatingTheLockReleasesItsRow) {
   Given({"1 2+eIronChains=1 3+eIronChains=2 4+eIronChains=3 5+eIronLock 6+eIronChains=2 1+eIronChains=3"});
-  GamePlayLogic logic(*layer, *board);
-  layer->logic = &logic;
   ChompyState& state = Chompers();
   // a middle link: the neighbours become the two new ends
   EXPECT_TRUE(state.Eat({0, 2}, Tile(0, 2).Clone()));

@@ -31,7 +31,7 @@ GameBoardActionDataSet::Ptr Attack(RunnerBoard& board, Kind kind, const IntCoord
   return record;
 }
 
-void Step(RunnerBoard& board, const GameBoardActionDataSet::Ptr& record) { DestroyItemLogic::RunViewAction(board.layer(), record); }
+void Step(RunnerBoard& board, const GameBoardActionDataSet::Ptr& record) { DestroyItemLogic::RunViewAction(board.context(), record); }
 
 FakeCover* Attacker(RunnerBoard& board, const GameBoardActionDataSet& record) {
   return dynamic_cast<FakeCover*>(board.layer().TileNodeOf(record.nodes.at(0)));

@@ -114,7 +114,7 @@ TEST(DestroyItemLogicChainsTest, ADyeCannonPaintsCellByCellAsItsShotReachesThem)
   EXPECT_EQ(record->locations.front(), IntCoord(0, 1));
   // then each cell is painted when its callback comes, the hidden one is left alone,
   for (int i = 0; i < 10; ++i) {
-    DestroyItemLogic::Update(board.layer(), canFalling, kFrame);
+    DestroyItemLogic::Update(board.context(), canFalling, kFrame);
     EXPECT_FALSE(canFalling);
     cannon->lastArgument.CallBack(i);
   }
@@ -151,18 +151,18 @@ TEST(DestroyItemLogicChainsTest, TheShotCountChangesOnceWhenTheLastAddStepFlight
   ASSERT_TRUE(first->died && second->died);
   EXPECT_EQ(first->lastArgument.index, 0);
   EXPECT_EQ(second->lastArgument.index, 1);
-  EXPECT_EQ(board.layer().addStepBubbleFly.count, 2);
+  EXPECT_EQ(board.context().addStepBubbleFly.count, 2);
   first->lastArgument.CallBack(1);
   first->lastArgument.CallBack(0);
   RemovalFrames(board, 2);
-  EXPECT_EQ(board.layer().CountCalls("AddRemainingbubble"), 0);
+  EXPECT_EQ(board.turn().CountCalls("AddRemainingbubble"), 0);
   second->lastArgument.CallBack(0);
   RemovalFrames(board, 2);
   // and changes by the summed step once.
-  EXPECT_EQ(board.layer().CountCalls("AddRemainingbubble"), 1);
-  EXPECT_EQ(board.layer().CountCalls("AddRemainingbubble 2 false"), 1);
-  EXPECT_EQ(board.layer().addStepBubbleFly.count, 0);
-  EXPECT_EQ(board.layer().addStepBubbleFly.step, 0);
+  EXPECT_EQ(board.turn().CountCalls("AddRemainingbubble"), 1);
+  EXPECT_EQ(board.turn().CountCalls("AddRemainingbubble 2 false"), 1);
+  EXPECT_EQ(board.context().addStepBubbleFly.count, 0);
+  EXPECT_EQ(board.context().addStepBubbleFly.step, 0);
   EXPECT_THAT(board.logic().actions.DestroyActions(), IsEmpty());
 }
 
@@ -208,7 +208,7 @@ TEST(DestroyItemLogicChainsTest, AViewThatReportsAtOnceStillGetsItsClosingStepRu
   // when they play,
   RemovalFrames(board, 6);
   // then the shot count and the fire bar still change, once each.
-  EXPECT_EQ(board.layer().CountCalls("AddRemainingbubble 1 false"), 1);
+  EXPECT_EQ(board.turn().CountCalls("AddRemainingbubble 1 false"), 1);
   EXPECT_EQ(board.layer().CountCalls("SetFireEnergyFull"), 1);
   EXPECT_THAT(board.logic().actions.DestroyActions(), IsEmpty());
 }

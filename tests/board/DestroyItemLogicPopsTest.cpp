@@ -23,7 +23,7 @@ GameBoardActionDataSet::Ptr RecordAt(RunnerBoard& board, Kind kind, const IntCoo
 
 void Step(RunnerBoard& board, const GameBoardActionDataSet::Ptr& record, Status status) {
   record->actionStatus = status;
-  DestroyItemLogic::RunViewAction(board.layer(), record);
+  DestroyItemLogic::RunViewAction(board.context(), record);
 }
 
 // Removal frames until the record has run its first view step.
@@ -112,7 +112,7 @@ TEST(DestroyItemLogicPopsTest, CoverStepsSkipABubbleThatAlreadyDied) {
 TEST(DestroyItemLogicPopsTest, AColourPopSendsItsChameleonToThePlayLayerAndFreesItsCell) {
   // Given a matched colour ball under a chameleon cover,
   RunnerBoard board({"3+eChameleon"});
-  board.layer().combo = 4;
+  board.context().combo = 4;
   FakeBubble* ball = board.Bubble({0, 0});
   FakeCover* chameleon = ball->Cover(Property::eChameleon);
   Cells cells{{0, 0}};

@@ -24,7 +24,7 @@ GameBoardActionDataSet::Ptr Queue(RunnerBoard& board, Kind kind, float duration 
 // One removal frame on its own, with canFalling set first as the settle step sets it.
 bool RemovalFrame(RunnerBoard& board, bool& canFalling) {
   canFalling = true;
-  return DestroyItemLogic::Update(board.layer(), canFalling, kFrame);
+  return DestroyItemLogic::Update(board.context(), canFalling, kFrame);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ TEST(DestroyItemLogicTest, AnEmptyListReportsNothingAndLeavesCanFallingAlone) {
   RunnerBoard board({"1"});
   for (bool before : {true, false}) {
     bool canFalling = before;
-    EXPECT_FALSE(DestroyItemLogic::Update(board.layer(), canFalling, kFrame));
+    EXPECT_FALSE(DestroyItemLogic::Update(board.context(), canFalling, kFrame));
     EXPECT_EQ(canFalling, before);
   }
 }
@@ -103,8 +103,8 @@ TEST(DestroyItemLogicTest, ARecordFinishedInItsFirstStepIsErasedInThatFrame) {
   EXPECT_TRUE(RemovalFrame(board, canFalling));
   EXPECT_THAT(board.logic().actions.DestroyActions(), IsEmpty());
   EXPECT_FALSE(RemovalFrame(board, canFalling));
-  EXPECT_EQ(board.layer().addStepBubbleFly.count, 0);
-  EXPECT_EQ(board.layer().addStepBubbleFly.step, 0);
+  EXPECT_EQ(board.context().addStepBubbleFly.count, 0);
+  EXPECT_EQ(board.context().addStepBubbleFly.step, 0);
 }
 
 TEST(DestroyItemLogicTest, RecordsQueuedByAStepAreFirstSteppedTwoFramesLater) {
@@ -134,7 +134,7 @@ TEST(DestroyItemLogicTest, AWholeShotPlaysFrameByFrameUntilTheBoardIsStable) {
       "2 2 2 . . . .",
       " 5 5+eFly . . .",
   });
-  board.layer().combo = 2;
+  board.context().combo = 2;
   // when a 3 lands next to the 3s and the board settles,
   ASSERT_TRUE(board.play->Land({1, 2}, BallType::eLightBlue));
   int frames = board.Settle();
@@ -164,7 +164,7 @@ TEST(DestroyItemLogicTest, AWholeShotPlaysFrameByFrameUntilTheBoardIsStable) {
   }
   // the shot paid three breaks and four drops,
   EXPECT_EQ(board.layer().score, 3 * BubbleScore::BreakBall + 4 * BubbleScore::DropBall);
-  EXPECT_EQ(board.layer().dropCount, 4);
+  EXPECT_EQ(board.context().shootingDataInLoop.dropCount, 4);
   EXPECT_EQ(board.logic().statistics.falls.size(), 4u);
   // and every record has ended, nothing is left dying or in flight.
   for (const auto& list : board.logic().actions.actionArray) EXPECT_THAT(list, IsEmpty());

@@ -135,7 +135,7 @@ TEST(FallingItemLogicFlightsTest, AWingedBallWithNoCellLeftFallsAndItsRecordEnds
   board.logic().actions.FallingActions().push_back(record);
   // when no free cell is left for a new choice,
   int32_t flying = 0;
-  for (int frame = 0; frame < 3; ++frame) FallingItemLogic::Run(board.layer(), flying, 1 / kFps);
+  for (int frame = 0; frame < 3; ++frame) FallingItemLogic::Run(board.context(), flying, 1 / kFps);
   // then the bat's model leaves the board, the bubble falls and the record ends.
   EXPECT_FALSE(board.Tile(landing).IsUsed());
   EXPECT_TRUE(record->attachment.locations.empty());
@@ -146,7 +146,7 @@ TEST(FallingItemLogicFlightsTest, AWingedBallWithNoCellLeftFallsAndItsRecordEnds
 TEST(FallingItemLogicFlightsTest, AGoldFlyWithNoWayUpFallsLikeAPlainBall) {
   // Given a loose gold-fly whose every neighbour is a ball carried off by a UFO,
   RunnerBoard board({".", " .", ".", " 1+eUFO", "6+eGoldFly 1+eUFO", " 1+eUFO"});
-  FallingItemLogic::Update(board.layer());
+  FallingItemLogic::Update(board.context());
   // then it falls at once where it is.
   EXPECT_FALSE(Flight(board, Kind::kItemGoldFlying));
   auto fall = Flight(board, Kind::kItemFalling);

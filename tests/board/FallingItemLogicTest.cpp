@@ -52,7 +52,7 @@ TEST(FallingItemLogicTest, OnlyGroupsWithoutHoldFallAcrossTheWholeBoard) {
       "4 13 4 . . . 13 13 . . .",
   });
   // when one detection pass runs,
-  bool found = FallingItemLogic::Update(board.layer());
+  bool found = FallingItemLogic::Update(board.context());
   // then the loose pair and the two clouds fall, each found from its lowest row up; the cloud
   // holding colour balls and everything reaching row 0 stay.
   EXPECT_TRUE(found);
@@ -62,9 +62,9 @@ TEST(FallingItemLogicTest, OnlyGroupsWithoutHoldFallAcrossTheWholeBoard) {
     EXPECT_TRUE(board.Tile(stays).IsUsed()) << stays.row << "," << stays.col;
   }
   EXPECT_FALSE(board.Tile({2, 2}).IsUsed());
-  EXPECT_EQ(board.layer().dropCount, 4);
+  EXPECT_EQ(board.context().shootingDataInLoop.dropCount, 4);
   // and a second pass finds nothing more.
-  EXPECT_FALSE(FallingItemLogic::Update(board.layer()));
+  EXPECT_FALSE(FallingItemLogic::Update(board.context()));
 }
 
 TEST(FallingItemLogicTest, AGroupFallsOnlyOnceItsLastLinkHasStartedToPop) {
@@ -72,14 +72,14 @@ TEST(FallingItemLogicTest, AGroupFallsOnlyOnceItsLastLinkHasStartedToPop) {
   RunnerBoard board({"1 . .", " 2", "3 3"});
   Pop(board, {0, 0});
   // then while the pop has not run its first view step the chain stays up,
-  EXPECT_FALSE(FallingItemLogic::Update(board.layer()));
+  EXPECT_FALSE(FallingItemLogic::Update(board.context()));
   bool canFalling = true;
-  qb::DestroyItemLogic::Update(board.layer(), canFalling, 1 / 60.0f);  // the delay counts down
+  qb::DestroyItemLogic::Update(board.context(), canFalling, 1 / 60.0f);  // the delay counts down
   EXPECT_FALSE(canFalling);
-  EXPECT_FALSE(FallingItemLogic::Update(board.layer()));
+  EXPECT_FALSE(FallingItemLogic::Update(board.context()));
   // and once the pop's first view step has taken its cell out of dyings, the chain falls.
-  qb::DestroyItemLogic::Update(board.layer(), canFalling, 1 / 60.0f);
-  EXPECT_TRUE(FallingItemLogic::Update(board.layer()));
+  qb::DestroyItemLogic::Update(board.context(), canFalling, 1 / 60.0f);
+  EXPECT_TRUE(FallingItemLogic::Update(board.context()));
   EXPECT_THAT(Leaving(board), ElementsAre(IntCoord(2, 0), IntCoord(1, 0), IntCoord(2, 1)));
 }
 
@@ -90,8 +90,8 @@ TEST(FallingItemLogicTest, DropsAreStaggeredByPairsOfRowsFromTheLowestUp) {
     model->Tile(r, 0).SetTypeId(BallType::eRed);
   }
   RunnerBoard board(std::move(model));
-  board.layer().mapRows = 31;
-  FallingItemLogic::Update(board.layer());
+  board.context().mapRows = 31;
+  FallingItemLogic::Update(board.context());
   // then rows 30 and 29 fall at once, 28 and 27 0.01 s later, and so on upward.
   EXPECT_THAT(Leaving(board), ElementsAre(IntCoord(30, 0), IntCoord(29, 0), IntCoord(28, 0), IntCoord(27, 0), IntCoord(26, 0),
                                           IntCoord(25, 0), IntCoord(24, 0)));
@@ -103,16 +103,16 @@ TEST(FallingItemLogicTest, TheScanStartsAtTheLastRowWhenTheBottomLineLiesPastIt)
   auto model = BoardText::Filled(1, ".");
   model->Tile(99, 0).SetTypeId(BallType::eRed);
   RunnerBoard board(std::move(model));
-  board.layer().mapRows = 100;
+  board.context().mapRows = 100;
   // then the pass reads no row below the grid and the ball falls.
-  EXPECT_TRUE(FallingItemLogic::Update(board.layer()));
+  EXPECT_TRUE(FallingItemLogic::Update(board.context()));
   EXPECT_THAT(Leaving(board), ElementsAre(IntCoord(99, 0)));
 }
 
 TEST(FallingItemLogicTest, FallsKeepTheirStatisticsAndSwitchOffLasers) {
   // Given a loose colour ball with a second colour and a loose laser ball,
   RunnerBoard board({". . .", " 3+eColor=5 6+eLaser"});
-  FallingItemLogic::Update(board.layer());
+  FallingItemLogic::Update(board.context());
   // then the second colour is a separate fall entry, and the laser is switched off.
   const auto& falls = board.logic().statistics.falls;
   ASSERT_EQ(falls.size(), 3u);
@@ -133,7 +133,7 @@ TEST(FallingItemLogicTest, FallsKeepTheirStatisticsAndSwitchOffLasers) {
 TEST(FallingItemLogicTest, OnlyALoneCobwebCoreStartsAGroupAndArmsKeepTheirGroupsUp) {
   // Given a loose cobweb core, and a loose pair of which one ball carries a cobweb arm,
   RunnerBoard board({". . . . .", " . . . .", "1+eCobweb . . 3 3+eCobweb=2"});
-  FallingItemLogic::Update(board.layer());
+  FallingItemLogic::Update(board.context());
   // then the core falls and the group with the arm is left alone in this pass.
   EXPECT_THAT(Leaving(board), ElementsAre(IntCoord(2, 0)));
   EXPECT_TRUE(board.Tile({2, 3}).IsUsed());
@@ -144,7 +144,7 @@ TEST(FallingItemLogicTest, ALooseBigCoinPaysOutInsteadOfFalling) {
   // Given a loose big gold coin (its marker at (1,1) puts the centre at (2,2)),
   RunnerBoard board({". . . .", " . eBigGoldCoinLeftTop .", ". . . .", " . . ."});
   ASSERT_TRUE(board.Tile({2, 2}).IsBall(BallType::eBigGoldCoinCenter));
-  FallingItemLogic::Update(board.layer());
+  FallingItemLogic::Update(board.context());
   // then the coin is removed through the rules and nothing falls.
   EXPECT_THAT(Leaving(board), IsEmpty());
   EXPECT_FALSE(board.Tile({2, 2}).IsUsed());
@@ -156,10 +156,10 @@ TEST(FallingItemLogicTest, RecordsPlayForThreeFramesAfterTheLastDetection) {
   // Given a loose ball and a loose tornado,
   RunnerBoard board({". .", " 1 109"});
   qb::testing::FakeBubble* tornado = board.Bubble({1, 1});
-  ASSERT_TRUE(FallingItemLogic::Update(board.layer()));
+  ASSERT_TRUE(FallingItemLogic::Update(board.context()));
   int32_t flying = 0;
   std::vector<bool> reported;
-  for (int frame = 0; frame < 5; ++frame) reported.push_back(FallingItemLogic::Run(board.layer(), flying, 1 / 60.0f));
+  for (int frame = 0; frame < 5; ++frame) reported.push_back(FallingItemLogic::Run(board.context(), flying, 1 / 60.0f));
   // then the list reports records in the detection frame and two more, and none from the fourth,
   EXPECT_THAT(reported, ElementsAre(true, true, true, true, false));
   EXPECT_THAT(board.logic().actions.FallingActions(), IsEmpty());

@@ -14,8 +14,8 @@ TEST_F(FlipStateTest, FlipsToggleAndSwitchTheLaserUnderThem) {
   Given({"3+eFlip=2+eLaser 4+eFlip=1+eLaser 5+eFlip=3"});
   auto* closedLaser = static_cast<FakeCover*>(layer->CreateCover(Property::eLaser, 1));
   auto* openLaser = static_cast<FakeCover*>(layer->CreateCover(Property::eLaser, 1));
-  layer->laserMap[{0, 0}] = closedLaser;
-  layer->laserMap[{0, 1}] = openLaser;
+  context->laserMap[{0, 0}] = closedLaser;
+  context->laserMap[{0, 1}] = openLaser;
   FlipState(*machine).OnEnter();
   // then the closed gate opens and its laser is on; the open one closes and its laser is off
   EXPECT_EQ(Tile(0, 0).PropertyValue(Property::eFlip), 1);

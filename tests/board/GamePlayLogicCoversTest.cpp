@@ -278,7 +278,7 @@ TEST(GamePlayLogicCoversTest, TargetScansStopAtTheLastRowWhenTheBottomLineLiesPa
   // Given a 100-row board whose bottom line is one past the grid,
   PlayBoard play(BoardText::Filled(100, "7"));
   play.Tile({99, 4}).SetTypeId(BallType::eRed);
-  play.layer.mapRows = 100;
+  play.context.mapRows = 100;
   // when fairies and dandelions look for targets, they find the ball of the last row.
   std::vector<IntCoord> fairy;
   EXPECT_TRUE(play.logic.TryFiaryAttack(fairy, 1));

@@ -162,7 +162,7 @@ TEST(GamePlayLogicSpecialsTest, ColourBoxesDyeTheirSurroundings) {
   ASSERT_EQ(box.nodes.size(), 2u);
   ASSERT_NE(play.layer.BubbleAt({2, 5}), nullptr);
   EXPECT_FLOAT_EQ(play.layer.BubbleAt({2, 5})->opacity, 0);
-  EXPECT_EQ(play.layer.destroyBalls[BallType::eSingleColorBoxCyan], 1);
+  EXPECT_EQ(play.turn.destroyBalls[BallType::eSingleColorBoxCyan], 1);
 
   // The multi-colour box dyes each ball to a random level colour and goes itself.
   PlayBoard multi(BoardText::Filled(5, "1"));
@@ -239,7 +239,7 @@ TEST(GamePlayLogicSpecialsTest, SpecialsQueueTheirRecordsForTheirViewSteps) {
       {"rocks, black holes, springs and megacells have no branch", {"9 12 76 65 201"}, {0, 0}, {}, 0, 0, [](PlayBoard& p, auto&) {
          for (int col = 1; col <= 4; ++col) Hit(p, {0, col});
          EXPECT_TRUE(p.Destroys().empty());
-         EXPECT_TRUE(p.layer.destroyBalls.empty());
+         EXPECT_TRUE(p.turn.destroyBalls.empty());
          EXPECT_TRUE(p.Tile({0, 3}).IsUsed());
        }},
   };
@@ -329,7 +329,7 @@ TEST(GamePlayLogicSpecialsTest, HittingAnyCellOfABigGoldCoinRemovesTheWholeCoin)
     for (const IntCoord& cell : IntCoord{5, 2}.Circles(1)) EXPECT_FALSE(play.Tile(cell).IsUsed()) << Name(rim);
     EXPECT_FALSE(play.Tile({5, 2}).IsUsed());
     // and the centre and the rim cell each count once.
-    EXPECT_EQ(play.layer.destroyBalls[BallType::eBigGoldCoinCenter], 1);
+    EXPECT_EQ(play.turn.destroyBalls[BallType::eBigGoldCoinCenter], 1);
     EXPECT_EQ(play.logic.statistics.dies.size(), 2u) << Name(rim);
   }
 }

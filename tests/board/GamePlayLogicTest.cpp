@@ -68,7 +68,7 @@ TEST(GamePlayLogicTest, ALandedMatchPopsTheGroupAndRecordsIt) {
       "1 1 1+eColor=5 6",
       " 6 6 6",
   });
-  play.layer.combo = 2;
+  play.context.combo = 2;
   // when a blue shot lands under them,
   EXPECT_TRUE(play.Land({1, 1}, BallType::eDarkBlue));
   // then the group of four pops ring by ring from the landing cell,
@@ -83,8 +83,8 @@ TEST(GamePlayLogicTest, ALandedMatchPopsTheGroupAndRecordsIt) {
     EXPECT_EQ(play.layer.BubbleAt(record->ItemPos1), nullptr) << "node taken off the grid";
   }
   // the tally counts the second colour too, and the statistics list it as its own entry,
-  EXPECT_EQ(play.layer.destroyBalls[BallType::eDarkBlue], 4);
-  EXPECT_EQ(play.layer.destroyBalls[BallType::eGreen], 1);
+  EXPECT_EQ(play.turn.destroyBalls[BallType::eDarkBlue], 4);
+  EXPECT_EQ(play.turn.destroyBalls[BallType::eGreen], 1);
   ASSERT_EQ(play.logic.statistics.dies.size(), 5u);
   EXPECT_EQ(play.logic.statistics.dies[2].type, BallType::eGreen);
   EXPECT_EQ(play.logic.statistics.dies[2].cover, Property::eColor);
@@ -122,7 +122,7 @@ TEST(GamePlayLogicTest, EmptyAndDroppingCellsAreIgnored) {
   std::vector<IntCoord> cells{{0, 1}, {0, 2}, {5, 5}};
   play.logic.DeleteBubbles(cells, BallDeleteType::eByBomb);
   EXPECT_TRUE(play.Destroys().empty());
-  EXPECT_TRUE(play.layer.destroyBalls.empty());
+  EXPECT_TRUE(play.turn.destroyBalls.empty());
   EXPECT_TRUE(play.logic.statistics.dies.empty());
 }
 
@@ -221,14 +221,14 @@ TEST(GamePlayLogicTest, TheMostFrequentColourIsTheFirstMetOnTies) {
 
 TEST(GamePlayLogicTest, GreyBallsPopWithTheCauseAndCombo) {
   PlayBoard play({"7"});
-  play.layer.combo = 3;
+  play.context.combo = 3;
   play.logic.DeleteBubbles({0, 0}, BallDeleteType::eByBomb, 0.25f, BallType::eNull, nullptr);
   auto records = play.Records(Kind::kItemDelete);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0]->combo, 3);
   EXPECT_EQ(records[0]->deleteByType, BallDeleteType::eByBomb);
   EXPECT_FLOAT_EQ(records[0]->delay, 0.25f);
-  EXPECT_EQ(play.layer.destroyBalls[BallType::eGrey], 1);
+  EXPECT_EQ(play.turn.destroyBalls[BallType::eGrey], 1);
   EXPECT_FALSE(play.logic.dyings.contains({0, 0})) << "only colour pops hold falling";
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/ChainFixture.h"
+#include "board/rules/BoardQueries.h"
 #include "scene/CCNode.h"
 
 using namespace qb;
@@ -34,14 +35,14 @@ TEST_F(GearStateTest, AGearMovesTheBubblesOfItsRingOnePlaceInModelAndOnScreen) {
   // when the turn has played, every view stands on its new cell
   Frame(10);
   EXPECT_EQ(first->cell, IntCoord(1, 1));
-  EXPECT_EQ(first->tag, layer->GetTagForLocation({1, 1}));
+  EXPECT_EQ(first->tag, BoardQueries::GetTagForLocation({1, 1}));
   engine::Vec2 at = first->node->GetPosition();
   engine::Vec2 expected = layer->ConvertToLocalPosition(IntCoord(1, 1));
   EXPECT_NEAR(at.x, expected.x, 1e-4);
   EXPECT_NEAR(at.y, expected.y, 1e-4);
   EXPECT_EQ(BubbleAt(1, 1), first);
   EXPECT_EQ(state.Counter(), 0);
-  EXPECT_TRUE(layer->needCheckFalling);
+  EXPECT_TRUE(context->needCheckFalling);
   EXPECT_EQ(layer->CountCalls("ActiveLaserRing"), 6);
 }
 
@@ -97,10 +98,10 @@ TEST_F(GearStateTest, OverlappingGearsTurnOneAfterAnotherUpperFirstAndLoneGearsA
   EXPECT_EQ(turned(), (std::vector<bool>{true, false, false}));
   Frame(8);
   EXPECT_EQ(turned(), (std::vector<bool>{true, true, false}));
-  EXPECT_FALSE(layer->needCheckFalling);
+  EXPECT_FALSE(context->needCheckFalling);
   Frame(8);
   EXPECT_EQ(turned(), (std::vector<bool>{true, true, true}));
   Frame(8);
-  EXPECT_TRUE(layer->needCheckFalling);
+  EXPECT_TRUE(context->needCheckFalling);
   EXPECT_NE(state.GetNextState(), nullptr);
 }

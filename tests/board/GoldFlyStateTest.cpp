@@ -37,7 +37,7 @@ TEST_F(GoldFlyStateTest, ABubbleBlockedByAnotherFliesThroughTheCellThatOneLeft) 
   engine::Vec2 expected = layer->ConvertToLocalPosition(IntCoord(0, 2));
   EXPECT_NEAR(upper->node->GetPosition().x, expected.x, 1e-4);
   EXPECT_NEAR(upper->node->GetPosition().y, expected.y, 1e-4);
-  EXPECT_TRUE(layer->needCheckFalling);
+  EXPECT_TRUE(context->needCheckFalling);
   EXPECT_NE(state.GetNextState(), nullptr);
 }
 

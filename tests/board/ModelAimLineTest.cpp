@@ -3,26 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "board/fakes/BoardText.h"
-#include "board/fakes/FakeGameLayer.h"
+#include "board/fakes/PlayBoard.h"
 
 using qb::IntCoord;
 using qb::ModelAimLine;
 using qb::testing::BoardText;
-using qb::testing::FakeGameLayer;
+using qb::testing::PlayBoard;
 
 TEST(ModelAimLineTest, TracesTheLayersBoardWhereItRestsAfterTheScrolls) {
   // Given a board of 30 full rows, aimed straight up,
-  auto board = BoardText::Filled(30, "1");
-  FakeGameLayer layer(*board);
-  ModelAimLine aim(layer);
+  PlayBoard play(BoardText::Filled(30, "1"));
+  ModelAimLine aim(play.context);
   const auto& first = aim.GetAimLineData(90, false);
   ASSERT_EQ(first.hitCoord.row, 29);
   float bottomHit = first.path.back().y;
   // when its lowest ten rows are gone and the bottom line moved up to row 20,
   for (int r = 20; r < 30; ++r) {
-    for (auto& tile : board->tiles[r]) tile.Reset();
+    for (auto& tile : play.model->tiles[r]) tile.Reset();
   }
-  layer.mapRows = 20;
+  play.context.mapRows = 20;
   // then the shot meets row 19 at the height where row 29 stood, the board having slid down,
   const auto& second = aim.GetAimLineData(90, false);
   EXPECT_EQ(&second, &first);  // one shared record, overwritten

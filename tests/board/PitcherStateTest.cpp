@@ -78,7 +78,7 @@ TEST_F(PitcherBoardTest, AnOpenPitcherThrowsTwoOfItsColourOnItsCuesAndClosesInAn
   EXPECT_FLOAT_EQ(ball->node->transform()->localScale().x, 1);
   EXPECT_EQ(ball->node->GetSortingLayerName(), GameSortingLayers::BubbleLayer);
   EXPECT_EQ(state.Counter(), 0);
-  EXPECT_TRUE(layer->needCheckFalling);
+  EXPECT_TRUE(context->needCheckFalling);
   EXPECT_NE(state.GetNextState(), nullptr);
 }
 

@@ -17,7 +17,7 @@ using qb::HashSet;
 using qb::IntCoord;
 using qb::LevelModel;
 using qb::ProduceBubbleAI;
-using qb::testing::AimedGameLayer;
+using qb::testing::AimedBoard;
 using qb::testing::BoardText;
 using Targets = std::vector<ProduceBubbleAI::ShootTarget>;
 
@@ -28,22 +28,23 @@ constexpr BallType kGrey = BallType::eGrey;
 const std::string kPurpleRow = "2 2 2 2 2 2 2 2 2 2 2";
 
 struct Search {
-  explicit Search(std::unique_ptr<LevelModel> m) : model(std::move(m)), layer(*model), ai(layer, *model, layer.modelAim, 0) {}
+  explicit Search(std::unique_ptr<LevelModel> m) : play(std::move(m)), ai(play.context, *play.model, aim, 0) {}
 
   // The landing cell of an ordinary shot, traced as a real shot is.
   IntCoord Landing(int32_t angle) {
-    const auto& data = layer.modelAim.GetAimLineData(static_cast<float>(angle), false);
+    const auto& data = aim.GetAimLineData(static_cast<float>(angle), false);
     return data.path.empty() ? IntCoord::NPOS : layer.AdjustPlaceCoord(data.hitCoord, data.turningPoint, data.path.back());
   }
-  size_t PathPoints(int32_t angle) { return layer.modelAim.GetAimLineData(static_cast<float>(angle), false).path.size(); }
+  size_t PathPoints(int32_t angle) { return aim.GetAimLineData(static_cast<float>(angle), false).path.size(); }
   Targets TargetsOf(BallType color) {
     Targets targets;
     ai.FindShootTargetForColor(targets, color, false);
     return targets;
   }
 
-  std::unique_ptr<LevelModel> model;
-  AimedGameLayer layer;
+  AimedBoard play;
+  qb::testing::AimedGameLayer& layer = play.layer;
+  qb::ModelAimLine& aim = *layer.modelAim;
   ProduceBubbleAI ai;
 };
 
@@ -167,7 +168,7 @@ TEST(ProduceBubbleAITargetsTest, WithNothingToMatchAFreeBoosterIsAimedWhereItDes
     }
   }
   std::vector<IntCoord> blast;
-  s.model->FindBombRangeBubble(s.Landing(shot.Value), qb::GamePlayConfig::propBombRange, blast, false);
+  s.play.model->FindBombRangeBubble(s.Landing(shot.Value), qb::GamePlayConfig::propBombRange, blast, false);
   EXPECT_EQ(bombCells.at(shot.Value).size(), blast.size());
   // the fire ball, offered first, wins when it burns anything.
   shot = s.ai.FindShootBubbleAngle({kGrey, kGrey, B::ePropFlame, B::ePropBomb});

@@ -9,14 +9,15 @@
 
 #include "board/fakes/AimedGameLayer.h"
 #include "board/fakes/BoardText.h"
+#include "board/fakes/PlayBoard.h"
 
 using qb::BallType;
 using qb::HashSet;
 using qb::LevelModel;
 using qb::ProduceBubbleAI;
-using qb::testing::AimedGameLayer;
+using qb::testing::AimedBoard;
 using qb::testing::BoardText;
-using qb::testing::FakeGameLayer;
+using qb::testing::PlayBoard;
 using Colors = std::vector<BallType>;
 
 namespace {
@@ -32,7 +33,7 @@ constexpr BallType kGreen = BallType::eGreen;
 std::unique_ptr<LevelModel> MixedBoard() { return BoardText::Board({"3 3 1 1 4 4 4 4 1 1 1", " . . . 1 1 1 1 1 . 2"}); }
 
 struct Chooser {
-  explicit Chooser(std::unique_ptr<LevelModel> m) : model(std::move(m)), layer(*model), ai(layer, *model, layer.modelAim, 0) {}
+  explicit Chooser(std::unique_ptr<LevelModel> m) : play(std::move(m)), ai(context, *model, *play.layer.modelAim, 0) {}
   Colors Candidates() {
     Colors inView;
     Colors shoot;
@@ -41,8 +42,10 @@ struct Chooser {
     return shoot;
   }
 
-  std::unique_ptr<LevelModel> model;
-  AimedGameLayer layer;
+  AimedBoard play;
+  LevelModel* model = play.model.get();
+  qb::testing::AimedGameLayer& layer = play.layer;
+  qb::BoardContext& context = play.context;
   ProduceBubbleAI ai;
   Colors colorsInView;
   bool won = false;
@@ -85,10 +88,10 @@ TEST(ProduceBubbleAITest, TheSwitchesChooseTheCandidates) {
     Chooser c(MixedBoard());
     c.layer.typesInView = {inView, 17};
     c.layer.typesInViewLine = k.edge;
-    c.layer.useAroundRandom = k.aroundRandom;
-    c.layer.useMustNeed = k.mustNeed;
-    c.layer.useCannotNeed = k.cannotNeed;
-    c.layer.useWeight = k.weight;
+    c.context.useAroundRandom = k.aroundRandom;
+    c.context.useMustNeed = k.mustNeed;
+    c.context.useCannotNeed = k.cannotNeed;
+    c.context.useWeight = k.weight;
     c.ai.notMatchCount = k.notMatchCount;
     EXPECT_EQ(c.Candidates(), k.expected) << k.name;
     EXPECT_EQ(c.colorsInView, inView) << k.name;
@@ -100,7 +103,7 @@ TEST(ProduceBubbleAITest, ANeedSwitchWithNothingToOfferKeepsTheColoursInView) {
   // Given a one-colour board whose colour can match,
   Chooser c(BoardText::Filled(2, "5"));
   c.layer.typesInView = {{kGreen}, 21};
-  c.layer.useCannotNeed = true;
+  c.context.useCannotNeed = true;
   // then no colour cannot match and the one colour stays.
   EXPECT_EQ(c.Candidates(), (Colors{kGreen}));
 }
@@ -134,7 +137,7 @@ TEST(ProduceBubbleAITest, TheLevelIsWonWhenNoColourIsInViewAndNoCrystalIsLeft) {
   EXPECT_TRUE(crystal.Candidates().empty());
   EXPECT_FALSE(crystal.won);
   // unless the open edge shows colours;
-  crystal.layer.useAroundRandom = true;
+  crystal.context.useAroundRandom = true;
   crystal.layer.typesInViewLine = {kCyan};
   EXPECT_EQ(crystal.Candidates(), (Colors{kCyan}));
   // with neither, the level is won.
@@ -144,10 +147,10 @@ TEST(ProduceBubbleAITest, TheLevelIsWonWhenNoColourIsInViewAndNoCrystalIsLeft) {
 }
 
 TEST(ProduceBubbleAITest, TheSplitClearsTheAimRecordItTracedWith) {
-  auto board = MixedBoard();
-  FakeGameLayer layer(*board);
+  PlayBoard play(MixedBoard());
+  auto& layer = play.layer;
   layer.aim.data.path = {{0, 1}};
-  ProduceBubbleAI ai(layer, *board, layer.aim, 0);
+  ProduceBubbleAI ai(play.context, *play.model, layer.aim, 0);
   HashSet<BallType> can;
   HashSet<BallType> cannot;
   ai.cacluateMatchBubble({kBlue}, can, cannot);
@@ -158,19 +161,19 @@ TEST(ProduceBubbleAITest, TheSplitClearsTheAimRecordItTracedWith) {
 TEST(ProduceBubbleAITest, TheUncalledVariantAlternatesWhenTheBoardFallsBehindTheShots) {
   // Given 17 colour balls and 9 shots at creation,
   Chooser c(MixedBoard());
-  c.layer.remainingbubble = 9;
-  ProduceBubbleAI ai(c.layer, *c.model, c.layer.modelAim, 0);
+  c.context.remainingbubble = 9;
+  ProduceBubbleAI ai(c.context, *c.model, *c.layer.modelAim, 0);
   EXPECT_FLOAT_EQ(ai.controlLine, 17.0f / 9);
   const Colors inView{kBlue, kPurple};
   // while the board keeps up it offers the matching colours;
   EXPECT_EQ(ai.CreateShootBubbleWithAI(inView), (Colors{kBlue}));
   // with more shots left than the board needs, the others, then the matching ones again.
-  c.layer.remainingbubble = 18;
+  c.context.remainingbubble = 18;
   EXPECT_EQ(ai.CreateShootBubbleWithAI(inView), (Colors{kPurple}));
   EXPECT_EQ(ai.acc, 1);
   EXPECT_EQ(ai.CreateShootBubbleWithAI(inView), (Colors{kBlue}));
   EXPECT_EQ(ai.acc, 0);
   // An empty result gives the colours themselves.
-  c.layer.remainingbubble = 9;
+  c.context.remainingbubble = 9;
   EXPECT_EQ(ai.CreateShootBubbleWithAI({kYellow}), (Colors{kYellow}));
 }

@@ -26,7 +26,7 @@
 
 using namespace qb;
 using qb::testing::ChainTest;
-using qb::testing::FakeGameLayer;
+using qb::testing::FakeTurnFlow;
 using qb::testing::RunnerBoard;
 using StableStateMachineTest = ChainTest;
 
@@ -48,9 +48,9 @@ TEST_F(StableStateMachineTest, ABoardWithoutSpecialPiecesRunsTheWholeChainInOneS
   // when the board settles once
   machine->OnEnter();
   // then every state ran in that call and the check ended the turn, asking for no pass
-  EXPECT_EQ(layer->CountCalls("CheckGameState"), 1);
+  EXPECT_EQ(turn->CountCalls("CheckGameState"), 1);
   EXPECT_EQ(machine->CurrentState(), machine->States().back());
-  EXPECT_FALSE(layer->needCheckFalling);
+  EXPECT_FALSE(context->needCheckFalling);
   // and the turn's end leaves the chain idle
   machine->OnExit();
   EXPECT_EQ(machine->CurrentState(), nullptr);
@@ -68,14 +68,14 @@ TEST_F(StableStateMachineTest, AnAnimatingStatePausesTheChainUntilItsAnimationsE
   // and a settle while it still turns leaves the chain where it is
   machine->OnEnter();
   EXPECT_EQ(machine->CurrentState(), gear);
-  EXPECT_EQ(layer->CountCalls("CheckGameState"), 0);
+  EXPECT_EQ(turn->CountCalls("CheckGameState"), 0);
   // when the turn has played out, the gear asked for one more pass and the chain went on to the check
   Frame(10);
-  EXPECT_TRUE(layer->needCheckFalling);
+  EXPECT_TRUE(context->needCheckFalling);
   EXPECT_NE(gear->GetNextState(), nullptr);
-  layer->needCheckFalling = false;
+  context->needCheckFalling = false;
   machine->OnEnter();
-  EXPECT_EQ(layer->CountCalls("CheckGameState"), 1);
+  EXPECT_EQ(turn->CountCalls("CheckGameState"), 1);
 }
 
 TEST_F(StableStateMachineTest, AfterTheTurnEndsTheNextSettleStartsAgainAtTheCountdown) {
@@ -84,7 +84,7 @@ TEST_F(StableStateMachineTest, AfterTheTurnEndsTheNextSettleStartsAgainAtTheCoun
   machine->OnExit();
   machine->OnEnter();
   EXPECT_EQ(Tile(0, 0).PropertyValue(Property::eCountdown), 1);
-  EXPECT_EQ(layer->CountCalls("CheckGameState"), 2);
+  EXPECT_EQ(turn->CountCalls("CheckGameState"), 2);
 }
 
 TEST_F(StableStateMachineTest, NextStatesOfTheLastAndOfAnErasedStateAreNone) {
@@ -118,23 +118,24 @@ namespace {
 class LevelPlay {
  public:
   LevelPlay(std::initializer_list<std::string_view> rows, int32_t shots)
-      : board(rows), machine(board.layer(), std::make_unique<StableStateMachine>(board.layer())), shots(shots) {
-    FakeGameLayer& layer = board.layer();
-    layer.remainingbubble = shots;
-    layer.viewsReportAtOnce = true;
-    layer.onFallingMatchUpdate = [this, &layer](float) {
-      if (!layer.needCheckFalling) return;
+      : board(rows), machine(board.context(), std::make_unique<StableStateMachine>(board.context())), shots(shots) {
+    BoardContext& context = board.context();
+    FakeTurnFlow& turn = board.turn();
+    context.remainingbubble = shots;
+    board.layer().viewsReportAtOnce = true;
+    turn.onFallingMatchUpdate = [this, &context](float) {
+      if (!context.needCheckFalling) return;
       bool stable = board.SettleStep();
-      layer.needCheckFalling = !stable;
+      context.needCheckFalling = !stable;
       if (stable) machine.OnBoardStableBegan();
     };
-    layer.onCheckGameState = [this, &layer] {
+    turn.onCheckGameState = [this, &context] {
       turnEnded = true;
       if (!board.play->model->HasAnyBall({BallType::eDarkBlue, BallType::ePurple, BallType::eLightBlue, BallType::eYellw,
                                           BallType::eGreen, BallType::eRed, BallType::eCrystal})) {
-        layer.gameState = GameStateEnum::eWin;
-      } else if (layer.remainingbubble == 0) {
-        layer.gameState = GameStateEnum::eFail;
+        context.gameState = GameStateEnum::eWin;
+      } else if (context.remainingbubble == 0) {
+        context.gameState = GameStateEnum::eFail;
       } else {
         machine.OnBoardStableEnded();
         return;
@@ -146,27 +147,28 @@ class LevelPlay {
   // Fires a ball of `type` that lands at `cell` and plays the turn out; false when the turn has
   // not ended within `frames` frames.
   bool Shoot(const IntCoord& cell, BallType type, int frames = 1200) {
-    FakeGameLayer& layer = board.layer();
+    BoardContext& context = board.context();
+    FakeTurnFlow& turn = board.turn();
     turnEnded = false;
     machine.OnShootBegan();
     Frame();  // the ball flies
-    if (!layer.landed) return false;
-    layer.AddRemainingbubble(-1, false);
-    layer.shootingDataInLoop.Reset();
+    if (!turn.landed) return false;
+    turn.AddRemainingbubble(-1, false);
+    context.shootingDataInLoop.Reset();
     board.play->Land(cell, type);
-    layer.shootingDataInLoop.hasDeleteBubble = !layer.deleteBubbleVec.empty() || !layer.collisionBubbleVec.empty();
-    layer.needCheckFalling = true;
-    auto landed = std::move(layer.landed);
+    context.shootingDataInLoop.hasDeleteBubble = !context.deleteBubbleVec.empty() || !context.collisionBubbleVec.empty();
+    context.needCheckFalling = true;
+    auto landed = std::move(turn.landed);
     landed();
     for (int i = 0; i < frames && !turnEnded; ++i) Frame();
     // The next turn begins with a frame in the waiting state.
-    if (turnEnded && layer.gameState == GameStateEnum::eWaiting) Frame();
+    if (turnEnded && context.gameState == GameStateEnum::eWaiting) Frame();
     return turnEnded;
   }
 
-  GameStateEnum State() { return board.layer().gameState; }
+  GameStateEnum State() { return board.context().gameState; }
   int32_t Score() { return board.layer().score; }
-  int32_t ShotsUsed() { return shots - board.layer().remainingbubble; }
+  int32_t ShotsUsed() { return shots - board.context().remainingbubble; }
   TileModel& Tile(int row, int col) { return board.Tile(row, col); }
   bool Waiting() { return machine.CurrentState() == &machine.GetWaitingState(); }
   bool TouchEnabled() { return board.layer().TouchEnabled(); }

@@ -2,33 +2,35 @@
 
 #include <gtest/gtest.h>
 
-#include "board/fakes/BoardText.h"
-#include "board/fakes/FakeGameLayer.h"
+#include "board/chooser/ProduceBubbleAI.h"
 #include "board/fakes/FakeStableStateMachine.h"
+#include "board/fakes/PlayBoard.h"
 #include "board/rules/GamePlayConfig.h"
 
 using qb::GameState;
 using qb::StateMachine;
-using qb::testing::BoardText;
 using qb::testing::FakeGameLayer;
 using qb::testing::FakeStableStateMachine;
+using qb::testing::FakeTurnFlow;
+using qb::testing::PlayBoard;
 
 namespace {
 constexpr float kDt = 1 / 60.0f;
 
 struct Turn {
-  Turn() : board(BoardText::Board({"1"})), layer(*board) {
+  Turn() : play({"1"}) {
     auto chain = std::make_unique<FakeStableStateMachine>();
     stable = chain.get();
-    machine = std::make_unique<StateMachine>(layer, std::move(chain));
+    machine = std::make_unique<StateMachine>(play.context, std::move(chain));
   }
   int Locks(std::string_view tag) const {
     auto it = layer.touchLocks.find(tag);
     return it == layer.touchLocks.end() ? 0 : it->second;
   }
 
-  std::unique_ptr<qb::LevelModel> board;
-  FakeGameLayer layer;
+  PlayBoard play;
+  FakeGameLayer& layer = play.layer;
+  FakeTurnFlow& turn = play.turn;
   FakeStableStateMachine* stable = nullptr;
   std::unique_ptr<StateMachine> machine;
 };
@@ -43,16 +45,16 @@ TEST(StateMachineTest, OneTurnRunsFromTheAimBackToWaiting) {
   EXPECT_EQ(t.machine->CurrentState(), &t.machine->GetWaitingState());
   t.machine->Update(kDt);
   EXPECT_EQ(t.machine->CurrentState(), &t.machine->GetShootingState());
-  EXPECT_EQ(t.layer.CountCalls("ShootBubble"), 1);
+  EXPECT_EQ(t.turn.CountCalls("ShootBubble"), 1);
   EXPECT_EQ(t.Locks(StateMachine::kShootLock), 0) << "released once the ball flies";
   EXPECT_TRUE(t.layer.TouchEnabled());
   // The ball lands: the board settles under its own lock, from the next frame on.
-  ASSERT_TRUE(t.layer.landed);
-  t.layer.landed();
+  ASSERT_TRUE(t.turn.landed);
+  t.turn.landed();
   EXPECT_EQ(t.Locks(StateMachine::kSettleLock), 1);
   t.machine->Update(kDt);
   EXPECT_EQ(t.machine->CurrentState(), &t.machine->GetFallingMatchState());
-  EXPECT_EQ(t.layer.CountCalls("FallingMatchUpdate"), 1);
+  EXPECT_EQ(t.turn.CountCalls("FallingMatchUpdate"), 1);
   EXPECT_EQ(t.stable->updates, 1);
   EXPECT_FLOAT_EQ(t.stable->lastDt, kDt);
   // The board settles: the chain runs; its check finds the level going on.
@@ -105,7 +107,7 @@ TEST(StateMachineTest, AWinOrLossStopsTheChainAndStaysInTheSettle) {
   Turn t;
   t.machine->OnShootBegan();
   t.machine->Update(kDt);
-  t.layer.landed();
+  t.turn.landed();
   t.machine->Update(kDt);
   t.machine->OnBoardStableBegan();
   t.machine->AfterRefreshStable();
@@ -133,7 +135,7 @@ TEST(StateMachineTest, ChangeStateLandsOnTheEndOfTheChainOfNextLinks) {
   t.machine->GetShootingState().next = &t.machine->GetFallingMatchState();
   t.machine->ChangeState(&t.machine->GetShootingState());
   EXPECT_EQ(t.machine->CurrentState(), &t.machine->GetFallingMatchState());
-  EXPECT_EQ(t.layer.CountCalls("ShootBubble"), 0);
+  EXPECT_EQ(t.turn.CountCalls("ShootBubble"), 0);
   t.machine->ChangeState(nullptr);
   EXPECT_EQ(t.machine->CurrentState(), &t.machine->GetFallingMatchState());
   // Links left in a circle cannot hold the machine.
@@ -146,7 +148,7 @@ TEST(StateMachineTest, ChangeStateLandsOnTheEndOfTheChainOfNextLinks) {
 TEST(StateMachineTest, AutoAttackPlaysOnEnteringWaitAndAsksForAReplayWhenItFindsNoAngle) {
   Turn t;
   int attacks = 0;
-  t.machine->autoAttack = [&attacks](qb::IGameLayer&) {
+  t.machine->autoAttack = [&attacks](qb::BoardContext&) {
     ++attacks;
     return 0;
   };
@@ -154,12 +156,13 @@ TEST(StateMachineTest, AutoAttackPlaysOnEnteringWaitAndAsksForAReplayWhenItFinds
   // Without a colour chooser nothing runs.
   t.machine->InitState();
   EXPECT_EQ(attacks, 0);
-  // The chooser is the play layer's; the machine only asks whether there is one.
-  t.layer.chooser = reinterpret_cast<qb::ProduceBubbleAI*>(&t.layer);
+  // The chooser is wired in by the turn flow; the machine only asks whether there is one.
+  qb::ProduceBubbleAI chooser(t.play.context, *t.play.model, t.layer.aim, 0);
+  t.play.context.SetProduceBubbleAI(&chooser);
   t.machine->InitState();
   qb::GamePlayConfig::attack.enable = false;
   EXPECT_EQ(attacks, 1);
-  EXPECT_EQ(t.layer.CountCalls("AutoAttackReplay"), 1);
+  EXPECT_EQ(t.turn.CountCalls("AutoAttackReplay"), 1);
   // With auto attack off the waiting state only waits.
   t.machine->InitState();
   EXPECT_EQ(attacks, 1);

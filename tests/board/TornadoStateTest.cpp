@@ -42,7 +42,7 @@ TEST_F(TornadoStateTest, ATornadoWrapsThreeBubblesColourBubblesFirstAndWaitsForT
   }
   EXPECT_EQ(state.Counter(), 0);
   EXPECT_NE(state.GetNextState(), nullptr);
-  EXPECT_EQ(layer->CountCalls("SetNeedCheckFalling"), 1);
+  EXPECT_EQ(turn->CountCalls("SetNeedCheckFalling"), 1);
 }
 
 TEST_F(TornadoStateTest, ThreeColourBubblesOfFiveAreWrappedAndASecondTornadoWrapsTheRest) {

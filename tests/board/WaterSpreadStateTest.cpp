@@ -45,7 +45,7 @@ TEST_F(WaterSpreadStateTest, AGroupWithSeveralCandidatesWetsExactlyOne) {
 
 TEST_F(WaterSpreadStateTest, NoWaterSpreadsAfterAShotThatRemovedABubble) {
   Given({"1 1+eWater 1", " 1 1", "1+eWater 2"});
-  layer->shootingDataInLoop.hasDeleteBubble = true;
+  context->shootingDataInLoop.hasDeleteBubble = true;
   WaterSpreadState(*machine).OnEnter();
   EXPECT_EQ(WetCells(*board), 2);
 }

@@ -3,9 +3,9 @@
 
 #include "board/model/PropertyUtil.h"
 #include "board/rules/BubbleScore.h"
+#include "board/rules/ShotLanding.h"
 #include "engine/core/Time.h"
 #include "play/PlayFixture.h"
-#include "play/ShotLanding.h"
 
 using qb::BallType;
 using qb::BubbleScore;
@@ -23,15 +23,15 @@ TEST_F(HeadlessGameLayerTest, AWinPaysThePopsAFloorOfTheFirstStarAndOneFireworkP
   GamePlayConfig::attack.enable = true;
   auto& layer = Start({kTwoBlues}, {"shots 5", "colors 1", "weights 0 0 0", "stars 500 1000 2000"});
   PlayToTheEnd();
-  ASSERT_TRUE(layer.Ended());
-  const auto& outcome = layer.GetOutcome();
+  ASSERT_TRUE(layer.Turn().Ended());
+  const auto& outcome = layer.Turn().GetOutcome();
   EXPECT_TRUE(outcome.won);
   EXPECT_EQ(outcome.shots, 1);
   // The three pops (30) are raised to the first threshold, then four shots left fly as
   // fireworks, each paid when it dies.
   EXPECT_EQ(outcome.score, 500 + 4 * BubbleScore::RestBall);
   EXPECT_EQ(outcome.stars, 2);
-  EXPECT_EQ(layer.remainingbubble, 0);
+  EXPECT_EQ(layer.Board().remainingbubble, 0);
 }
 
 TEST_F(HeadlessGameLayerTest, ALossEndsWhenTheShotsRunOutAndItsDropPaysNothing) {
@@ -39,12 +39,12 @@ TEST_F(HeadlessGameLayerTest, ALossEndsWhenTheShotsRunOutAndItsDropPaysNothing) 
   GamePlayConfig::attack.enable = true;
   auto& layer = Start({"1 2 1 2 1 2 1 2 1 2 1"}, {"shots 1", "colors 1 2", "weights 0 0 0", "stars 100 200 300"});
   PlayToTheEnd();
-  ASSERT_TRUE(layer.Ended());
-  EXPECT_FALSE(layer.GetOutcome().won);
-  EXPECT_EQ(layer.GetOutcome().shots, 1);
-  EXPECT_EQ(layer.GetOutcome().score, 0);
-  EXPECT_EQ(layer.GetOutcome().stars, 0);
-  EXPECT_TRUE(layer.levelModel().IsEmpty(0)) << "the lost board drops";
+  ASSERT_TRUE(layer.Turn().Ended());
+  EXPECT_FALSE(layer.Turn().GetOutcome().won);
+  EXPECT_EQ(layer.Turn().GetOutcome().shots, 1);
+  EXPECT_EQ(layer.Turn().GetOutcome().score, 0);
+  EXPECT_EQ(layer.Turn().GetOutcome().stars, 0);
+  EXPECT_TRUE(layer.Board().levelModel().IsEmpty(0)) << "the lost board drops";
 }
 
 TEST_F(HeadlessGameLayerTest, ALostLevelEarnsNoStarsWhateverItsScore) {
@@ -52,9 +52,9 @@ TEST_F(HeadlessGameLayerTest, ALostLevelEarnsNoStarsWhateverItsScore) {
   GamePlayConfig::attack.enable = true;
   auto& layer = Start({"1 2 1 2 1 2 1 2 1 2 1"}, {"shots 1", "colors 1 2", "weights 0 0 0", "stars 0 0 0"});
   PlayToTheEnd();
-  ASSERT_TRUE(layer.Ended());
-  EXPECT_FALSE(layer.GetOutcome().won);
-  EXPECT_EQ(layer.GetOutcome().stars, 0);
+  ASSERT_TRUE(layer.Turn().Ended());
+  EXPECT_FALSE(layer.Turn().GetOutcome().won);
+  EXPECT_EQ(layer.Turn().GetOutcome().stars, 0);
 }
 
 TEST_F(HeadlessGameLayerTest, ALevelTheAutoAttackCannotShootAtEndsUnwon) {
@@ -62,9 +62,9 @@ TEST_F(HeadlessGameLayerTest, ALevelTheAutoAttackCannotShootAtEndsUnwon) {
   GamePlayConfig::attack.enable = true;
   auto& layer = Start({"7 7 7 7"}, {"shots 9", "colors 1"});
   PlayToTheEnd(10);
-  ASSERT_TRUE(layer.Ended());
-  EXPECT_FALSE(layer.GetOutcome().won);
-  EXPECT_EQ(layer.GetOutcome().shots, 0);
+  ASSERT_TRUE(layer.Turn().Ended());
+  EXPECT_FALSE(layer.Turn().GetOutcome().won);
+  EXPECT_EQ(layer.Turn().GetOutcome().shots, 0);
 }
 
 TEST_F(HeadlessGameLayerTest, PiecesAreSceneNodesLookedUpByTheirCellsTag) {
@@ -79,7 +79,7 @@ TEST_F(HeadlessGameLayerTest, PiecesAreSceneNodesLookedUpByTheirCellsTag) {
   std::vector<int> stages;
   layer.DieBubble({1, 0}, qb::ITileNode::Argument().Set(qb::BallDeleteType::eByMatching).Set([&](int stage) { stages.push_back(stage); }));
   EXPECT_EQ(stages, (std::vector<int>{1, 0}));
-  EXPECT_EQ(layer.Score(), BubbleScore::BreakBall);
+  EXPECT_EQ(layer.Turn().Score(), BubbleScore::BreakBall);
   EXPECT_EQ(layer.GetBubble(1, 0), nullptr);
 }
 
@@ -94,7 +94,7 @@ TEST_F(HeadlessGameLayerTest, TheLauncherFollowsThePresetBallsThenTheColoursInVi
   EXPECT_EQ(battery.GetMainBall()->GetTypeId(), BallType::ePropBomb);
   // With the preset balls spent the reload adds a colour of the board to keep two colour balls.
   battery.RemoveShootBall();
-  layer.CheckGameState();
+  layer.Turn().CheckGameState();
   ASSERT_EQ(battery.Bullets().size(), 2u);
   EXPECT_EQ(battery.GetMainBall()->GetTypeId(), BallType::eRed);
   BallType next = battery.GetSecondBall()->GetTypeId();
@@ -111,17 +111,17 @@ TEST_F(HeadlessGameLayerTest, TheSettleStepPlaysThePopsThenDropsWhatNothingHolds
   // Given a red ball that hangs from two blues only, when a blue lands beside the blues and the
   // settle step runs frame by frame, then the blues pop, the red falls and each pays its score.
   auto& layer = Start({"1 1 . 2", " 3"}, {"colors 1 2 3"});
-  ASSERT_TRUE(qb::ShotLanding::Land(layer, {0, 2}, BallType::eDarkBlue, {}));
-  layer.SetNeedCheckFalling();
+  ASSERT_TRUE(qb::ShotLanding::Land(layer.Board(), {0, 2}, BallType::eDarkBlue, {}));
+  layer.Turn().SetNeedCheckFalling();
   int frames = 0;
-  while (layer.needCheckFalling && frames < 600) {
+  while (layer.Board().needCheckFalling && frames < 600) {
     engine_->Step();
-    layer.FallingMatchUpdate(engine::Time::deltaTime());
+    layer.Turn().FallingMatchUpdate(engine::Time::deltaTime());
     ++frames;
   }
-  EXPECT_FALSE(layer.needCheckFalling) << "the board settled";
+  EXPECT_FALSE(layer.Board().needCheckFalling) << "the board settled";
   EXPECT_FALSE(Tile(1, 0).IsUsed());
   EXPECT_EQ(layer.GetBubble(1, 0), nullptr);
-  EXPECT_EQ(layer.Score(), 3 * BubbleScore::BreakBall + BubbleScore::DropBall);
-  EXPECT_EQ(layer.shootingDataInLoop.dropCount, 1);
+  EXPECT_EQ(layer.Turn().Score(), 3 * BubbleScore::BreakBall + BubbleScore::DropBall);
+  EXPECT_EQ(layer.Board().shootingDataInLoop.dropCount, 1);
 }

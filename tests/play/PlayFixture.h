@@ -34,13 +34,13 @@ class PlayTest : public ::testing::Test {
   // Frames until the level has ended, at most `limit`; the frames run.
   int PlayToTheEnd(int limit = 60 * 60) {
     int frames = 0;
-    while (!layer_->Ended() && frames < limit) {
+    while (!layer_->Turn().Ended() && frames < limit) {
       engine_->Step();
       ++frames;
     }
     return frames;
   }
-  TileModel& Tile(int row, int col) { return layer_->levelModel().Tile(row, col); }
+  TileModel& Tile(int row, int col) { return layer_->Board().levelModel().Tile(row, col); }
 
   std::unique_ptr<engine::Engine> engine_;
   HeadlessGameLayer* layer_ = nullptr;

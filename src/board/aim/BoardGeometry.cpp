@@ -4,6 +4,7 @@
 
 #include "board/model/LevelModel.h"
 #include "board/seams/IGameLayer.h"
+#include "board/turn/BoardContext.h"
 
 namespace qb {
 
@@ -39,8 +40,8 @@ BoardGeometry BoardGeometry::Settled(int32_t maplineCount, int32_t mapRows, int3
   return g;
 }
 
-BoardGeometry BoardGeometry::Settled(IGameLayer& layer, const Screen& screen) {
-  return Settled(layer.levelModel().mapline_count, layer.mapRows, layer.FREE_SPACE_LINE, screen);
+BoardGeometry BoardGeometry::Settled(BoardContext& board, const Screen& screen) {
+  return Settled(board.levelModel().mapline_count, board.mapRows, board.FREE_SPACE_LINE, screen);
 }
 
 engine::Vec2 BoardGeometry::ConvertToLocalPosition(const IntCoord& cell) const {

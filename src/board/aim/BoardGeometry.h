@@ -6,7 +6,7 @@
 
 namespace qb {
 
-class IGameLayer;
+class BoardContext;
 
 // The screen measures that come from the camera and the HUD layout, in world units. The defaults
 // stand for the design screen when no scene is running: the camera shows the design height (half
@@ -70,7 +70,7 @@ class BoardGeometry {
   // line is `mapRows`, with `freeSpaceLine` rows of free space on screen.
   static BoardGeometry Settled(int32_t maplineCount, int32_t mapRows, int32_t freeSpaceLine, const Screen& screen = {});
   // The same for the play layer's board, bottom line and free-space rows.
-  static BoardGeometry Settled(IGameLayer& layer, const Screen& screen = {});
+  static BoardGeometry Settled(BoardContext& board, const Screen& screen = {});
 
   // The centre of a cell in board-layer space; rows off the grid lie on the same lattice.
   engine::Vec2 ConvertToLocalPosition(const IntCoord& cell) const;

@@ -4,7 +4,7 @@
 
 namespace qb {
 
-class IGameLayer;
+class BoardContext;
 
 // The aim line of a board played without a scene: it traces with AimPath over the play layer's
 // board as it rests after the scrolls so far (BoardGeometry::Settled), so the colour chooser, the
@@ -12,7 +12,7 @@ class IGameLayer;
 // screen of the given measures. Nothing is drawn.
 class ModelAimLine : public IAimLine {
  public:
-  explicit ModelAimLine(IGameLayer& layer, const BoardGeometry::Screen& screen = {});
+  explicit ModelAimLine(BoardContext& board, const BoardGeometry::Screen& screen = {});
 
   const AimLineData& GetAimLineData(float angle, bool fireBall) override;
   void ResetAimLineData() override { data_.Reset(); }
@@ -24,7 +24,7 @@ class ModelAimLine : public IAimLine {
   IntCoord AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2& turningPoint, const engine::Vec2& endPoint) const;
 
  private:
-  IGameLayer& layer_;
+  BoardContext& board_;
   BoardGeometry::Screen screen_;
   AimLineData data_;
 };

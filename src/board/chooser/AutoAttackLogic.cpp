@@ -8,6 +8,7 @@
 #include "board/seams/IBubble.h"
 #include "board/seams/IGameLayer.h"
 #include "board/seams/IUIFormGame.h"
+#include "board/turn/BoardContext.h"
 
 namespace qb {
 
@@ -15,22 +16,22 @@ namespace {
 BallType KindOf(IBubble* ball) { return ball ? ball->GetTypeId() : BallType::eNull; }
 
 // Step 3: brings the chosen kind into the launcher when it is not the loaded ball.
-void TakeChosen(IGameLayer& layer, BallType chosen, BallType loaded, BallType second) {
+void TakeChosen(BoardContext& board, BallType chosen, BallType loaded, BallType second) {
   if (chosen == BallType::eNull || chosen == loaded) return;
   if (chosen == second) {
-    layer.battery()->Swap(true);
+    board.layer.battery()->Swap(true);
   } else if (chosen == BallType::ePropFlame) {
-    layer.uiFormGame()->UseFreeFireBall();
+    board.layer.uiFormGame()->UseFreeFireBall();
   } else if (chosen == BallType::ePropBomb) {
-    layer.uiFormGame()->UseFreeBombBall();
+    board.layer.uiFormGame()->UseFreeBombBall();
   }
 }
 }  // namespace
 
-int32_t AutoAttackLogic::Attack(IGameLayer& layer) {
-  IBattery* battery = layer.battery();
-  ProduceBubbleAI* chooser = layer.produceBubbleAI();
-  if (layer.gameState != GameStateEnum::eWaiting || battery == nullptr || battery->GetMainBall() == nullptr || chooser == nullptr) {
+int32_t AutoAttackLogic::Attack(BoardContext& board) {
+  IBattery* battery = board.layer.battery();
+  ProduceBubbleAI* chooser = board.produceBubbleAI();
+  if (board.gameState != GameStateEnum::eWaiting || battery == nullptr || battery->GetMainBall() == nullptr || chooser == nullptr) {
     return kNotReady;
   }
   int32_t angle = GamePlayConfig::attack.angle;
@@ -40,16 +41,16 @@ int32_t AutoAttackLogic::Attack(IGameLayer& layer) {
   } else {
     BallType loaded = KindOf(battery->GetMainBall());
     BallType second = KindOf(battery->GetSecondBall());
-    IUIFormGame* hud = layer.uiFormGame();
+    IUIFormGame* hud = board.layer.uiFormGame();
     BallType fire = hud && hud->CanUseFreePropFireBall() ? BallType::ePropFlame : BallType::eNull;
     BallType bomb = hud && hud->CanUseFreePropBombBall() ? BallType::ePropBomb : BallType::eNull;
     ProduceBubbleAI::Shot shot = chooser->FindShootBubbleAngle(std::array{loaded, second, fire, bomb});
-    TakeChosen(layer, shot.Key, loaded, second);
+    TakeChosen(board, shot.Key, loaded, second);
     angle = shot.Value;
   }
   if (angle == 0) return kNoAngle;
-  layer.OnTouchBegan(static_cast<float>(angle));
-  layer.OnTouchEnded(static_cast<float>(angle));
+  board.turn.OnTouchBegan(static_cast<float>(angle));
+  board.turn.OnTouchEnded(static_cast<float>(angle));
   return kFired;
 }
 

@@ -3,7 +3,7 @@
 
 namespace qb {
 
-class IGameLayer;
+class BoardContext;
 
 // The developer auto-play: while GamePlayConfig::attack.enable is set, the waiting turn state,
 // the play layer at a level's start and the developer panel call Attack, which lets the shot
@@ -20,7 +20,7 @@ class AutoAttackLogic {
   // kNotReady when the layer is not waiting for a shot or the launcher is empty; kNoAngle when
   // nothing is worth shooting (the callers then ask for a replay); kFired otherwise. A chosen
   // second ball is swapped in, a chosen free booster taken, before the touch.
-  static int32_t Attack(IGameLayer& layer);
+  static int32_t Attack(BoardContext& board);
 };
 
 }  // namespace qb

@@ -2,8 +2,10 @@
 #include "board/chooser/ProduceBubbleAI.h"
 
 #include "board/model/LevelModel.h"
+#include "board/rules/BoardQueries.h"
 #include "board/seams/IAimLine.h"
 #include "board/seams/IGameLayer.h"
+#include "board/turn/BoardContext.h"
 
 namespace qb {
 
@@ -14,14 +16,14 @@ float Shots(int32_t shots) { return static_cast<float>(shots < 2 ? 1 : shots); }
 void Refill(std::vector<BallType>& list, const HashSet<BallType>& colors) { list.assign(colors.begin(), colors.end()); }
 }  // namespace
 
-ProduceBubbleAI::ProduceBubbleAI(IGameLayer& layer, LevelModel& model, IAimLine& aimLine, int32_t produceAILevel)
-    : offset(produceAILevel), layer_(layer), model_(model), aimLine_(aimLine) {
-  auto d = static_cast<int32_t>((difficultyRatio + 1) * static_cast<float>(layer_.remainingbubble) + static_cast<float>(offset));
-  controlLine = static_cast<float>(layer_.GetBubbleCountInLayer()) / Shots(d);
+ProduceBubbleAI::ProduceBubbleAI(BoardContext& board, LevelModel& model, IAimLine& aimLine, int32_t produceAILevel)
+    : offset(produceAILevel), board_(board), model_(model), aimLine_(aimLine) {
+  auto d = static_cast<int32_t>((difficultyRatio + 1) * static_cast<float>(board_.remainingbubble) + static_cast<float>(offset));
+  controlLine = static_cast<float>(BoardQueries::GetBubbleCountInLayer(board_)) / Shots(d);
 }
 
 bool ProduceBubbleAI::UpdateMatchBubble(std::vector<BallType>& bubbleColorInView, std::vector<BallType>& shootBubbleList) {
-  IGameLayer::BubbleTypesInView inView = layer_.FindBubbleTypeVecInView();
+  IGameLayer::BubbleTypesInView inView = board_.layer.FindBubbleTypeVecInView();
   bubbleColorInView.insert(bubbleColorInView.end(), inView.types.begin(), inView.types.end());
   if (bubbleColorInView.empty()) {
     std::vector<IntCoord> crystals;
@@ -32,19 +34,19 @@ bool ProduceBubbleAI::UpdateMatchBubble(std::vector<BallType>& bubbleColorInView
   if (inView.count == 0 && bubbleColorInView.size() == 1) bubbleColorInView[0] = model_.RandColor();
   shootBubbleList.insert(shootBubbleList.end(), bubbleColorInView.begin(), bubbleColorInView.end());
 
-  if (layer_.useAroundRandom) {
-    std::vector<BallType> edge = layer_.FindBubbleTypeVecInViewLine();
+  if (board_.useAroundRandom) {
+    std::vector<BallType> edge = board_.layer.FindBubbleTypeVecInViewLine();
     if (!edge.empty()) shootBubbleList = std::move(edge);
   }
-  bool weighted = layer_.useWeight && notMatchCount >= layer_.weightValue;
-  if (!layer_.useCannotNeed && !layer_.useMustNeed && !weighted) return false;
+  bool weighted = board_.useWeight && notMatchCount >= board_.weightValue;
+  if (!board_.useCannotNeed && !board_.useMustNeed && !weighted) return false;
 
   HashSet<BallType> can;
   HashSet<BallType> cannot;
   cacluateMatchBubble(bubbleColorInView, can, cannot);
   // Each switch that applies replaces what an earlier one chose.
-  if (layer_.useMustNeed && !can.empty()) Refill(shootBubbleList, can);
-  if (layer_.useCannotNeed && !cannot.empty()) Refill(shootBubbleList, cannot);
+  if (board_.useMustNeed && !can.empty()) Refill(shootBubbleList, can);
+  if (board_.useCannotNeed && !cannot.empty()) Refill(shootBubbleList, cannot);
   if (weighted && !can.empty()) Refill(shootBubbleList, can);
   return false;
 }
@@ -63,7 +65,7 @@ void ProduceBubbleAI::SplitByMatch(const std::vector<BallType>& colors, int32_t 
     for (BallType color : colors) {
       if (can.contains(color)) continue;
       std::vector<IntCoord> group;
-      layer_.FindDeleteBubble(landing, color, group);
+      BoardQueries::FindDeleteBubble(board_, landing, color, group);
       // The group holds the landing cell itself: more than 3 asks for three balls already there.
       if (group.size() > 3) can.insert(color);
     }
@@ -79,7 +81,7 @@ std::vector<BallType> ProduceBubbleAI::CreateShootBubbleWithAI(const std::vector
   HashSet<BallType> cannot;
   SplitByMatch(bubbleColorInView, 2, MAX_ANGLE - 1, can, cannot);
   std::vector<BallType> result;
-  float ballsPerShot = static_cast<float>(layer_.GetBubbleCountInLayer()) / Shots(layer_.remainingbubble);
+  float ballsPerShot = static_cast<float>(BoardQueries::GetBubbleCountInLayer(board_)) / Shots(board_.remainingbubble);
   if (controlLine <= ballsPerShot || acc > 0) {
     Refill(result, can);
     acc = 0;
@@ -100,7 +102,7 @@ std::vector<IntCoord> ProduceBubbleAI::LandingCells() {
 IntCoord ProduceBubbleAI::LandingCell(int32_t angle) {
   const IAimLine::AimLineData& data = aimLine_.GetAimLineData(static_cast<float>(angle), false);
   if (data.path.empty()) return IntCoord::NPOS;
-  IntCoord cell = layer_.AdjustPlaceCoord(data.hitCoord, data.turningPoint, data.path.back());
+  IntCoord cell = board_.layer.AdjustPlaceCoord(data.hitCoord, data.turningPoint, data.path.back());
   return cell.IsValid() ? cell : IntCoord::NPOS;
 }
 

@@ -14,7 +14,7 @@
 namespace qb {
 
 class IAimLine;
-class IGameLayer;
+class BoardContext;
 class LevelModel;
 
 // The launcher's colour chooser and shot planner of one level. Each reload asks it which
@@ -48,7 +48,7 @@ class ProduceBubbleAI {
 
   // Created when a level starts, after the board model; `produceAILevel` is the play layer's
   // AI level. Keeps references to the layer, the board and the aim line.
-  ProduceBubbleAI(IGameLayer& layer, LevelModel& model, IAimLine& aimLine, int32_t produceAILevel);
+  ProduceBubbleAI(BoardContext& board, LevelModel& model, IAimLine& aimLine, int32_t produceAILevel);
 
   // Next colours. Appends the colours in view and the colours the next ball may take; true
   // when no colour ball and no crystal is left (the level is won).
@@ -106,7 +106,7 @@ class ProduceBubbleAI {
   void SplitByMatch(const std::vector<BallType>& colors, int32_t angleStep, int32_t lastAngle, HashSet<BallType>& can,
                     HashSet<BallType>& cannot);
 
-  IGameLayer& layer_;
+  BoardContext& board_;
   LevelModel& model_;
   IAimLine& aimLine_;
 };

@@ -10,6 +10,7 @@
 #include "board/rules/GamePlayConfig.h"
 #include "board/seams/IAimLine.h"
 #include "board/seams/IGameLayer.h"
+#include "board/turn/BoardContext.h"
 
 namespace qb {
 
@@ -75,7 +76,7 @@ void ProduceBubbleAI::AddTargetsForColor(std::vector<ShootTarget>& targets, Ball
 
 std::optional<int64_t> ProduceBubbleAI::NeighbourWeight(const IntCoord& cell, BallType color) const {
   std::optional<int64_t> weight;
-  int32_t topRow = layer_.GetTopRow();
+  int32_t topRow = board_.GetTopRow();
   model_.Circles(
       cell, 1,
       [&](const IntCoord& n) {
@@ -88,10 +89,10 @@ std::optional<int64_t> ProduceBubbleAI::NeighbourWeight(const IntCoord& cell, Ba
 
 std::vector<IntCoord> ProduceBubbleAI::GroupBeyond(const IntCoord& cell, BallType color) {
   std::vector<IntCoord> group;
-  layer_.ResetBubbleState();
+  board_.ResetBubbleState();
   model_.FindContactBubble(cell, ToInt(color), true, group);
-  layer_.ResetBubbleState();
-  int32_t topRow = layer_.GetTopRow();
+  board_.ResetBubbleState();
+  int32_t topRow = board_.GetTopRow();
   group.erase(group.begin());
   std::erase_if(group, [&](const IntCoord& c) { return c.row < topRow; });
   return group;
@@ -117,7 +118,7 @@ ProduceBubbleAI::Shot ProduceBubbleAI::BestColorShot(const HashSet<BallType>& ba
 }
 
 ProduceBubbleAI::Shot ProduceBubbleAI::FindShootBubbleAngle(const std::array<BallType, 4>& balls) {
-  std::vector<BallType> edge = layer_.FindBubbleTypeVecInViewLine();
+  std::vector<BallType> edge = board_.layer.FindBubbleTypeVecInViewLine();
   HashSet<BallType> held{balls[0], balls[1]};
   HashSet<BallType> candidates = edge.empty() ? held : HashSet<BallType>(edge.begin(), edge.end());
   // Only when some colour at the open edge is worth a shot does the player's pair get one; both
@@ -158,7 +159,7 @@ void ProduceBubbleAI::FindShootTargetForPropFireBall(AngleCells& locations) {
     const IAimLine::AimLineData& data = aimLine_.GetAimLineData(static_cast<float>(angle), true);
     for (const engine::Vec2& dot : data.dotPath) {
       // The dots are world points already: each burns the board cell under it.
-      IntCoord cell = layer_.ConverToIntCoord(layer_.ConvertToLocalPosition(dot));
+      IntCoord cell = board_.layer.ConverToIntCoord(board_.layer.ConvertToLocalPosition(dot));
       if (!model_.IsValidCoord(cell)) continue;
       auto known = locations.find(angle);
       if (known != locations.end() && known->second.contains(cell)) continue;
@@ -200,7 +201,7 @@ std::vector<float> ProduceBubbleAI::FindShootBubbleAnglesByIntCoord(const IntCoo
     const IAimLine::AimLineData& data = aimLine_.GetAimLineData(static_cast<float>(angle), false);
     if (data.path.empty()) continue;
     if (bounce != 0 && data.path.size() != static_cast<size_t>(bounce)) continue;
-    IntCoord cell = layer_.AdjustPlaceCoord(data.hitCoord, data.turningPoint, data.path.back());
+    IntCoord cell = board_.layer.AdjustPlaceCoord(data.hitCoord, data.turningPoint, data.path.back());
     if (cell.IsValid() && cell == location) result.push_back(static_cast<float>(angle));
   }
   aimLine_.ResetLinePoint();

@@ -5,6 +5,7 @@
 
 #include "board/model/PropertyUtil.h"
 #include "board/seams/IGameLayer.h"
+#include "board/turn/BoardContext.h"
 #include "engine/core/Log.h"
 
 namespace qb {
@@ -18,7 +19,7 @@ bool IsBoosterAlone(BallType t) {
 }
 }  // namespace
 
-GamePlayLogic::GamePlayLogic(IGameLayer& layer, LevelModel& model) : layer_(layer), levelModel_(model) {}
+GamePlayLogic::GamePlayLogic(BoardContext& board, LevelModel& model) : board_(board), levelModel_(model) {}
 
 GameBoardActionDataSet::Ptr GamePlayLogic::Record(GameItemActionType kind, const IntCoord& cell, float delay, float duration) {
   auto record = GameBoardActionDataSet::Create(kind, duration, std::vector<IntCoord>{cell});
@@ -39,9 +40,9 @@ void GamePlayLogic::AddNode(GameBoardActionDataSet& record, ITileNode* piece) {
   if (piece != nullptr) record.nodes.push_back(piece->Node());
 }
 
-ITileNode* GamePlayLogic::EraseNode(const IntCoord& cell) { return layer_.EraseBubble(cell); }
+ITileNode* GamePlayLogic::EraseNode(const IntCoord& cell) { return board_.layer.EraseBubble(cell); }
 
-ITileNode* GamePlayLogic::NodeAt(const IntCoord& cell) { return layer_.GetBubble(cell); }
+ITileNode* GamePlayLogic::NodeAt(const IntCoord& cell) { return board_.layer.GetBubble(cell); }
 
 void GamePlayLogic::Sort(std::vector<IntCoord>& locations) {
   if (locations.size() > 1) Sort(locations, locations.front());
@@ -124,7 +125,7 @@ void GamePlayLogic::FindDeleteBubble(const IntCoord& beginCoord, BallType ctype,
     coords.push_back(beginCoord);
     return;
   }
-  layer_.ResetBubbleState();
+  board_.ResetBubbleState();
   levelModel_.FindContactBubble(beginCoord, ToInt(ctype), match, coords);
   if (match && coords.size() <= 2) coords.clear();
 }
@@ -159,9 +160,9 @@ BallType GamePlayLogic::ColorMostCount(const Rows& rows) const {
   return most;
 }
 
-void GamePlayLogic::TrySetFireEnergyFull() { layer_.SetFireEnergyFull(); }
+void GamePlayLogic::TrySetFireEnergyFull() { board_.layer.SetFireEnergyFull(); }
 
-void GamePlayLogic::TrySetBombEnergyFull() { layer_.SetBombEnergyFull(); }
+void GamePlayLogic::TrySetBombEnergyFull() { board_.layer.SetBombEnergyFull(); }
 
 void GamePlayLogic::TryAddRemainingbubble(int32_t) {}
 
@@ -180,8 +181,8 @@ void GamePlayLogic::DeleteBubbleByMatchAt(const IntCoord& coord, BallDeleteType 
 }
 
 void GamePlayLogic::CountRemoval(const IntCoord& coord, BallType kind, BallType secondColor) {
-  layer_.AddDestroyBall(kind);
-  if (ToInt(secondColor) >= 1) layer_.AddDestroyBall(secondColor);
+  board_.turn.AddDestroyBall(kind);
+  if (ToInt(secondColor) >= 1) board_.turn.AddDestroyBall(secondColor);
   statistics.dies.push_back({kind, Property::eBall, coord});
 }
 
@@ -211,7 +212,7 @@ bool GamePlayLogic::RemoveBall(const IntCoord& coord, BallDeleteType type, float
 void GamePlayLogic::RemoveColorBall(const IntCoord& coord, BallDeleteType type, float delay) {
   TileModel removed = levelModel_.Tile(coord).Clone();
   GameBoardActionDataSet& record = Pop(coord, GameItemActionType::kItemColorDelete, delay);
-  record.combo = layer_.combo;
+  record.combo = board_.combo;
   record.deleteByType = type;
   if (removed.HasProperty(Property::eColor)) statistics.dies.push_back({removed.SecondColor(), Property::eColor, coord});
   if (type == BallDeleteType::eByMatching) DeleteAtByAroundAt(removed, coord, type, delay);
@@ -220,7 +221,7 @@ void GamePlayLogic::RemoveColorBall(const IntCoord& coord, BallDeleteType type, 
 
 void GamePlayLogic::RemoveGreyBall(const IntCoord& coord, BallDeleteType type, float delay) {
   GameBoardActionDataSet& record = Pop(coord, GameItemActionType::kItemDelete, delay);
-  record.combo = layer_.combo;
+  record.combo = board_.combo;
   record.deleteByType = type;
 }
 
@@ -266,13 +267,13 @@ void GamePlayLogic::DyeCrystal(const IntCoord& cell, const TileModel& removed, f
   crystal.SetTypeId(PropertyUtil::IsMirrorBall(kind) ? ToBallType(ToInt(kind) - ToInt(BallType::eMirror)) : kind);
   if (removed.SecondColor() != BallType::eNull) crystal.SetSecondColor(removed.SecondColor());
   GameBoardActionDataSet& record = Queue(GameItemActionType::kItemCrystalDyed, cell, delay);
-  if (IBubble* old = layer_.EraseBubble(cell)) {
+  if (IBubble* old = board_.layer.EraseBubble(cell)) {
     // The old crystal plays its dyeing above the new ball that takes its place.
     old->SetSortingOrder(old->GetSortingOrder() + 100);
     old->StopAllAction();
     AddNode(record, old);
   }
-  layer_.AddBubble(layer_.CreateBubble(*crystal.property, cell), cell);
+  board_.layer.AddBubble(board_.layer.CreateBubble(*crystal.property, cell), cell);
 }
 
 }  // namespace qb

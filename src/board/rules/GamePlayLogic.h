@@ -16,7 +16,7 @@
 
 namespace qb {
 
-class IGameLayer;
+class BoardContext;
 class ITileNode;
 
 // The rule engine of one level. Whenever cells must go (a landed shot's match group, the cells a
@@ -68,7 +68,7 @@ class GamePlayLogic {
     engine::Vec2 pos{};
   };
 
-  GamePlayLogic(IGameLayer& layer, LevelModel& model);
+  GamePlayLogic(BoardContext& board, LevelModel& model);
 
   // Deletes a list of cells: sorted in place by distance from its first cell, each given its
   // delay, every cover hit before any ball goes. False only for an empty list.
@@ -218,7 +218,7 @@ class GamePlayLogic {
   // Clears wool and queues its break record, when the cell has wool.
   void BreakWool(const IntCoord& cell, float delay);
 
-  IGameLayer& layer_;
+  BoardContext& board_;
   LevelModel& levelModel_;
 };
 

@@ -5,6 +5,7 @@
 #include "board/model/PropertyUtil.h"
 #include "board/rules/GamePlayLogic.h"
 #include "board/seams/IGameLayer.h"
+#include "board/turn/BoardContext.h"
 #include "foundation/ListExtend.h"
 
 namespace qb {
@@ -60,7 +61,7 @@ bool IsDandelionTarget(const TileModel& tile) {
 
 bool GamePlayLogic::EffectAtByMatchAt(const IntCoord& coord, BallDeleteType deleteType, float delay, BallType color,
                                       const std::vector<IntCoord>* bubbles) {
-  if (!levelModel_.IsValidCoord(coord) || layer_.GetBubble(coord) == nullptr) return false;
+  if (!levelModel_.IsValidCoord(coord) || board_.layer.GetBubble(coord) == nullptr) return false;
   TileModel& tile = levelModel_.Tile(coord);
   bool result = false;
   if (tile.HasProperty(Property::eUFO)) {
@@ -134,7 +135,7 @@ void GamePlayLogic::HitIce(const IntCoord& coord, float delay, const std::vector
   levelModel_.Tile(coord).ResetProperty(Property::eIce);
   for (const IntCoord& cell : iced) {
     GameBoardActionDataSet& spread = Queue(Kind::kItemIceSpread, cell, delay);
-    IBubble* ball = layer_.GetBubble(cell);
+    IBubble* ball = board_.layer.GetBubble(cell);
     if (ball == nullptr) continue;
     // The spread cover shows only when its record plays.
     if (ICover* cover = ball->AddCover(Property::eIce, 1)) {
@@ -205,8 +206,8 @@ void GamePlayLogic::DeleteAttachmentAt(const TileModel& tile, const IntCoord& co
 void GamePlayLogic::DeleteCobweb(const IntCoord& location, BallAlignement align) {
   if (align == BallAlignement::kCenter) {
     for (const IntCoord& arm : FreeCobwebArms(location)) {
-      if (IBubble* ball = layer_.GetBubble(arm)) {
-        ball->SetCover(ITileNode::Argument().Set(Property::eCobweb).SetBranch(0).Set(&layer_));
+      if (IBubble* ball = board_.layer.GetBubble(arm)) {
+        ball->SetCover(ITileNode::Argument().Set(Property::eCobweb).SetBranch(0).Set(&board_.layer));
       }
     }
     return;
@@ -249,8 +250,8 @@ void GamePlayLogic::ForEachTarget(int32_t span, Property reservation,
                                   const std::function<void(const IntCoord&, const TileModel&)>& visit) const {
   // From `span` rows above the bottom line down to the bottom line, which may lie one past the
   // last row.
-  int32_t bottom = std::min(layer_.mapRows, levelModel_.RowCount() - 1);
-  for (int r = std::max(0, layer_.mapRows - span); r <= bottom; ++r) {
+  int32_t bottom = std::min(board_.mapRows, levelModel_.RowCount() - 1);
+  for (int r = std::max(0, board_.mapRows - span); r <= bottom; ++r) {
     for (int c = 0; c < levelModel_.ColumnCount(r); ++c) {
       const TileModel& tile = levelModel_.Tile(r, c);
       if (!tile.HasTag(reservation) && tile.IsUsed() && !tile.IsFlipClose() && !tile.HasProperty(Property::eLaser) &&
@@ -287,7 +288,7 @@ bool GamePlayLogic::TryFiaryAttack(std::vector<IntCoord>& coords, int32_t count)
 
 void GamePlayLogic::TryDandelionAttack(std::vector<IntCoord>& coords) {
   std::vector<IntCoord> candidates;
-  ForEachTarget(layer_.FREE_SPACE_LINE, Property::eDandelion, [&](const IntCoord& cell, const TileModel& tile) {
+  ForEachTarget(board_.FREE_SPACE_LINE, Property::eDandelion, [&](const IntCoord& cell, const TileModel& tile) {
     if (IsDandelionTarget(tile)) candidates.push_back(cell);
   });
   ReserveTargets(candidates, 1, Property::eDandelion, coords);

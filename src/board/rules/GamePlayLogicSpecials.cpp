@@ -5,6 +5,7 @@
 #include "board/rules/GamePlayConfig.h"
 #include "board/rules/GamePlayLogic.h"
 #include "board/seams/IGameLayer.h"
+#include "board/turn/BoardContext.h"
 
 namespace qb {
 
@@ -133,7 +134,7 @@ void GamePlayLogic::AttachDyed(GameBoardActionDataSet& record) {
 
 void GamePlayLogic::DeleteBubbleByBigGoldCoin(const IntCoord& center) {
   std::vector<IntCoord> cells;
-  int32_t last = std::min(layer_.GetVisibleRows()[1], levelModel_.RowCount());
+  int32_t last = std::min(board_.GetVisibleRows()[1], levelModel_.RowCount());
   for (int r = 0; r < last; ++r) {
     for (int c = 0; c < levelModel_.ColumnCount(r); ++c) {
       const TileModel& tile = levelModel_.Tile(r, c);
@@ -166,7 +167,7 @@ bool GamePlayLogic::RemoveBooster(const IntCoord& coord, BallType kind, float de
     case BallType::ePropRainbowBall: {
       GameBoardActionDataSet& record = Pop(coord, Kind::kItemPropRainbowDelete, delay, false, kMaxDuration);
       if (pos.SqrLength() >= kNoPosition) {
-        IntCoord under = layer_.ConverToIntCoord(pos);
+        IntCoord under = board_.layer.ConverToIntCoord(pos);
         if (levelModel_.IsValidCoord(under) && levelModel_.Tile(under).IsColorBall()) {
           record.color = ToInt(levelModel_.Tile(under).TypeId());
         }
@@ -186,7 +187,7 @@ void GamePlayLogic::SwallowAround(const IntCoord& coord, GameBoardActionDataSet&
     return tile.IsUsed() && !tile.isDropping && !tile.IsCloakHide() && !tile.HasProperty(Property::eIronChains);
   }, false);
   for (const IntCoord& cell : ring) {
-    if (levelModel_.Tile(cell).HasProperty(Property::eLaser)) layer_.RemoveLaserAni(cell, 0.3f);
+    if (levelModel_.Tile(cell).HasProperty(Property::eLaser)) board_.layer.RemoveLaserAni(cell, 0.3f);
   }
   for (const IntCoord& cell : ring) {
     if (levelModel_.Tile(cell).HasProperty(Property::eCobweb)) DeleteCobweb(cell, levelModel_.Tile(cell).CobwebAlignment());
@@ -235,7 +236,7 @@ bool GamePlayLogic::RemoveSpecialBall(const IntCoord& coord, BallType kind, Ball
     Leave(coord, Kind::kItemAlveolusDelete, delay, true).attachment.locations = region;
   } else if (PropertyUtil::IsArcheryBall(kind)) {
     Pop(coord, Kind::kItemArcheryDelete, delay);
-    levelModel_.FindArcheryRangeBubble(region, kind, coord, layer_.GetDestroyRows(), false);
+    levelModel_.FindArcheryRangeBubble(region, kind, coord, board_.GetDestroyRows(), false);
     DeleteRegion(region, coord, BallDeleteType::eByArchery, delay, 0, 0);
   } else if (kind == BallType::eLightning) {
     RemoveLightningBall(coord, delay);
@@ -247,7 +248,7 @@ bool GamePlayLogic::RemoveSpecialBall(const IntCoord& coord, BallType kind, Ball
     StepWoodenCask(coord, type, delay);
   } else if (kind == BallType::eHexagonalBomb) {
     Pop(coord, Kind::kItemHexagonalBombDelete, delay);
-    levelModel_.FindHexagonalBombRegion(coord, layer_.GetVisibleRows(), region, false);
+    levelModel_.FindHexagonalBombRegion(coord, board_.GetVisibleRows(), region, false);
     DeleteRegion(region, coord, BallDeleteType::eByBomb, delay, 0, 0);
   } else if (kind == BallType::eHorizontalBomb) {
     Pop(coord, Kind::kItemHorizontalBombDelete, delay);
@@ -255,7 +256,7 @@ bool GamePlayLogic::RemoveSpecialBall(const IntCoord& coord, BallType kind, Ball
     DeleteRegion(region, coord, BallDeleteType::eByHorizontalBomb, delay, 0, 0);
   } else if (PropertyUtil::IsCannonBall(kind)) {
     Pop(coord, Kind::kItemDelete, delay);
-    levelModel_.FindCannonRangeBubble(region, kind, coord, layer_.GetVisibleRows(), false);
+    levelModel_.FindCannonRangeBubble(region, kind, coord, board_.GetVisibleRows(), false);
     DeleteRegion(region, coord, BallDeleteType::eByBomb, delay, 0, kCannonRayDelay);
   } else if (PropertyUtil::IsDyeCannonBall(kind)) {
     RemoveDyeCannon(coord, delay);
@@ -286,8 +287,8 @@ void GamePlayLogic::RemoveSingleColorBox(const IntCoord& coord, float delay) {
   DyeingColorBySingleColorBubble(record->attachment.locations, coord, color);
   AttachDyed(*record);
   Recolor(box, color);
-  IBubble* ball = layer_.CreateBubble(*box.property, coord);
-  layer_.AddBubble(ball, coord);
+  IBubble* ball = board_.layer.CreateBubble(*box.property, coord);
+  board_.layer.AddBubble(ball, coord);
   ball->SetOpacity(0);
   AddNode(*record, ball);
   Queue(record);
@@ -316,7 +317,7 @@ void GamePlayLogic::RemoveMirrorBall(const IntCoord& coord, BallDeleteType type,
 void GamePlayLogic::RemoveLightningBall(const IntCoord& coord, float delay) {
   GameBoardActionDataSet& record = Pop(coord, Kind::kItemLightningDelete, delay, true, kMaxDuration);
   std::vector<IntCoord> path{coord};
-  levelModel_.FindLightningPath(path, layer_.GetDestroyRows(), layer_.collisionBubbleVec);
+  levelModel_.FindLightningPath(path, board_.GetDestroyRows(), board_.collisionBubbleVec);
   record.attachment.locations.assign(path.begin() + 1, path.end());
   // One node per location, none where a cell has no ball view, so the chain's nodes stay aligned
   // with its cells.
@@ -328,7 +329,7 @@ void GamePlayLogic::RemoveLightningBall(const IntCoord& coord, float delay) {
 
 void GamePlayLogic::RemoveDyeCannon(const IntCoord& coord, float delay) {
   BallType kind = levelModel_.Tile(coord).TypeId();
-  IBubble* cannon = layer_.GetBubble(coord);
+  IBubble* cannon = board_.layer.GetBubble(coord);
   GameBoardActionDataSet& record = Pop(coord, Kind::kItemDyeCannonDelete, delay, true, kMaxDuration);
   record.ballType = kind;
   if (cannon != nullptr) record.color = ToInt(cannon->GetBallColor());

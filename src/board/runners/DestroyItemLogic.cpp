@@ -5,16 +5,17 @@
 #include "board/model/PropertyUtil.h"
 #include "board/rules/GamePlayLogic.h"
 #include "board/seams/IGameLayer.h"
+#include "board/turn/BoardContext.h"
 
 namespace qb {
 
-bool DestroyItemLogic::Update(IGameLayer& layer, bool& canFalling, float dt) {
-  GameBoardActionArray& actions = layer.playLogic().actions;
+bool DestroyItemLogic::Update(BoardContext& board, bool& canFalling, float dt) {
+  GameBoardActionArray& actions = board.playLogic().actions;
   // A snapshot: view steps append to the list and finished records leave it during the pass.
   const std::vector<Record> snapshot = actions.DestroyActions();
   for (const Record& record : snapshot) {
     if (HoldsFalling(*record)) canFalling = false;
-    if (record->RunDestroyCycle(dt, [&](GameBoardActionDataSet&) { RunViewAction(layer, record); })) actions.Erase(record);
+    if (record->RunDestroyCycle(dt, [&](GameBoardActionDataSet&) { RunViewAction(board, record); })) actions.Erase(record);
   }
   return !snapshot.empty();
 }
@@ -31,14 +32,14 @@ bool DestroyItemLogic::HoldsFalling(const GameBoardActionDataSet& action) {
   }
 }
 
-void DestroyItemLogic::RunViewAction(IGameLayer& layer, const Record& theAction) {
+void DestroyItemLogic::RunViewAction(BoardContext& board, const Record& theAction) {
   ViewSteps steps = StepsOf(theAction->actionType);
   if (steps.onEveryStatus) {
-    steps.onEveryStatus(layer, theAction);
+    steps.onEveryStatus(board, theAction);
   } else if (theAction->actionStatus == GameActionStatus::kStart && steps.onStart) {
-    steps.onStart(layer, theAction);
+    steps.onStart(board, theAction);
   } else if (theAction->actionStatus == GameActionStatus::kFinish && steps.onFinish) {
-    steps.onFinish(layer, theAction);
+    steps.onFinish(board, theAction);
   }
 }
 

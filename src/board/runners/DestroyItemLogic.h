@@ -5,7 +5,7 @@
 
 namespace qb {
 
-class IGameLayer;
+class BoardContext;
 
 // The removal runner: plays the rule engine's removal list (GameBoardActionArray::DestroyActions)
 // once a frame: the pops, breaks, dyeings, cover changes, attacks and pickups. Each record's
@@ -21,14 +21,14 @@ class DestroyItemLogic {
   // One frame of the removal list. True when it held a record at the start of the call (even
   // if every one was erased in it). Clears `canFalling` (never sets it) while the list holds a
   // record that keeps detached groups up, whatever its delay or status.
-  static bool Update(IGameLayer& layer, bool& canFalling, float dt = engine::Time::deltaTime());
+  static bool Update(BoardContext& board, bool& canFalling, float dt = engine::Time::deltaTime());
   // The view step of one record for its current status; kinds without a step do nothing.
-  static void RunViewAction(IGameLayer& layer, const Record& theAction);
+  static void RunViewAction(BoardContext& board, const Record& theAction);
   // Colour pops, bomb balls, rainbows and dye cannons keep detached groups up until they end.
   static bool HoldsFalling(const GameBoardActionDataSet& action);
 
  private:
-  using Step = void (*)(IGameLayer& layer, const Record& theAction);
+  using Step = void (*)(BoardContext& board, const Record& theAction);
   // The view steps of a kind: work for the first view step (kStart) and the closing one
   // (kFinish), or one step that follows the record's statuses itself.
   struct ViewSteps {

@@ -8,6 +8,7 @@
 #include "board/rules/GamePlayConfig.h"
 #include "board/runners/DestroyItemLogic.h"
 #include "board/runners/ViewStepNames.h"
+#include "board/turn/BoardContext.h"
 #include "engine/core/Random.h"
 #include "scene/CCNode.h"
 #include "scene/actions/composite/VoSequence.h"
@@ -37,7 +38,7 @@ constexpr float kBezierOffset = 1;
 constexpr int32_t kFairyZOrder = 1000;
 constexpr float kEpsilon = 1.0f / (1 << 23);
 
-ITileNode* Attacker(IGameLayer& layer, const Record& action) { return ViewStepUtil::FirstPiece(layer, *action); }
+ITileNode* Attacker(BoardContext& board, const Record& action) { return ViewStepUtil::FirstPiece(board, *action); }
 const IntCoord& Target(const GameBoardActionDataSet& action) { return action.attachment.locations.back(); }
 bool HasTarget(const GameBoardActionDataSet& action) { return !action.attachment.locations.empty(); }
 
@@ -59,10 +60,10 @@ float Heading(const IntCoord& from, const IntCoord& to) {
 
 // An attack's flight: a Bezier curve bowed one unit to a random side, eased, then kRunning2.
 // Without a node to fly the attacker arrives at once.
-void FlyAttacker(IGameLayer& layer, const Record& action, VoActionList actions) {
-  ITileNode* attacker = Attacker(layer, action);
-  auto curve = layer.CreateBezierTo(FlightTime(*action), ViewStepUtil::PositionOf(attacker),
-                                    layer.ConvertToLocalPosition(Target(*action)), kBezierOffset);
+void FlyAttacker(BoardContext& board, const Record& action, VoActionList actions) {
+  ITileNode* attacker = Attacker(board, action);
+  auto curve = board.layer.CreateBezierTo(FlightTime(*action), ViewStepUtil::PositionOf(attacker),
+                                    board.layer.ConvertToLocalPosition(Target(*action)), kBezierOffset);
   if (curve) actions.push_back(std::make_shared<VoEaseSineInOut>(curve));
   actions.push_back(std::make_shared<PelCallFunc>(ViewStepUtil::StatusSetter(action, Status::kRunning2)));
   action->actionStatus = curve && ViewStepUtil::RunActions(attacker, actions) ? Status::kWaiting : Status::kRunning2;
@@ -70,12 +71,12 @@ void FlyAttacker(IGameLayer& layer, const Record& action, VoActionList actions) 
 
 // A target that went away meanwhile gives way to a new one, and the attacker flies on from
 // where it is; the attacker strikes otherwise.
-using Choose = bool (*)(IGameLayer& layer, Cells& targets);
-void RetargetOrStrike(IGameLayer& layer, const Record& action, Property reservation, Choose choose) {
-  if (action->relocatable && !ViewStepUtil::IsStanding(layer.levelModel(), Target(*action))) {
-    layer.levelModel().Tile(Target(*action)).EraseTag(reservation);
+using Choose = bool (*)(BoardContext& board, Cells& targets);
+void RetargetOrStrike(BoardContext& board, const Record& action, Property reservation, Choose choose) {
+  if (action->relocatable && !ViewStepUtil::IsStanding(board.levelModel(), Target(*action))) {
+    board.levelModel().Tile(Target(*action)).EraseTag(reservation);
     Cells targets;
-    if (choose(layer, targets)) {
+    if (choose(board, targets)) {
       action->attachment.locations = std::move(targets);
       action->addInt2 = ChosenFlightTime(action->ItemPos1, Target(*action));
       action->actionStatus = Status::kRunning1;
@@ -93,21 +94,21 @@ void Appear(const Record& action, ITileNode* attacker) {
 
 // ---- Honeycomb and fairy bomb ----
 
-void DieAtCell(IGameLayer& layer, const Record& action) { layer.DieBubble(action->ItemPos1); }
+void DieAtCell(BoardContext& board, const Record& action) { board.layer.DieBubble(action->ItemPos1); }
 
-GameBoardActionDataSet& QueueFairy(IGameLayer& layer, const IntCoord& from) {
+GameBoardActionDataSet& QueueFairy(BoardContext& board, const IntCoord& from) {
   auto fairy = GameBoardActionDataSet::Create(Kind::kItemFairyAttack, kMaxDuration, Cells{from});
   fairy->color = 1;
-  layer.playLogic().actions.DestroyActions().push_back(fairy);
+  board.playLogic().actions.DestroyActions().push_back(fairy);
   return *fairy;
 }
 
 // One fairy per live neighbour, each to its own fixed target.
-void LaunchHoneycombFairies(IGameLayer& layer, const Record& action) {
+void LaunchHoneycombFairies(BoardContext& board, const Record& action) {
   int32_t launched = 0;
   for (const IntCoord& cell : action->attachment.locations) {
-    if (!ViewStepUtil::IsStanding(layer.levelModel(), cell)) continue;
-    GameBoardActionDataSet& fairy = QueueFairy(layer, action->ItemPos1);
+    if (!ViewStepUtil::IsStanding(board.levelModel(), cell)) continue;
+    GameBoardActionDataSet& fairy = QueueFairy(board, action->ItemPos1);
     fairy.delay = static_cast<float>(launched++) / kHoneycombStagger;
     fairy.addInt2 = kHoneycombFlight;
     fairy.attachment.locations = {cell};
@@ -116,9 +117,9 @@ void LaunchHoneycombFairies(IGameLayer& layer, const Record& action) {
 
 // Three fairies that choose their own targets, each starting off the bomb's centre in a random
 // direction.
-void LaunchFairyBombFairies(IGameLayer& layer, const Record& action) {
+void LaunchFairyBombFairies(BoardContext& board, const Record& action) {
   for (int i = 0; i < kFairyBombFairies; ++i) {
-    GameBoardActionDataSet& fairy = QueueFairy(layer, action->ItemPos1);
+    GameBoardActionDataSet& fairy = QueueFairy(board, action->ItemPos1);
     fairy.relocatable = true;
     float angle = static_cast<float>(engine::Random::Range(0, 360)) * engine::kDeg2Rad;
     fairy.attachment.positions.push_back({kFairyBombSpread * std::cos(angle), kFairyBombSpread * std::sin(angle)});
@@ -127,17 +128,17 @@ void LaunchFairyBombFairies(IGameLayer& layer, const Record& action) {
 
 // ---- Fairy attack ----
 
-bool ChooseFairyTarget(IGameLayer& layer, Cells& targets) { return layer.playLogic().TryFiaryAttack(targets, 1); }
+bool ChooseFairyTarget(BoardContext& board, Cells& targets) { return board.playLogic().TryFiaryAttack(targets, 1); }
 
-void StartFairy(IGameLayer& layer, const Record& action) {
-  ICover* fairy = layer.CreateCover(Property::eFairy, 1);
-  engine::Vec2 position = layer.ConvertToLocalPosition(action->ItemPos1);
+void StartFairy(BoardContext& board, const Record& action) {
+  ICover* fairy = board.layer.CreateCover(Property::eFairy, 1);
+  engine::Vec2 position = board.layer.ConvertToLocalPosition(action->ItemPos1);
   if (!action->attachment.positions.empty()) position += action->attachment.positions[0];
   if (fairy) {
-    ViewStepUtil::AddToBoard(layer, ViewStepUtil::NodeOf(fairy), position, "Default", kFairyZOrder);
+    ViewStepUtil::AddToBoard(board, ViewStepUtil::NodeOf(fairy), position, "Default", kFairyZOrder);
     action->nodes.push_back(fairy->Node());
   }
-  if (action->relocatable && !HasTarget(*action) && ChooseFairyTarget(layer, action->attachment.locations)) {
+  if (action->relocatable && !HasTarget(*action) && ChooseFairyTarget(board, action->attachment.locations)) {
     action->addInt2 = ChosenFlightTime(action->ItemPos1, Target(*action));
   }
   if (!HasTarget(*action)) {
@@ -150,9 +151,9 @@ void StartFairy(IGameLayer& layer, const Record& action) {
   Appear(action, fairy);
 }
 
-void FlyFairy(IGameLayer& layer, const Record& action) {
+void FlyFairy(BoardContext& board, const Record& action) {
   const IntCoord& target = Target(*action);
-  if (!action->relocatable && !layer.levelModel().Tile(target).IsUsed()) {
+  if (!action->relocatable && !board.levelModel().Tile(target).IsUsed()) {
     // A fixed target that is gone: the fairy dies where it is and strikes the empty cell.
     action->actionStatus = Status::kRunning2;
     return;
@@ -161,7 +162,7 @@ void FlyFairy(IGameLayer& layer, const Record& action) {
   if (GamePlayConfig::ballFallImmediately) {
     actions.push_back(std::make_shared<VoRotateTo>(kFairyTurnTime, 0.0f, 0.0f, Heading(action->ItemPos1, target)));
   }
-  FlyAttacker(layer, action, std::move(actions));
+  FlyAttacker(board, action, std::move(actions));
 }
 
 // The colour a fairy's strike matches from its target; 0 deletes the target alone.
@@ -174,10 +175,10 @@ BallType StrikeColor(const GameBoardActionDataSet& action, const TileModel& tile
   return BallType::eNull;
 }
 
-void StrikeWithFairy(IGameLayer& layer, const Record& action) {
+void StrikeWithFairy(BoardContext& board, const Record& action) {
   const IntCoord target = Target(*action);
-  TileModel& tile = layer.levelModel().Tile(target);
-  GamePlayLogic& logic = layer.playLogic();
+  TileModel& tile = board.levelModel().Tile(target);
+  GamePlayLogic& logic = board.playLogic();
   if (tile.IsUsed()) {
     BallType color = StrikeColor(*action, tile);
     if (tile.HasProperty(Property::eMask, 1) || color == BallType::eNull) {
@@ -192,16 +193,16 @@ void StrikeWithFairy(IGameLayer& layer, const Record& action) {
   action->actionStatus = Status::kRunning5;
 }
 
-void RunGameItemFairyAttackAction(IGameLayer& layer, const Record& action) {
+void RunGameItemFairyAttackAction(BoardContext& board, const Record& action) {
   switch (action->actionStatus) {
-    case Status::kStart: StartFairy(layer, action); break;
-    case Status::kRunning1: FlyFairy(layer, action); break;
-    case Status::kRunning2: RetargetOrStrike(layer, action, Property::eFairy, ChooseFairyTarget); break;
+    case Status::kStart: StartFairy(board, action); break;
+    case Status::kRunning1: FlyFairy(board, action); break;
+    case Status::kRunning2: RetargetOrStrike(board, action, Property::eFairy, ChooseFairyTarget); break;
     case Status::kRunning3:
-      if (ITileNode* fairy = Attacker(layer, action)) fairy->Die();
+      if (ITileNode* fairy = Attacker(board, action)) fairy->Die();
       action->actionStatus = Status::kRunning4;
       break;
-    case Status::kRunning4: StrikeWithFairy(layer, action); break;
+    case Status::kRunning4: StrikeWithFairy(board, action); break;
     case Status::kRunning5: action->actionStatus = Status::kFinish; break;
     default: break;
   }
@@ -209,19 +210,19 @@ void RunGameItemFairyAttackAction(IGameLayer& layer, const Record& action) {
 
 // ---- Dandelion attack ----
 
-bool ChooseDandelionTarget(IGameLayer& layer, Cells& targets) {
-  layer.playLogic().TryDandelionAttack(targets);
+bool ChooseDandelionTarget(BoardContext& board, Cells& targets) {
+  board.playLogic().TryDandelionAttack(targets);
   return !targets.empty();
 }
 
-void StartDandelion(IGameLayer& layer, const Record& action) {
-  if (!ChooseDandelionTarget(layer, action->attachment.locations)) {
+void StartDandelion(BoardContext& board, const Record& action) {
+  if (!ChooseDandelionTarget(board, action->attachment.locations)) {
     action->actionStatus = Status::kFinish;
     return;
   }
-  ICover* dandelion = layer.CreateCover(Property::eDandelion, 1);
+  ICover* dandelion = board.layer.CreateCover(Property::eDandelion, 1);
   if (dandelion) {
-    ViewStepUtil::AddToBoard(layer, ViewStepUtil::NodeOf(dandelion), layer.ConvertToLocalPosition(action->ItemPos1), GameSortingLayers::EffectLayer);
+    ViewStepUtil::AddToBoard(board, ViewStepUtil::NodeOf(dandelion), board.layer.ConvertToLocalPosition(action->ItemPos1), GameSortingLayers::EffectLayer);
     action->nodes.push_back(dandelion->Node());
   }
   action->addInt2 = ChosenFlightTime(action->ItemPos1, Target(*action));
@@ -229,28 +230,28 @@ void StartDandelion(IGameLayer& layer, const Record& action) {
 }
 
 // A blast of one ring around the target, all at once.
-void StrikeWithDandelion(IGameLayer& layer, const Record& action) {
+void StrikeWithDandelion(BoardContext& board, const Record& action) {
   const IntCoord target = Target(*action);
-  TileModel& tile = layer.levelModel().Tile(target);
+  TileModel& tile = board.levelModel().Tile(target);
   if (tile.IsUsed()) {
     Cells cells{target};
-    layer.levelModel().FindBombRangeBubble(target, 1, cells, false);
-    layer.playLogic().DeleteBubbles(cells, BallDeleteType::eByBomb, GamePlayLogic::DeleteArgumentExt(false, 0, false));
+    board.levelModel().FindBombRangeBubble(target, 1, cells, false);
+    board.playLogic().DeleteBubbles(cells, BallDeleteType::eByBomb, GamePlayLogic::DeleteArgumentExt(false, 0, false));
   }
   tile.EraseTag(Property::eDandelion);
   action->actionStatus = Status::kRunning5;
 }
 
-void RunGameItemDandelionAttackAction(IGameLayer& layer, const Record& action) {
+void RunGameItemDandelionAttackAction(BoardContext& board, const Record& action) {
   switch (action->actionStatus) {
-    case Status::kRunning: StartDandelion(layer, action); break;
-    case Status::kRunning1: FlyAttacker(layer, action, {}); break;
-    case Status::kRunning2: RetargetOrStrike(layer, action, Property::eDandelion, ChooseDandelionTarget); break;
+    case Status::kRunning: StartDandelion(board, action); break;
+    case Status::kRunning1: FlyAttacker(board, action, {}); break;
+    case Status::kRunning2: RetargetOrStrike(board, action, Property::eDandelion, ChooseDandelionTarget); break;
     case Status::kRunning3:
-      if (ITileNode* dandelion = Attacker(layer, action)) dandelion->Die(Argument().Set(&layer));
+      if (ITileNode* dandelion = Attacker(board, action)) dandelion->Die(Argument().Set(&board.layer));
       action->actionStatus = Status::kRunning4;
       break;
-    case Status::kRunning4: StrikeWithDandelion(layer, action); break;
+    case Status::kRunning4: StrikeWithDandelion(board, action); break;
     case Status::kRunning5: action->actionStatus = Status::kFinish; break;
     default: break;
   }

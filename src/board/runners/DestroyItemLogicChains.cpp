@@ -3,8 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "board/rules/BoardQueries.h"
 #include "board/runners/DestroyItemLogic.h"
 #include "board/runners/ViewStepNames.h"
+#include "board/turn/BoardContext.h"
 #include "scene/CCMarrow.h"
 #include "scene/CCNode.h"
 #include "scene/CCParticle.h"
@@ -27,62 +29,62 @@ constexpr std::string_view kLightningEvent = "chuandi";
 
 // ---- Colour boxes ----
 
-void RunGameItemColorBoxDeletedAction(IGameLayer& layer, const Record& action) {
-  if (ITileNode* box = ViewStepUtil::FirstPiece(layer, *action)) box->Die();
+void RunGameItemColorBoxDeletedAction(BoardContext& board, const Record& action) {
+  if (ITileNode* box = ViewStepUtil::FirstPiece(board, *action)) box->Die();
 }
 
 // The single-colour box leaves a plain ball that fades in where the box was.
-void RunGameItemSingleColorBoxDeletedAction(IGameLayer& layer, const Record& action) {
-  RunGameItemColorBoxDeletedAction(layer, action);
-  ITileNode* ball = action->nodes.size() > 1 ? ViewStepUtil::PieceOf(layer, action->nodes[1]) : nullptr;
+void RunGameItemSingleColorBoxDeletedAction(BoardContext& board, const Record& action) {
+  RunGameItemColorBoxDeletedAction(board, action);
+  ITileNode* ball = action->nodes.size() > 1 ? ViewStepUtil::PieceOf(board, action->nodes[1]) : nullptr;
   if (ball && !ball->IsDied()) ViewStepUtil::RunActions(ball, {std::make_shared<VoFadeIn>(kBoxBallFadeIn)});
 }
 
 // Dyed balls on the grid recolour through records of their own; a node off the grid (falling or
 // flying) recolours at once.
-void DyeBoxCells(IGameLayer& layer, const Record& action) {
+void DyeBoxCells(BoardContext& board, const Record& action) {
   const auto& attachment = action->attachment;
   for (size_t i = 0; i < attachment.locations.size() && i < attachment.nodes.size() && i < attachment.tiles.size(); ++i) {
-    IBubble* bubble = ViewStepUtil::BubbleOf(layer, attachment.nodes[i]);
+    IBubble* bubble = ViewStepUtil::BubbleOf(board, attachment.nodes[i]);
     if (!bubble || bubble->IsDied()) continue;
     BallType color = attachment.tiles[i].TypeId();
     CCNode* node = ViewStepUtil::NodeOf(bubble);
     if (node && node->GetTag() == -1) {
       bubble->Dye(color);
     } else {
-      ViewStepUtil::QueueDestroy(layer, Kind::kItemDyed, attachment.locations[i], attachment.nodes[i]).addInt = ToInt(color);
+      ViewStepUtil::QueueDestroy(board, Kind::kItemDyed, attachment.locations[i], attachment.nodes[i]).addInt = ToInt(color);
     }
   }
 }
 
 // ---- Rainbow ball and booster ----
 
-void AddParticle(IGameLayer& layer, std::string_view name, const IntCoord& cell) {
+void AddParticle(BoardContext& board, std::string_view name, const IntCoord& cell) {
   if (CCParticle* particle = CCParticle::Create(name)) {
-    ViewStepUtil::AddToBoard(layer, particle, layer.ConvertToLocalPosition(cell), GameSortingLayers::EffectLayer);
+    ViewStepUtil::AddToBoard(board, particle, board.layer.ConvertToLocalPosition(cell), GameSortingLayers::EffectLayer);
   }
 }
 
-void ArriveAt(IGameLayer& layer, const Record& action, const IntCoord& target) {
-  AddParticle(layer, "ball_halo", target);
-  AddParticle(layer, "rainbowball_dead", target);
-  layer.playLogic().DeleteBubbles(target, BallDeleteType::eByMatching, 0, BallType::eNull, nullptr);
+void ArriveAt(BoardContext& board, const Record& action, const IntCoord& target) {
+  AddParticle(board, "ball_halo", target);
+  AddParticle(board, "rainbowball_dead", target);
+  board.playLogic().DeleteBubbles(target, BallDeleteType::eByMatching, 0, BallType::eNull, nullptr);
   if (--action->addInt == 0) action->actionStatus = Status::kFinish;
 }
 
 // One particle curls from the rainbow's cell to every target; each arrival deletes its target,
 // and the last one ends the record. A target without particle art gets no flight.
-void FlyToTargets(IGameLayer& layer, const Record& action) {
+void FlyToTargets(BoardContext& board, const Record& action) {
   const IntCoord from = action->ItemPos1;
-  engine::Vec2 start = layer.ConvertToLocalPosition(from);
+  engine::Vec2 start = board.layer.ConvertToLocalPosition(from);
   for (const IntCoord& target : action->attachment.locations) {
     CCParticle* particle = CCParticle::Create("rainbowball_fly");
     if (!particle) continue;
-    ViewStepUtil::AddToBoard(layer, particle, start, GameSortingLayers::EffectLayer);
+    ViewStepUtil::AddToBoard(board, particle, start, GameSortingLayers::EffectLayer);
     float duration = std::ceil(from.Hexagonal_distance(target)) / kRainbowCellsPerSecond;
-    auto path = layer.CreateSpiralTo(duration, start, layer.ConvertToLocalPosition(target));
-    auto arrive = std::make_shared<PelCallFunc>([layer = &layer, weak = std::weak_ptr(action), target] {
-      if (Record record = weak.lock()) ArriveAt(*layer, record, target);
+    auto path = board.layer.CreateSpiralTo(duration, start, board.layer.ConvertToLocalPosition(target));
+    auto arrive = std::make_shared<PelCallFunc>([board = &board, weak = std::weak_ptr(action), target] {
+      if (Record record = weak.lock()) ArriveAt(*board, record, target);
     });
     if (!path || !ViewStepUtil::RunActions(particle, {path, arrive, std::make_shared<VoRemoveSelf>()})) continue;
     ++action->addInt;
@@ -90,70 +92,70 @@ void FlyToTargets(IGameLayer& layer, const Record& action) {
   action->actionStatus = action->addInt > 0 ? Status::kWaiting : Status::kFinish;
 }
 
-void RunGameItemRainbowDeletedAction(IGameLayer& layer, const Record& action) {
+void RunGameItemRainbowDeletedAction(BoardContext& board, const Record& action) {
   if (action->actionStatus == Status::kStart) {
-    if (IBubble* bubble = ViewStepUtil::FirstBubble(layer, *action)) bubble->Die(Argument().Set(&layer));
+    if (IBubble* bubble = ViewStepUtil::FirstBubble(board, *action)) bubble->Die(Argument().Set(&board.layer));
     return;
   }
   if (action->actionStatus != Status::kRunning) return;
   BallType color = ToBallType(action->color);
-  if (color == BallType::eNull) color = layer.playLogic().ColorMostCount(layer.GetDestroyRows());
-  if (ToInt(color) > 0) layer.FindSameColorBubble(action->attachment.locations, color);
+  if (color == BallType::eNull) color = board.playLogic().ColorMostCount(board.GetDestroyRows());
+  if (ToInt(color) > 0) BoardQueries::FindSameColorBubble(board, action->attachment.locations, color);
   if (action->attachment.locations.empty()) {
     action->actionStatus = Status::kFinish;
     return;
   }
-  FlyToTargets(layer, action);
+  FlyToTargets(board, action);
 }
 
-void RunGameItemPropRainbowDeletedAction(IGameLayer& layer, const Record& action) {
+void RunGameItemPropRainbowDeletedAction(BoardContext& board, const Record& action) {
   if (action->actionStatus == Status::kStart) {
-    if (ITileNode* booster = ViewStepUtil::FirstPiece(layer, *action)) booster->Die();
+    if (ITileNode* booster = ViewStepUtil::FirstPiece(board, *action)) booster->Die();
     return;
   }
   if (action->actionStatus != Status::kRunning) return;
   const auto& positions = action->attachment.positions;
-  layer.FindDeleteBubbleByPropRainbow(action->attachment.locations, action->ItemPos1,
+  BoardQueries::FindDeleteBubbleByPropRainbow(board, action->attachment.locations, action->ItemPos1,
                                       positions.empty() ? engine::Vec2{0, 0} : positions[0]);
   if (action->attachment.locations.empty()) {
     action->actionStatus = Status::kFinish;
     return;
   }
-  FlyToTargets(layer, action);
+  FlyToTargets(board, action);
 }
 
 // ---- Inkpot and dye cannon ----
 
 // Paints one cell: a colour ball takes the colour in its model now and recolours through its
 // own record; an inkpot or dye cannon there is set off.
-void Paint(IGameLayer& layer, const IntCoord& cell, BallType color) {
-  TileModel& tile = layer.levelModel().Tile(cell);
+void Paint(BoardContext& board, const IntCoord& cell, BallType color) {
+  TileModel& tile = board.levelModel().Tile(cell);
   BallType type = tile.TypeId();
   if (PropertyUtil::IsColorBall(type)) {
     tile.SetTypeId(color);
     for (Property cover : {Property::eColor, Property::ePrism, Property::ePrismGroup}) tile.ResetProperty(cover);
-    IBubble* bubble = layer.GetBubble(cell);
-    ViewStepUtil::QueueDestroy(layer, Kind::kItemDyed, cell, bubble ? bubble->Node() : ViewStepUtil::NodeHandle{}).addInt = ToInt(color);
+    IBubble* bubble = board.layer.GetBubble(cell);
+    ViewStepUtil::QueueDestroy(board, Kind::kItemDyed, cell, bubble ? bubble->Node() : ViewStepUtil::NodeHandle{}).addInt = ToInt(color);
   } else if (PropertyUtil::IsInkpotBall(type) || PropertyUtil::IsDyeCannonBall(type)) {
-    layer.playLogic().DeleteBubbles(cell, BallDeleteType::eByBomb, 0, BallType::eNull, nullptr);
+    board.playLogic().DeleteBubbles(cell, BallDeleteType::eByBomb, 0, BallType::eNull, nullptr);
   }
 }
 
-void PaintInkpotRegion(IGameLayer& layer, const Record& action) {
+void PaintInkpotRegion(BoardContext& board, const Record& action) {
   for (const IntCoord& cell : action->attachment.locations) {
-    if (ViewStepUtil::IsStanding(layer.levelModel(), cell)) Paint(layer, cell, ToBallType(action->color));
+    if (ViewStepUtil::IsStanding(board.levelModel(), cell)) Paint(board, cell, ToBallType(action->color));
   }
   action->actionStatus = Status::kFinish;
 }
 
 // The inkpot changes the models when its death reaches the paint event, not when it was queued.
-void RunGameItemInkpotDeletedAction(IGameLayer& layer, const Record& action) {
+void RunGameItemInkpotDeletedAction(BoardContext& board, const Record& action) {
   if (action->actionStatus == Status::kRunning1) {
-    PaintInkpotRegion(layer, action);
+    PaintInkpotRegion(board, action);
     return;
   }
   if (action->actionStatus != Status::kRunning) return;
-  IBubble* inkpot = ViewStepUtil::FirstBubble(layer, *action);
+  IBubble* inkpot = ViewStepUtil::FirstBubble(board, *action);
   // Without a view to show the splashes the paint goes on at once.
   action->actionStatus = inkpot ? Status::kWaiting : Status::kRunning1;
   if (!inkpot) return;
@@ -162,90 +164,90 @@ void RunGameItemInkpotDeletedAction(IGameLayer& layer, const Record& action) {
                     Record record = weak.lock();
                     if (record && stage == 1) record->actionStatus = Status::kRunning1;
                   }))
-                  .Set(&layer)
+                  .Set(&board.layer)
                   .Set(action->attachment.locations));
 }
 
 // The cannon's paint reaches cell i of its range.
-void PaintCannonCell(IGameLayer& layer, const Record& action, size_t i) {
+void PaintCannonCell(BoardContext& board, const Record& action, size_t i) {
   if (i >= action->locations.size()) return;
-  const TileModel& tile = layer.levelModel().Tile(action->locations[i]);
+  const TileModel& tile = board.levelModel().Tile(action->locations[i]);
   if (!tile.isDropping && !tile.IsCloakHide() && !tile.HasProperty(Property::eLamber)) {
-    Paint(layer, action->locations[i], ToBallType(action->color));
+    Paint(board, action->locations[i], ToBallType(action->color));
   }
   if (i + 1 == action->locations.size()) action->actionStatus = Status::kFinish;
 }
 
-void RunGameItemDyeCannonDeletedAction(IGameLayer& layer, const Record& action) {
+void RunGameItemDyeCannonDeletedAction(BoardContext& board, const Record& action) {
   if (action->actionStatus != Status::kStart) return;
-  layer.levelModel().FindDyeCannonRangeBubble(action->locations, action->ballType, action->ItemPos1, layer.GetVisibleRows());
-  IBubble* cannon = ViewStepUtil::FirstBubble(layer, *action);
+  board.levelModel().FindDyeCannonRangeBubble(action->locations, action->ballType, action->ItemPos1, board.GetVisibleRows());
+  IBubble* cannon = ViewStepUtil::FirstBubble(board, *action);
   if (action->locations.empty()) {
-    if (cannon) cannon->Die(Argument().Set(&layer));
+    if (cannon) cannon->Die(Argument().Set(&board.layer));
     action->actionStatus = Status::kFinish;
     return;
   }
   if (!cannon) {
     // Without a view to shoot the paint, every cell is painted now.
-    for (size_t i = 0; i < action->locations.size(); ++i) PaintCannonCell(layer, action, i);
+    for (size_t i = 0; i < action->locations.size(); ++i) PaintCannonCell(board, action, i);
     return;
   }
   action->color = ToInt(cannon->GetBallColor());
-  cannon->Die(Argument().Set(&layer).Set(action->locations).Set(Argument::Callback([layer = &layer, weak = std::weak_ptr(action)](int i) {
-    if (Record record = weak.lock(); record && i >= 0) PaintCannonCell(*layer, record, static_cast<size_t>(i));
+  cannon->Die(Argument().Set(&board.layer).Set(action->locations).Set(Argument::Callback([board = &board, weak = std::weak_ptr(action)](int i) {
+    if (Record record = weak.lock(); record && i >= 0) PaintCannonCell(*board, record, static_cast<size_t>(i));
   })));
 }
 
 // ---- Add-step ball ----
 
 // The last flight of the shot changes the shot count by the summed step.
-void AddSteps(IGameLayer& layer, const Record&) {
-  IGameLayer::AddStepBubbleFly& fly = layer.addStepBubbleFly;
+void AddSteps(BoardContext& board, const Record&) {
+  BoardContext::AddStepBubbleFly& fly = board.addStepBubbleFly;
   if (fly.count != 0) return;
-  layer.AddRemainingbubble(fly.step, false);
+  board.turn.AddRemainingbubble(fly.step, false);
   fly.step = 0;
 }
 
-void RunGameItemAddStepDeletedAction(IGameLayer& layer, const Record& action) {
-  IBubble* bubble = layer.GetBubble(action->ItemPos1);
+void RunGameItemAddStepDeletedAction(BoardContext& board, const Record& action) {
+  IBubble* bubble = board.layer.GetBubble(action->ItemPos1);
   if (!bubble) {
     // Nothing will fly to the counter, so nothing would end the record.
     action->actionStatus = Status::kFinish;
     return;
   }
-  IGameLayer::AddStepBubbleFly& fly = layer.addStepBubbleFly;
+  BoardContext::AddStepBubbleFly& fly = board.addStepBubbleFly;
   int32_t index = fly.count++;
   fly.step += bubble->GetTypeId() == BallType::eAddStepAdd ? 1 : -1;
   // The flight's end is counted once, however many stages the death reports.
   auto arrived = std::make_shared<bool>(false);
   bubble->Die(Argument()
-                  .Set(std::function<void()>([layer = &layer, weak = std::weak_ptr(action), arrived] {
+                  .Set(std::function<void()>([board = &board, weak = std::weak_ptr(action), arrived] {
                     if (*arrived) return;
                     *arrived = true;
-                    --layer->addStepBubbleFly.count;
+                    --board->addStepBubbleFly.count;
                     if (Record record = weak.lock()) record->actionStatus = Status::kFinish;
                   }))
-                  .Set(&layer)
+                  .Set(&board.layer)
                   .Set(index));
   // A flight that ends at once finishes the record in this frame, before its closing step.
-  if (action->actionStatus == Status::kFinish) AddSteps(layer, action);
+  if (action->actionStatus == Status::kFinish) AddSteps(board, action);
 }
 
 // ---- Lightning chain ----
 
-void StrikeChainCell(IGameLayer& layer, const IntCoord& cell) {
-  const TileModel& tile = layer.levelModel().Tile(cell);
+void StrikeChainCell(BoardContext& board, const IntCoord& cell) {
+  const TileModel& tile = board.levelModel().Tile(cell);
   if (tile.HasProperty(Property::eMask) || tile.HasProperty(Property::eLamber) || tile.CanDestroyByProp()) {
-    layer.playLogic().DeleteBubbles(cell, BallDeleteType::eByLightning, 0, BallType::eNull, nullptr);
+    board.playLogic().DeleteBubbles(cell, BallDeleteType::eByLightning, 0, BallType::eNull, nullptr);
   }
 }
 
 // The chain jumps to cell i; its strike there readies the next jump.
-void JumpTo(IGameLayer& layer, const Record& action, size_t i) {
+void JumpTo(BoardContext& board, const Record& action, size_t i) {
   auto& attachment = action->attachment;
   const IntCoord from = i == 0 ? action->ItemPos1 : attachment.locations[i - 1];
   const IntCoord to = attachment.locations[i];
-  IBubble* target = i < attachment.nodes.size() ? ViewStepUtil::BubbleOf(layer, attachment.nodes[i]) : nullptr;
+  IBubble* target = i < attachment.nodes.size() ? ViewStepUtil::BubbleOf(board, attachment.nodes[i]) : nullptr;
   if (!target || target->IsDied()) {
     // The cell's ball is gone: the chain skips it in the next frame.
     attachment.options.push_back(static_cast<int32_t>(i + 1));
@@ -254,33 +256,33 @@ void JumpTo(IGameLayer& layer, const Record& action, size_t i) {
   CCMarrow* chain = CCMarrow::Create("lightningchain");
   if (!chain) {
     // Without the chain's art the strike comes at once.
-    StrikeChainCell(layer, to);
+    StrikeChainCell(board, to);
     attachment.options.push_back(static_cast<int32_t>(i + 1));
     return;
   }
   chain->SetAnimation(0, "lightningchain_show_2", false);
-  ViewStepUtil::AddToBoard(layer, chain, layer.ConvertToLocalPosition(to), "Default", kLightningZOrder);
+  ViewStepUtil::AddToBoard(board, chain, board.layer.ConvertToLocalPosition(to), "Default", kLightningZOrder);
   chain->SetSortingLayerName(std::string(GameSortingLayers::EffectLayer));
   chain->SetRotation(LevelModel::AngleWithXAxis(from.Alignement(to)));
   // The strike happens once, at the first such event. (A flag rather than clearing the
   // handler: the handler is running when the event arrives.)
-  chain->onEvent = [layer = &layer, weak = std::weak_ptr(action), to, next = static_cast<int32_t>(i + 1),
+  chain->onEvent = [board = &board, weak = std::weak_ptr(action), to, next = static_cast<int32_t>(i + 1),
                     struck = false](engine::TrackEntry&, const engine::SkeletonEvent& event) mutable {
     if (struck || event.name() != kLightningEvent) return;
     struck = true;
     if (Record record = weak.lock()) {
-      StrikeChainCell(*layer, to);
+      StrikeChainCell(*board, to);
       record->attachment.options.push_back(next);
     }
   };
   chain->AutoRemove();
 }
 
-void RunGameItemLightningDeletedAction(IGameLayer& layer, const Record& action) {
+void RunGameItemLightningDeletedAction(BoardContext& board, const Record& action) {
   auto& options = action->attachment.options;
   if (action->actionStatus == Status::kStart) {
-    IBubble* bubble = ViewStepUtil::FirstBubble(layer, *action);
-    if (bubble && !bubble->IsDied()) bubble->Die(Argument().Set(&layer));
+    IBubble* bubble = ViewStepUtil::FirstBubble(board, *action);
+    if (bubble && !bubble->IsDied()) bubble->Die(Argument().Set(&board.layer));
     options.push_back(0);
     return;
   }
@@ -291,7 +293,7 @@ void RunGameItemLightningDeletedAction(IGameLayer& layer, const Record& action) 
     action->actionStatus = Status::kFinish;
     return;
   }
-  JumpTo(layer, action, i);
+  JumpTo(board, action, i);
 }
 
 }  // namespace

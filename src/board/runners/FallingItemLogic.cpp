@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/runners/ViewStepNames.h"
+#include "board/turn/BoardContext.h"
 
 namespace qb {
 
@@ -27,10 +28,10 @@ struct Detection {
 };
 
 // Whether a group can start at this cell in this pass.
-bool CanStartGroup(IGameLayer& layer, const IntCoord& cell) {
-  const LevelModel& model = layer.levelModel();
+bool CanStartGroup(BoardContext& board, const IntCoord& cell) {
+  const LevelModel& model = board.levelModel();
   const TileModel& tile = model.Tile(cell);
-  if (layer.playLogic().dyings.contains(cell) || !tile.IsUsed() || tile.isProcess || tile.isDropping) return false;
+  if (board.playLogic().dyings.contains(cell) || !tile.IsUsed() || tile.isProcess || tile.isDropping) return false;
   // Only a cobweb core that does not float may start a group; cobweb arms never do.
   uint8_t cobweb = tile.PropertyValue(Property::eCobweb);
   return cobweb == 0 || (cobweb == 1 && !model.CobwebCoreFloating(cell));
@@ -39,9 +40,9 @@ bool CanStartGroup(IGameLayer& layer, const IntCoord& cell) {
 enum class Hold { kFalls, kHeld, kLeftAlone };
 
 // The hold test of a connected group found from `start`.
-Hold TestGroup(IGameLayer& layer, const IntCoord& start, const Cells& group) {
-  const LevelModel& model = layer.levelModel();
-  const HashSet<IntCoord>& dyings = layer.playLogic().dyings;
+Hold TestGroup(BoardContext& board, const IntCoord& start, const Cells& group) {
+  const LevelModel& model = board.levelModel();
+  const HashSet<IntCoord>& dyings = board.playLogic().dyings;
   auto isDying = [&](const IntCoord& c) { return dyings.contains(c); };
   bool held = false;
   size_t clouds = 0;
@@ -74,10 +75,10 @@ IntCoord BigCoinCentre(const IntCoord& part, BallType type) {
   return part.Core(static_cast<BallAlignement>(1 << (ToInt(type) - ToInt(BallType::eBigGoldCoinCenter))));
 }
 
-void LeaveCell(IGameLayer& layer, const IntCoord& cell, Detection& detection) {
-  TileModel& tile = layer.levelModel().Tile(cell);
+void LeaveCell(BoardContext& board, const IntCoord& cell, Detection& detection) {
+  TileModel& tile = board.levelModel().Tile(cell);
   if (!tile.IsUsed() || tile.isDropping) return;
-  layer.CheckFallingCollectItems(cell);
+  board.layer.CheckFallingCollectItems(cell);
   for (Property cover : kFlyingCovers) {
     if (tile.HasProperty(cover)) {
       detection.Flyers(cover).push_back(cell);
@@ -86,7 +87,7 @@ void LeaveCell(IGameLayer& layer, const IntCoord& cell, Detection& detection) {
     }
   }
   if (PropertyUtil::IsBigGoldCoinBall(tile.TypeId())) {
-    layer.playLogic().DeleteBubbleByMatchAt(BigCoinCentre(cell, tile.TypeId()), BallDeleteType::eByBomb, 0, BallType::eNull,
+    board.playLogic().DeleteBubbleByMatchAt(BigCoinCentre(cell, tile.TypeId()), BallDeleteType::eByBomb, 0, BallType::eNull,
                                             engine::Vec2{0, 0});
     return;
   }
@@ -94,66 +95,66 @@ void LeaveCell(IGameLayer& layer, const IntCoord& cell, Detection& detection) {
   detection.highestRow = std::max(detection.highestRow, cell.row);
 }
 
-void DropPlainCells(IGameLayer& layer, const Detection& detection) {
+void DropPlainCells(BoardContext& board, const Detection& detection) {
   // The lowest rows fall first, then every `delaySpaceRows` rows upward one step later.
-  const DropData& drop = layer.dropData;
+  const DropData& drop = board.dropData;
   int32_t rowsPerStep = std::max(1, drop.delaySpaceRows);
   for (const IntCoord& cell : detection.plain) {
-    FallingItemLogic::Fall(layer, cell, drop.delayTime * static_cast<float>((detection.highestRow - cell.row) / rowsPerStep));
+    FallingItemLogic::Fall(board, cell, drop.delayTime * static_cast<float>((detection.highestRow - cell.row) / rowsPerStep));
   }
 }
 
 // The cell's bubble node, taken off cell lookups.
-NodeHandle TakeNode(IGameLayer& layer, const IntCoord& cell) {
-  IBubble* bubble = layer.EraseBubble(cell);
+NodeHandle TakeNode(BoardContext& board, const IntCoord& cell) {
+  IBubble* bubble = board.layer.EraseBubble(cell);
   return bubble ? bubble->Node() : NodeHandle{};
 }
 
-GameBoardActionDataSet& Queue(IGameLayer& layer, Kind kind, float duration, const IntCoord& cell, const NodeHandle& node) {
+GameBoardActionDataSet& Queue(BoardContext& board, Kind kind, float duration, const IntCoord& cell, const NodeHandle& node) {
   auto record = GameBoardActionDataSet::Create(kind, duration, Cells{cell});
   if (node) record->nodes.push_back(node);
-  layer.playLogic().actions.FallingActions().push_back(record);
+  board.playLogic().actions.FallingActions().push_back(record);
   return *record;
 }
 
-void DropCell(IGameLayer& layer, const IntCoord& cell, float delay, const NodeHandle& node) {
-  TileModel& tile = layer.levelModel().Tile(cell);
-  GamePlayLogic& logic = layer.playLogic();
+void DropCell(BoardContext& board, const IntCoord& cell, float delay, const NodeHandle& node) {
+  TileModel& tile = board.levelModel().Tile(cell);
+  GamePlayLogic& logic = board.playLogic();
   logic.statistics.falls.push_back({tile.TypeId(), Property::eBall, cell});
   if (tile.HasProperty(Property::eColor)) logic.statistics.falls.push_back({tile.SecondColor(), Property::eColor, cell});
-  Queue(layer, Kind::kItemFalling, 0, cell, node).delay = delay;
-  layer.AddDropCountInLoop();
-  if (tile.HasProperty(Property::eLaser)) layer.NegativeLaser(cell, tile.TypeId());
+  Queue(board, Kind::kItemFalling, 0, cell, node).delay = delay;
+  board.turn.AddDropCountInLoop();
+  if (tile.HasProperty(Property::eLaser)) board.layer.NegativeLaser(cell, tile.TypeId());
   tile.Reset();
 }
 
 // A flyer without a destination falls like a plain cell.
-void LaunchWingedBall(IGameLayer& layer, const IntCoord& cell, Property cover) {
-  LevelModel& model = layer.levelModel();
-  NodeHandle node = TakeNode(layer, cell);
+void LaunchWingedBall(BoardContext& board, const IntCoord& cell, Property cover) {
+  LevelModel& model = board.levelModel();
+  NodeHandle node = TakeNode(board, cell);
   Cells landing;
-  model.TryFly(landing, cell, layer.mapRows, layer.FREE_SPACE_LINE);
+  model.TryFly(landing, cell, board.mapRows, board.FREE_SPACE_LINE);
   if (landing.empty()) {
-    DropCell(layer, cell, 0, node);
+    DropCell(board, cell, 0, node);
     return;
   }
-  GameBoardActionDataSet& record = Queue(layer, Kind::kItemFlying, kMaxDuration, cell, node);
+  GameBoardActionDataSet& record = Queue(board, Kind::kItemFlying, kMaxDuration, cell, node);
   TileModel& destination = model.Tile(landing.back());
   destination.SetTag(cover);
   record.attachment.locations = std::move(landing);
   record.tiles.push_back(destination.Clone());
 }
 
-void LaunchGoldFly(IGameLayer& layer, const IntCoord& cell) {
-  LevelModel& model = layer.levelModel();
-  NodeHandle node = TakeNode(layer, cell);
+void LaunchGoldFly(BoardContext& board, const IntCoord& cell) {
+  LevelModel& model = board.levelModel();
+  NodeHandle node = TakeNode(board, cell);
   Cells path;
-  model.FindGoldFlyPath(path, cell, layer.GetVisibleRows());
+  model.FindGoldFlyPath(path, cell, board.GetVisibleRows());
   if (path.empty()) {
-    DropCell(layer, cell, 0, node);
+    DropCell(board, cell, 0, node);
     return;
   }
-  GameBoardActionDataSet& record = Queue(layer, Kind::kItemGoldFlying, kMaxDuration, cell, node);
+  GameBoardActionDataSet& record = Queue(board, Kind::kItemGoldFlying, kMaxDuration, cell, node);
   TileModel& end = model.Tile(path.back());
   end.Init(model.Tile(cell));
   end.SetTag(Property::eGoldFly);
@@ -161,26 +162,26 @@ void LaunchGoldFly(IGameLayer& layer, const IntCoord& cell) {
   record.attachment.locations = std::move(path);
 }
 
-void LaunchUFO(IGameLayer& layer, const IntCoord& cell) {
-  LevelModel& model = layer.levelModel();
+void LaunchUFO(BoardContext& board, const IntCoord& cell) {
+  LevelModel& model = board.levelModel();
   TileModel& tile = model.Tile(cell);
-  GameBoardActionDataSet& record = Queue(layer, Kind::kItemUFOFlying, kMaxDuration, cell, TakeNode(layer, cell));
+  GameBoardActionDataSet& record = Queue(board, Kind::kItemUFOFlying, kMaxDuration, cell, TakeNode(board, cell));
   record.tiles.push_back(tile.Clone());
   if (!tile.serials.empty()) record.ItemPos2 = model.NextLocationForSerial(cell, *tile.serials.begin());
   tile.Reset();
 }
 
-void LaunchFlyers(IGameLayer& layer, Detection& detection) {
+void LaunchFlyers(BoardContext& board, Detection& detection) {
   for (Property cover : kLaunchOrder) {
     Cells& cells = detection.Flyers(cover);
     std::sort(cells.begin(), cells.end());
     for (const IntCoord& cell : cells) {
       if (cover == Property::eGoldFly) {
-        LaunchGoldFly(layer, cell);
+        LaunchGoldFly(board, cell);
       } else if (cover == Property::eUFO) {
-        LaunchUFO(layer, cell);
+        LaunchUFO(board, cell);
       } else {
-        LaunchWingedBall(layer, cell, cover);
+        LaunchWingedBall(board, cell, cover);
       }
     }
   }
@@ -188,49 +189,49 @@ void LaunchFlyers(IGameLayer& layer, Detection& detection) {
 
 }  // namespace
 
-bool FallingItemLogic::Update(IGameLayer& layer) {
-  layer.ResetBubbleState();
-  LevelModel& model = layer.levelModel();
+bool FallingItemLogic::Update(BoardContext& board) {
+  board.ResetBubbleState();
+  LevelModel& model = board.levelModel();
   Detection detection;
   Cells group;
   // The bottom line may lie past the grid's last row; the scan starts at that row at most.
-  for (int32_t r = std::min(layer.mapRows + 1, model.RowCount() - 1); r >= 0; --r) {
+  for (int32_t r = std::min(board.mapRows + 1, model.RowCount() - 1); r >= 0; --r) {
     for (int32_t c = 0; c < model.ColumnCount(r); ++c) {
       IntCoord start(r, c);
-      if (!CanStartGroup(layer, start)) continue;
+      if (!CanStartGroup(board, start)) continue;
       group.clear();
       model.FindContactBubble(start, -1, false, group);
-      if (group.empty() || TestGroup(layer, start, group) != Hold::kFalls) continue;
+      if (group.empty() || TestGroup(board, start, group) != Hold::kFalls) continue;
       detection.found = true;
-      for (const IntCoord& cell : group) LeaveCell(layer, cell, detection);
+      for (const IntCoord& cell : group) LeaveCell(board, cell, detection);
     }
   }
-  DropPlainCells(layer, detection);
-  LaunchFlyers(layer, detection);
+  DropPlainCells(board, detection);
+  LaunchFlyers(board, detection);
   return detection.found;
 }
 
-void FallingItemLogic::Fall(IGameLayer& layer, const IntCoord& location, float delay) {
-  DropCell(layer, location, delay, TakeNode(layer, location));
+void FallingItemLogic::Fall(BoardContext& board, const IntCoord& location, float delay) {
+  DropCell(board, location, delay, TakeNode(board, location));
 }
 
-bool FallingItemLogic::Run(IGameLayer& layer, int32_t& flying, float dt) {
-  GameBoardActionArray& actions = layer.playLogic().actions;
+bool FallingItemLogic::Run(BoardContext& board, int32_t& flying, float dt) {
+  GameBoardActionArray& actions = board.playLogic().actions;
   const std::vector<Record> snapshot = actions.FallingActions();
   for (const Record& record : snapshot) {
     bool erase = record->RunFallingCycle(dt, [&](GameBoardActionDataSet&) {
       switch (record->actionType) {
         case Kind::kItemFalling:
-          RunGameItemActionFalling(layer, record);
+          RunGameItemActionFalling(board, record);
           return;
         case Kind::kItemFlying:
-          RunGameItemActionFlying(layer, record);
+          RunGameItemActionFlying(board, record);
           break;
         case Kind::kItemGoldFlying:
-          RunGameItemActionGoldFlying(layer, record);
+          RunGameItemActionGoldFlying(board, record);
           break;
         case Kind::kItemUFOFlying:
-          RunGameItemActionUFOFlying(layer, record);
+          RunGameItemActionUFOFlying(board, record);
           break;
         default:
           return;
@@ -242,13 +243,13 @@ bool FallingItemLogic::Run(IGameLayer& layer, int32_t& flying, float dt) {
   return !snapshot.empty();
 }
 
-void FallingItemLogic::RunGameItemActionFalling(IGameLayer& layer, const Record& theAction) {
+void FallingItemLogic::RunGameItemActionFalling(BoardContext& board, const Record& theAction) {
   if (theAction->actionStatus != GameActionStatus::kRunning1) return;
-  if (IBubble* bubble = ViewStepUtil::FirstBubble(layer, *theAction)) {
+  if (IBubble* bubble = ViewStepUtil::FirstBubble(board, *theAction)) {
     if (bubble->GetTypeId() == BallType::eTornado) {
       bubble->Die();
     } else {
-      layer.PlayDroppingAction(bubble, true, theAction->delay);
+      board.layer.PlayDroppingAction(bubble, true, theAction->delay);
     }
   }
   theAction->actionStatus = GameActionStatus::kWaiting;

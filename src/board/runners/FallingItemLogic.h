@@ -7,7 +7,7 @@
 
 namespace qb {
 
-class IGameLayer;
+class BoardContext;
 
 // The falling runner. Its detection finds the groups of bubbles that nothing holds any more and
 // makes them leave the board: plain bubbles fall, bubbles under a fly, bat, gold-fly or UFO
@@ -23,20 +23,20 @@ class FallingItemLogic {
 
   // One detection pass over the board from the bottom line up; true when a group was found
   // falling in this pass.
-  static bool Update(IGameLayer& layer);
+  static bool Update(BoardContext& board);
   // Makes the bubble at `location` fall after `delay` seconds: its statistics, its record and
   // its drop count; the cell is empty in the model from now on.
-  static void Fall(IGameLayer& layer, const IntCoord& location, float delay);
+  static void Fall(BoardContext& board, const IntCoord& location, float delay);
   // One frame of the falling list; `flying` grows by one for every flight record stepped.
   // True when the list held a record at the start of the call.
-  static bool Run(IGameLayer& layer, int32_t& flying, float dt = engine::Time::deltaTime());
+  static bool Run(BoardContext& board, int32_t& flying, float dt = engine::Time::deltaTime());
 
  private:
   // The per-kind steps: a detached ball falls; fly and bat, gold-fly and UFO flights.
-  static void RunGameItemActionFalling(IGameLayer& layer, const Record& theAction);
-  static void RunGameItemActionFlying(IGameLayer& layer, const Record& theAction);
-  static void RunGameItemActionGoldFlying(IGameLayer& layer, const Record& theAction);
-  static void RunGameItemActionUFOFlying(IGameLayer& layer, const Record& theAction);
+  static void RunGameItemActionFalling(BoardContext& board, const Record& theAction);
+  static void RunGameItemActionFlying(BoardContext& board, const Record& theAction);
+  static void RunGameItemActionGoldFlying(BoardContext& board, const Record& theAction);
+  static void RunGameItemActionUFOFlying(BoardContext& board, const Record& theAction);
 };
 
 }  // namespace qb

@@ -4,6 +4,7 @@
 
 #include "board/runners/FallingItemLogic.h"
 #include "board/runners/ViewStepNames.h"
+#include "board/turn/BoardContext.h"
 #include "scene/actions/VoDelayTime.h"
 #include "scene/actions/composite/VoSequence.h"
 #include "scene/actions/ease/VoCurveEase.h"
@@ -40,18 +41,18 @@ const IntCoord* LastCell(const GameBoardActionDataSet& action) {
 }
 
 // A per-frame check that runs only while the record waits for its flight to end.
-ActionCallback WhileFlying(IGameLayer& layer, const Record& action, void (*check)(IGameLayer&, const Record&)) {
-  return [layer = &layer, weak = std::weak_ptr(action), check] {
+ActionCallback WhileFlying(BoardContext& board, const Record& action, void (*check)(BoardContext&, const Record&)) {
+  return [board = &board, weak = std::weak_ptr(action), check] {
     Record record = weak.lock();
-    if (record && record->actionStatus == Status::kWaiting) check(*layer, record);
+    if (record && record->actionStatus == Status::kWaiting) check(*board, record);
   };
 }
 
 // Flies the bubble in a straight line to the cell's position at `speed`, then sets `arrived`.
 // False when the bubble has no node to fly.
-bool FlyStraight(IGameLayer& layer, const Record& action, IBubble& bubble, const IntCoord& cell, float speed, Status arrived,
+bool FlyStraight(BoardContext& board, const Record& action, IBubble& bubble, const IntCoord& cell, float speed, Status arrived,
                  ActionCallback check) {
-  engine::Vec2 target = layer.ConvertToLocalPosition(cell);
+  engine::Vec2 target = board.layer.ConvertToLocalPosition(cell);
   float time = (target - ViewStepUtil::PositionOf(&bubble)).Length() / speed;
   return ViewStepUtil::RunActions(&bubble,
                                   {std::make_shared<VoMoveTo>(time, At(target)), std::make_shared<VoPlace>(At(target)),
@@ -60,8 +61,8 @@ bool FlyStraight(IGameLayer& layer, const Record& action, IBubble& bubble, const
 }
 
 // The flyer has nowhere to go: its bubble falls after all and the record ends.
-void DropFlyer(IGameLayer& layer, GameBoardActionDataSet& action, IBubble* bubble) {
-  if (bubble) layer.PlayDroppingAction(bubble, true, 0);
+void DropFlyer(BoardContext& board, GameBoardActionDataSet& action, IBubble* bubble) {
+  if (bubble) board.layer.PlayDroppingAction(bubble, true, 0);
   action.actionStatus = Status::kFinish;
 }
 
@@ -71,8 +72,8 @@ bool HasWingTag(const TileModel& tile) { return tile.HasAnyTag({Property::eFly, 
 
 // Whether the landing cell has support that is not itself in flight. On arrival a ceiling
 // neighbour holds even while it drops.
-bool IsHeld(IGameLayer& layer, const IntCoord& landing, bool arrived) {
-  const LevelModel& model = layer.levelModel();
+bool IsHeld(BoardContext& board, const IntCoord& landing, bool arrived) {
+  const LevelModel& model = board.levelModel();
   bool any = false;
   bool solid = false;
   model.Circles(landing, 1, [&](const IntCoord& n) {
@@ -90,83 +91,83 @@ bool IsHeld(IGameLayer& layer, const IntCoord& landing, bool arrived) {
 // A new landing cell: `carried` moves the flyer's model on from the landing cell, else the saved
 // copy is written to the new cell. Without a new cell the flyer has no landing cell left: its
 // model leaves the board and the settle step lets it fall.
-void ChooseAgain(IGameLayer& layer, const Record& action, bool carried) {
-  LevelModel& model = layer.levelModel();
+void ChooseAgain(BoardContext& board, const Record& action, bool carried) {
+  LevelModel& model = board.levelModel();
   IntCoord landing = action->attachment.locations.back();
   Cells next;
   if (carried) {
-    model.TryFly(next, landing, layer.mapRows, layer.FREE_SPACE_LINE);
+    model.TryFly(next, landing, board.mapRows, board.FREE_SPACE_LINE);
   } else if (!action->tiles.empty()) {
-    model.TryFlyWithTile(next, action->tiles[0], landing, layer.mapRows, layer.FREE_SPACE_LINE);
+    model.TryFlyWithTile(next, action->tiles[0], landing, board.mapRows, board.FREE_SPACE_LINE);
   }
   if (next.empty() && carried) model.Tile(landing).Reset();
   action->ItemPos1 = landing;
   action->attachment.locations = std::move(next);
   action->actionStatus = action->attachment.locations.empty() ? Status::kRunning4 : Status::kRunning2;
   // The stopped flight never calls back; the next frame flies on from where the bubble is.
-  ViewStepUtil::StopAllActions(ViewStepUtil::FirstPiece(layer, *action));
+  ViewStepUtil::StopAllActions(ViewStepUtil::FirstPiece(board, *action));
 }
 
-void CheckWingedFlight(IGameLayer& layer, const Record& action) {
+void CheckWingedFlight(BoardContext& board, const Record& action) {
   const IntCoord& landing = action->attachment.locations.back();
   if (landing.row <= 0) return;
-  const TileModel& tile = layer.levelModel().Tile(landing);
+  const TileModel& tile = board.levelModel().Tile(landing);
   if (!tile.IsUsed() || !HasWingTag(tile)) {
-    ChooseAgain(layer, action, false);
-  } else if (tile.HasAnyProperty({Property::eFly, Property::eBat}) && tile.isDropping && !IsHeld(layer, landing, false)) {
-    ChooseAgain(layer, action, true);
+    ChooseAgain(board, action, false);
+  } else if (tile.HasAnyProperty({Property::eFly, Property::eBat}) && tile.isDropping && !IsHeld(board, landing, false)) {
+    ChooseAgain(board, action, true);
   }
 }
 
-void StartWingedFlight(IGameLayer& layer, const Record& action, IBubble* bubble) {
+void StartWingedFlight(BoardContext& board, const Record& action, IBubble* bubble) {
   const IntCoord& landing = action->attachment.locations.back();
-  TileModel& tile = layer.levelModel().Tile(landing);
+  TileModel& tile = board.levelModel().Tile(landing);
   if (bubble) {
     if (ICover* cover = bubble->GetAnyCover({Property::eFly, Property::eBat})) cover->Active();
     ViewStepUtil::SetSortingLayer(bubble, GameSortingLayers::FlyLayer);
   }
   tile.isDropping = true;
-  if (!tile.IsFlipClose()) layer.NegativeLaserRing(action->ItemPos1, tile.TypeId(), ITileNode::Argument());
+  if (!tile.IsFlipClose()) board.layer.NegativeLaserRing(action->ItemPos1, tile.TypeId(), ITileNode::Argument());
   action->actionStatus = Status::kRunning2;
 }
 
-void FlyWinged(IGameLayer& layer, const Record& action, IBubble* bubble) {
+void FlyWinged(BoardContext& board, const Record& action, IBubble* bubble) {
   const IntCoord landing = action->attachment.locations.back();
-  layer.MoveLaserRing(action->ItemPos1, landing);
+  board.layer.MoveLaserRing(action->ItemPos1, landing);
   float speed = bubble && bubble->GetCover(Property::eFly) ? kFlySpeed : kBatSpeed;
-  bool flying = bubble && FlyStraight(layer, action, *bubble, landing, speed, Status::kRunning3,
-                                      WhileFlying(layer, action, CheckWingedFlight));
+  bool flying = bubble && FlyStraight(board, action, *bubble, landing, speed, Status::kRunning3,
+                                      WhileFlying(board, action, CheckWingedFlight));
   action->actionStatus = flying ? Status::kWaiting : Status::kRunning3;
 }
 
-void ArriveWinged(IGameLayer& layer, const Record& action) {
+void ArriveWinged(BoardContext& board, const Record& action) {
   const IntCoord& landing = action->attachment.locations.back();
-  const TileModel& tile = layer.levelModel().Tile(landing);
+  const TileModel& tile = board.levelModel().Tile(landing);
   if (landing.row <= 0) {
     action->actionStatus = Status::kRunning4;
   } else if (tile.IsUsed() && !HasWingTag(tile)) {
-    ChooseAgain(layer, action, false);
-  } else if (!IsHeld(layer, landing, true)) {
-    ChooseAgain(layer, action, true);
+    ChooseAgain(board, action, false);
+  } else if (!IsHeld(board, landing, true)) {
+    ChooseAgain(board, action, true);
   } else {
     action->actionStatus = Status::kRunning4;
   }
 }
 
-void SettleWinged(IGameLayer& layer, const Record& action, IBubble* bubble) {
+void SettleWinged(BoardContext& board, const Record& action, IBubble* bubble) {
   const IntCoord landing = action->attachment.locations.back();
-  const TileModel& tile = layer.levelModel().Tile(landing);
+  const TileModel& tile = board.levelModel().Tile(landing);
   if (tile.IsUsed() && !HasWingTag(tile)) {
-    ChooseAgain(layer, action, false);
+    ChooseAgain(board, action, false);
     return;
   }
   if (!tile.IsUsed()) {
-    DropFlyer(layer, *action, bubble);
+    DropFlyer(board, *action, bubble);
     return;
   }
-  layer.ActiveLaserRing(landing, tile.TypeId());
+  board.layer.ActiveLaserRing(landing, tile.TypeId());
   if (bubble) {
-    layer.SetBubbleLocation(bubble, landing);
+    board.layer.SetBubbleLocation(bubble, landing);
     ViewStepUtil::SetSortingLayer(bubble, GameSortingLayers::BubbleLayer);
     if (ICover* bat = bubble->GetCover(Property::eBat)) {
       bat->Negative();
@@ -178,8 +179,8 @@ void SettleWinged(IGameLayer& layer, const Record& action, IBubble* bubble) {
 }
 
 // A fly cover serves one flight; the bat stays on its ball.
-void EndWingedFlight(IGameLayer& layer, GameBoardActionDataSet& action) {
-  TileModel& tile = layer.levelModel().Tile(action.attachment.locations.back());
+void EndWingedFlight(BoardContext& board, GameBoardActionDataSet& action) {
+  TileModel& tile = board.levelModel().Tile(action.attachment.locations.back());
   if (tile.IsUsed() && tile.isDropping) {
     if (tile.HasProperty(Property::eFly)) {
       tile.ResetProperty(Property::eFly);
@@ -193,22 +194,22 @@ void EndWingedFlight(IGameLayer& layer, GameBoardActionDataSet& action) {
 
 // ---- Gold-fly ----
 
-void HopGoldFly(IGameLayer& layer, const Record& action, IBubble* bubble) {
+void HopGoldFly(BoardContext& board, const Record& action, IBubble* bubble) {
   VoActionList hops;
   for (const IntCoord& cell : action->attachment.locations) {
-    hops.push_back(std::make_shared<VoMoveTo>(kGoldHopTime, At(layer.ConvertToLocalPosition(cell))));
+    hops.push_back(std::make_shared<VoMoveTo>(kGoldHopTime, At(board.layer.ConvertToLocalPosition(cell))));
   }
-  hops.push_back(std::make_shared<VoPlace>(At(layer.ConvertToLocalPosition(action->attachment.locations.back()))));
+  hops.push_back(std::make_shared<VoPlace>(At(board.layer.ConvertToLocalPosition(action->attachment.locations.back()))));
   hops.push_back(std::make_shared<PelCallFunc>(ViewStepUtil::StatusSetter(action, Status::kRunning3)));
   action->actionStatus = bubble && ViewStepUtil::RunActions(bubble, hops) ? Status::kWaiting : Status::kRunning3;
 }
 
 // At the path's end the gold-fly hops on while a higher path exists, carrying its model along.
-void HopOnOrLand(IGameLayer& layer, GameBoardActionDataSet& action) {
-  LevelModel& model = layer.levelModel();
+void HopOnOrLand(BoardContext& board, GameBoardActionDataSet& action) {
+  LevelModel& model = board.levelModel();
   const IntCoord end = action.attachment.locations.back();
   Cells next;
-  model.FindGoldFlyPath(next, end, layer.GetVisibleRows());
+  model.FindGoldFlyPath(next, end, board.GetVisibleRows());
   if (next.empty() || next.back().row >= end.row) {
     action.actionStatus = Status::kRunning4;
     return;
@@ -220,9 +221,9 @@ void HopOnOrLand(IGameLayer& layer, GameBoardActionDataSet& action) {
   action.actionStatus = Status::kRunning2;
 }
 
-void LandGoldFly(IGameLayer& layer, GameBoardActionDataSet& action, IBubble* bubble) {
+void LandGoldFly(BoardContext& board, GameBoardActionDataSet& action, IBubble* bubble) {
   if (bubble) {
-    layer.SetBubbleLocation(bubble, action.attachment.locations.back());
+    board.layer.SetBubbleLocation(bubble, action.attachment.locations.back());
     ViewStepUtil::SetSortingLayer(bubble, GameSortingLayers::BubbleLayer);
     if (ICover* cover = bubble->GetCover(Property::eGoldFly)) cover->Stand();
   }
@@ -232,8 +233,8 @@ void LandGoldFly(IGameLayer& layer, GameBoardActionDataSet& action, IBubble* bub
 // ---- UFO ----
 
 // The site and its on-grid neighbours are reserved for the UFO while it flies there.
-void MarkUFOSite(IGameLayer& layer, const IntCoord& site, bool marked) {
-  LevelModel& model = layer.levelModel();
+void MarkUFOSite(BoardContext& board, const IntCoord& site, bool marked) {
+  LevelModel& model = board.levelModel();
   auto mark = [&](const IntCoord& cell) {
     if (marked) {
       model.Tile(cell).SetTag(Property::eUFO);
@@ -246,23 +247,23 @@ void MarkUFOSite(IGameLayer& layer, const IntCoord& site, bool marked) {
 }
 
 // No on-grid cell of the ring of radius 2 around the site is used: the site lost its hold.
-bool IsUFOSiteLost(IGameLayer& layer, const IntCoord& site) {
-  const LevelModel& model = layer.levelModel();
+bool IsUFOSiteLost(BoardContext& board, const IntCoord& site) {
+  const LevelModel& model = board.levelModel();
   return model.Circles_Count(site, 2, [&](const IntCoord& c) { return model.Tile(c).IsUsed(); }, false) == 0;
 }
 
-void LeaveUFOSite(IGameLayer& layer, const Record& action) {
-  MarkUFOSite(layer, action->ItemPos2, false);
+void LeaveUFOSite(BoardContext& board, const Record& action) {
+  MarkUFOSite(board, action->ItemPos2, false);
   action->ItemPos1 = action->ItemPos2;
   action->ItemPos2 = IntCoord::NPOS;
   action->actionStatus = Status::kRunning2;
 }
 
-void CheckUFOFlight(IGameLayer& layer, const Record& action) {
+void CheckUFOFlight(BoardContext& board, const Record& action) {
   const IntCoord& site = action->ItemPos2;
-  if (site.row < kUFOSiteMinRow || !IsUFOSiteLost(layer, site)) return;
-  LeaveUFOSite(layer, action);
-  ViewStepUtil::StopAllActions(ViewStepUtil::FirstPiece(layer, *action));
+  if (site.row < kUFOSiteMinRow || !IsUFOSiteLost(board, site)) return;
+  LeaveUFOSite(board, action);
+  ViewStepUtil::StopAllActions(ViewStepUtil::FirstPiece(board, *action));
 }
 
 // The saved copy describes the carried ball alone.
@@ -283,8 +284,8 @@ void StartUFOFlight(GameBoardActionDataSet& action, IBubble* bubble) {
 
 // Nothing else can change the board any more: no removal is queued and every other falling
 // record is a UFO that is itself still looking for a site.
-bool NothingElseMoves(IGameLayer& layer, const GameBoardActionDataSet& action) {
-  GameBoardActionArray& actions = layer.playLogic().actions;
+bool NothingElseMoves(BoardContext& board, const GameBoardActionDataSet& action) {
+  GameBoardActionArray& actions = board.playLogic().actions;
   if (!actions.DestroyActions().empty()) return false;
   return !actions.Contains_if([&](const GameBoardActionDataSet& other) {
     bool searching = other.actionType == GameItemActionType::kItemUFOFlying && other.actionStatus == Status::kRunning2 &&
@@ -293,55 +294,55 @@ bool NothingElseMoves(IGameLayer& layer, const GameBoardActionDataSet& action) {
   });
 }
 
-void FindUFOSite(IGameLayer& layer, const Record& action, IBubble* bubble) {
+void FindUFOSite(BoardContext& board, const Record& action, IBubble* bubble) {
   if (!action->ItemPos2.IsValid()) {
     Cells sites;
-    layer.levelModel().TryUFOFly(sites, action->ItemPos1, layer.mapRows, layer.FREE_SPACE_LINE);
+    board.levelModel().TryUFOFly(sites, action->ItemPos1, board.mapRows, board.FREE_SPACE_LINE);
     if (sites.empty()) {
       // Waiting for a site that no other record can make would hold the board for ever.
-      if (NothingElseMoves(layer, *action)) DropFlyer(layer, *action, bubble);
+      if (NothingElseMoves(board, *action)) DropFlyer(board, *action, bubble);
       return;
     }
     action->ItemPos2 = sites.front();
-    MarkUFOSite(layer, action->ItemPos2, true);
+    MarkUFOSite(board, action->ItemPos2, true);
   }
   action->actionStatus = Status::kRunning3;
 }
 
-void FlyUFO(IGameLayer& layer, const Record& action, IBubble* bubble) {
-  layer.MoveLaserRing(action->ItemPos1, action->ItemPos2);
-  bool flying = bubble && FlyStraight(layer, action, *bubble, action->ItemPos2, kUFOSpeed, Status::kRunning4,
-                                      WhileFlying(layer, action, CheckUFOFlight));
+void FlyUFO(BoardContext& board, const Record& action, IBubble* bubble) {
+  board.layer.MoveLaserRing(action->ItemPos1, action->ItemPos2);
+  bool flying = bubble && FlyStraight(board, action, *bubble, action->ItemPos2, kUFOSpeed, Status::kRunning4,
+                                      WhileFlying(board, action, CheckUFOFlight));
   action->actionStatus = flying ? Status::kWaiting : Status::kRunning4;
 }
 
-void ArriveUFO(IGameLayer& layer, const Record& action) {
+void ArriveUFO(BoardContext& board, const Record& action) {
   const IntCoord& site = action->ItemPos2;
-  if (layer.levelModel().Tile(site).IsUsed() || site.row < kUFOSiteMinRow || !IsUFOSiteLost(layer, site)) {
+  if (board.levelModel().Tile(site).IsUsed() || site.row < kUFOSiteMinRow || !IsUFOSiteLost(board, site)) {
     action->actionStatus = Status::kRunning5;
   } else {
-    LeaveUFOSite(layer, action);
+    LeaveUFOSite(board, action);
   }
 }
 
 // A copy of the carried ball replaces what stood on a free neighbour of the site.
-void CopyUFOBall(IGameLayer& layer, GameBoardActionDataSet& action, const IntCoord& cell) {
-  TileModel& tile = layer.levelModel().Tile(cell);
+void CopyUFOBall(BoardContext& board, GameBoardActionDataSet& action, const IntCoord& cell) {
+  TileModel& tile = board.levelModel().Tile(cell);
   const TileModel& carried = action.tiles[0];
-  if (tile.HasProperty(Property::eCobweb)) layer.playLogic().DeleteCobweb(cell, tile.CobwebAlignment());
+  if (tile.HasProperty(Property::eCobweb)) board.playLogic().DeleteCobweb(cell, tile.CobwebAlignment());
   tile.isDropping = false;
   tile.EraseTag(Property::eUFO);
-  if (IBubble* old = layer.EraseBubble(cell)) {
+  if (IBubble* old = board.layer.EraseBubble(cell)) {
     bool removesLater = ViewStepUtil::RunActions(
-        old, {std::make_shared<VoDelayTime>(kOldBubbleRemoveDelay), std::make_shared<PelCallFunc>([layer = &layer, node = old->Node()] {
-                if (IBubble* bubble = ViewStepUtil::BubbleOf(*layer, node)) bubble->RemoveFromParent();
+        old, {std::make_shared<VoDelayTime>(kOldBubbleRemoveDelay), std::make_shared<PelCallFunc>([board = &board, node = old->Node()] {
+                if (IBubble* bubble = ViewStepUtil::BubbleOf(*board, node)) bubble->RemoveFromParent();
               })});
     if (!removesLater) old->RemoveFromParent();
   }
-  IBubble* copy = layer.CreateBubble(carried.property.value_or(PropertyVector{}));
+  IBubble* copy = board.layer.CreateBubble(carried.property.value_or(PropertyVector{}));
   if (copy) {
     ViewStepUtil::SetVisible(copy, false);
-    layer.AddBubble(copy, cell);
+    board.layer.AddBubble(copy, cell);
     action.attachment.locations.push_back(cell);
     action.attachment.nodes.push_back(copy->Node());
   }
@@ -350,15 +351,15 @@ void CopyUFOBall(IGameLayer& layer, GameBoardActionDataSet& action, const IntCoo
 }
 
 // The UFO drops a copy of its ball on every free neighbour of the site and its ball on the site.
-void LandUFO(IGameLayer& layer, GameBoardActionDataSet& action) {
-  LevelModel& model = layer.levelModel();
+void LandUFO(BoardContext& board, GameBoardActionDataSet& action) {
+  LevelModel& model = board.levelModel();
   const IntCoord site = action.ItemPos2;
   model.Circles(site, 1, [&](const IntCoord& cell) {
     TileModel& tile = model.Tile(cell);
     if (tile.isDropping || tile.HasProperty(Property::eIronLock) || tile.HasProperty(Property::eIronChains)) {
       tile.EraseTag(Property::eUFO);
     } else {
-      CopyUFOBall(layer, action, cell);
+      CopyUFOBall(board, action, cell);
     }
   }, true);
   TileModel& tile = model.Tile(site);
@@ -369,8 +370,8 @@ void LandUFO(IGameLayer& layer, GameBoardActionDataSet& action) {
 }
 
 // The UFO cover leaves upwards; its flight's end lets the record finish.
-void SendUFOCoverOff(IGameLayer& layer, const Record& action) {
-  IBubble* bubble = ViewStepUtil::FirstBubble(layer, *action);
+void SendUFOCoverOff(BoardContext& board, const Record& action) {
+  IBubble* bubble = ViewStepUtil::FirstBubble(board, *action);
   ICover* cover = bubble ? bubble->RemoveCover(Property::eUFO, [&](ICover& detached) {
     ViewStepUtil::AddBeside(ViewStepUtil::NodeOf(&detached), ViewStepUtil::NodeOf(bubble), GameSortingLayers::FlyLayer);
   }) : nullptr;
@@ -387,14 +388,14 @@ void SendUFOCoverOff(IGameLayer& layer, const Record& action) {
   }
 }
 
-void ShowUFOLanding(IGameLayer& layer, const Record& action, IBubble* bubble) {
+void ShowUFOLanding(BoardContext& board, const Record& action, IBubble* bubble) {
   for (const auto& node : action->attachment.nodes) {
-    ITileNode* copy = ViewStepUtil::PieceOf(layer, node);
+    ITileNode* copy = ViewStepUtil::PieceOf(board, node);
     if (!copy) continue;
     ViewStepUtil::SetVisible(copy, true);
     ViewStepUtil::SetScale(copy, kCopyShowScale);
-    ViewStepUtil::RunActions(copy, {std::make_shared<VoScaleTo>(kCopyShowTime, 1.0f), std::make_shared<PelCallFunc>([layer = &layer, node] {
-                                      ViewStepUtil::SetScale(ViewStepUtil::PieceOf(*layer, node), 1);
+    ViewStepUtil::RunActions(copy, {std::make_shared<VoScaleTo>(kCopyShowTime, 1.0f), std::make_shared<PelCallFunc>([board = &board, node] {
+                                      ViewStepUtil::SetScale(ViewStepUtil::PieceOf(*board, node), 1);
                                     })});
   }
   ICover* cover = bubble ? bubble->GetCover(Property::eUFO) : nullptr;
@@ -404,19 +405,19 @@ void ShowUFOLanding(IGameLayer& layer, const Record& action, IBubble* bubble) {
   }
   // Waiting first: the show may report its end at once.
   action->actionStatus = Status::kWaiting;
-  cover->Show(ITileNode::Argument().Set(ITileNode::Argument::Callback([layer = &layer, weak = std::weak_ptr(action)](int stage) {
+  cover->Show(ITileNode::Argument().Set(ITileNode::Argument::Callback([board = &board, weak = std::weak_ptr(action)](int stage) {
     Record record = weak.lock();
-    if (record && stage == 0 && record->actionStatus == Status::kWaiting) SendUFOCoverOff(*layer, record);
+    if (record && stage == 0 && record->actionStatus == Status::kWaiting) SendUFOCoverOff(*board, record);
   })));
 }
 
-void EndUFOFlight(IGameLayer& layer, GameBoardActionDataSet& action, IBubble* bubble) {
-  LevelModel& model = layer.levelModel();
+void EndUFOFlight(BoardContext& board, GameBoardActionDataSet& action, IBubble* bubble) {
+  LevelModel& model = board.levelModel();
   const IntCoord site = action.ItemPos2;
-  IBubble* standing = layer.GetBubble(site);
+  IBubble* standing = board.layer.GetBubble(site);
   if (standing && standing != bubble) standing->RemoveFromParent();
   if (bubble) {
-    layer.SetBubbleLocation(bubble, site);
+    board.layer.SetBubbleLocation(bubble, site);
     ViewStepUtil::SetSortingLayer(bubble, GameSortingLayers::BubbleLayer);
   }
   model.Tile(site).EraseTag(Property::eUFO);
@@ -427,27 +428,27 @@ void EndUFOFlight(IGameLayer& layer, GameBoardActionDataSet& action, IBubble* bu
 
 }  // namespace
 
-void FallingItemLogic::RunGameItemActionFlying(IGameLayer& layer, const Record& theAction) {
-  IBubble* bubble = ViewStepUtil::FirstBubble(layer, *theAction);
+void FallingItemLogic::RunGameItemActionFlying(BoardContext& board, const Record& theAction) {
+  IBubble* bubble = ViewStepUtil::FirstBubble(board, *theAction);
   if (!LastCell(*theAction)) {
     // No landing cell is left (a new choice failed): the flyer falls.
-    DropFlyer(layer, *theAction, bubble);
+    DropFlyer(board, *theAction, bubble);
     return;
   }
   switch (theAction->actionStatus) {
-    case Status::kRunning1: StartWingedFlight(layer, theAction, bubble); break;
-    case Status::kRunning2: FlyWinged(layer, theAction, bubble); break;
-    case Status::kRunning3: ArriveWinged(layer, theAction); break;
-    case Status::kRunning4: SettleWinged(layer, theAction, bubble); break;
-    case Status::kRunning5: EndWingedFlight(layer, *theAction); break;
+    case Status::kRunning1: StartWingedFlight(board, theAction, bubble); break;
+    case Status::kRunning2: FlyWinged(board, theAction, bubble); break;
+    case Status::kRunning3: ArriveWinged(board, theAction); break;
+    case Status::kRunning4: SettleWinged(board, theAction, bubble); break;
+    case Status::kRunning5: EndWingedFlight(board, *theAction); break;
     default: break;
   }
 }
 
-void FallingItemLogic::RunGameItemActionGoldFlying(IGameLayer& layer, const Record& theAction) {
-  IBubble* bubble = ViewStepUtil::FirstBubble(layer, *theAction);
+void FallingItemLogic::RunGameItemActionGoldFlying(BoardContext& board, const Record& theAction) {
+  IBubble* bubble = ViewStepUtil::FirstBubble(board, *theAction);
   if (!LastCell(*theAction)) {
-    DropFlyer(layer, *theAction, bubble);
+    DropFlyer(board, *theAction, bubble);
     return;
   }
   switch (theAction->actionStatus) {
@@ -458,32 +459,32 @@ void FallingItemLogic::RunGameItemActionGoldFlying(IGameLayer& layer, const Reco
       }
       theAction->actionStatus = Status::kRunning2;
       break;
-    case Status::kRunning2: HopGoldFly(layer, theAction, bubble); break;
-    case Status::kRunning3: HopOnOrLand(layer, *theAction); break;
-    case Status::kRunning4: LandGoldFly(layer, *theAction, bubble); break;
+    case Status::kRunning2: HopGoldFly(board, theAction, bubble); break;
+    case Status::kRunning3: HopOnOrLand(board, *theAction); break;
+    case Status::kRunning4: LandGoldFly(board, *theAction, bubble); break;
     case Status::kRunning5:
-      layer.levelModel().Tile(theAction->attachment.locations.back()).isDropping = false;
+      board.levelModel().Tile(theAction->attachment.locations.back()).isDropping = false;
       theAction->actionStatus = Status::kFinish;
       break;
     default: break;
   }
 }
 
-void FallingItemLogic::RunGameItemActionUFOFlying(IGameLayer& layer, const Record& theAction) {
-  IBubble* bubble = ViewStepUtil::FirstBubble(layer, *theAction);
+void FallingItemLogic::RunGameItemActionUFOFlying(BoardContext& board, const Record& theAction) {
+  IBubble* bubble = ViewStepUtil::FirstBubble(board, *theAction);
   if (theAction->tiles.empty()) {
     // Without the carried ball's model there is nothing to land.
-    DropFlyer(layer, *theAction, bubble);
+    DropFlyer(board, *theAction, bubble);
     return;
   }
   switch (theAction->actionStatus) {
     case Status::kRunning1: StartUFOFlight(*theAction, bubble); break;
-    case Status::kRunning2: FindUFOSite(layer, theAction, bubble); break;
-    case Status::kRunning3: FlyUFO(layer, theAction, bubble); break;
-    case Status::kRunning4: ArriveUFO(layer, theAction); break;
-    case Status::kRunning5: LandUFO(layer, *theAction); break;
-    case Status::kRunning6: ShowUFOLanding(layer, theAction, bubble); break;
-    case Status::kRunning7: EndUFOFlight(layer, *theAction, bubble); break;
+    case Status::kRunning2: FindUFOSite(board, theAction, bubble); break;
+    case Status::kRunning3: FlyUFO(board, theAction, bubble); break;
+    case Status::kRunning4: ArriveUFO(board, theAction); break;
+    case Status::kRunning5: LandUFO(board, *theAction); break;
+    case Status::kRunning6: ShowUFOLanding(board, theAction, bubble); break;
+    case Status::kRunning7: EndUFOFlight(board, *theAction, bubble); break;
     default: break;
   }
 }

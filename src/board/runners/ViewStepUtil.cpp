@@ -7,6 +7,7 @@
 #include "board/rules/GamePlayLogic.h"
 #include "board/seams/IBubble.h"
 #include "board/seams/IGameLayer.h"
+#include "board/turn/BoardContext.h"
 #include "scene/CCNode.h"
 #include "scene/actions/composite/VoSequence.h"
 
@@ -23,16 +24,16 @@ void Adopt(CCNode* parent, CCNode* node, std::string_view sortingLayer, std::opt
 }
 }  // namespace
 
-ITileNode* ViewStepUtil::PieceOf(IGameLayer& layer, const NodeHandle& node) { return node ? layer.TileNodeOf(node) : nullptr; }
+ITileNode* ViewStepUtil::PieceOf(BoardContext& board, const NodeHandle& node) { return node ? board.layer.TileNodeOf(node) : nullptr; }
 
-IBubble* ViewStepUtil::BubbleOf(IGameLayer& layer, const NodeHandle& node) { return dynamic_cast<IBubble*>(PieceOf(layer, node)); }
+IBubble* ViewStepUtil::BubbleOf(BoardContext& board, const NodeHandle& node) { return dynamic_cast<IBubble*>(PieceOf(board, node)); }
 
-ITileNode* ViewStepUtil::FirstPiece(IGameLayer& layer, const GameBoardActionDataSet& action) {
-  return action.nodes.empty() ? nullptr : PieceOf(layer, action.nodes[0]);
+ITileNode* ViewStepUtil::FirstPiece(BoardContext& board, const GameBoardActionDataSet& action) {
+  return action.nodes.empty() ? nullptr : PieceOf(board, action.nodes[0]);
 }
 
-IBubble* ViewStepUtil::FirstBubble(IGameLayer& layer, const GameBoardActionDataSet& action) {
-  return dynamic_cast<IBubble*>(FirstPiece(layer, action));
+IBubble* ViewStepUtil::FirstBubble(BoardContext& board, const GameBoardActionDataSet& action) {
+  return dynamic_cast<IBubble*>(FirstPiece(board, action));
 }
 
 bool ViewStepUtil::IsStanding(const LevelModel& model, const IntCoord& cell) {
@@ -45,11 +46,11 @@ std::function<void()> ViewStepUtil::StatusSetter(const Record& action, GameActio
   };
 }
 
-GameBoardActionDataSet& ViewStepUtil::QueueDestroy(IGameLayer& layer, GameItemActionType kind, const IntCoord& cell,
+GameBoardActionDataSet& ViewStepUtil::QueueDestroy(BoardContext& board, GameItemActionType kind, const IntCoord& cell,
                                                    const NodeHandle& node) {
   Record record = GameBoardActionDataSet::Create(kind, 0, std::vector<IntCoord>{cell});
   if (node) record->nodes.push_back(node);
-  layer.playLogic().actions.DestroyActions().push_back(record);
+  board.playLogic().actions.DestroyActions().push_back(record);
   return *record;
 }
 
@@ -83,10 +84,10 @@ engine::Vec2 ViewStepUtil::PositionOf(const ITileNode* piece) {
   return node ? node->GetPosition() : engine::Vec2{0, 0};
 }
 
-void ViewStepUtil::AddToBoard(IGameLayer& layer, CCNode* node, const engine::Vec2& position, std::string_view sortingLayer,
+void ViewStepUtil::AddToBoard(BoardContext& board, CCNode* node, const engine::Vec2& position, std::string_view sortingLayer,
                               std::optional<int32_t> zOrder) {
   if (!node) return;
-  Adopt(layer.bubbleLayer().Get(), node, sortingLayer, zOrder);
+  Adopt(board.layer.bubbleLayer().Get(), node, sortingLayer, zOrder);
   node->SetPosition(position);
 }
 

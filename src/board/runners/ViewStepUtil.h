@@ -14,7 +14,7 @@ namespace qb {
 
 class CCNode;
 class IBubble;
-class IGameLayer;
+class BoardContext;
 class ITileNode;
 class LevelModel;
 
@@ -29,11 +29,11 @@ class ViewStepUtil {
   ViewStepUtil() = delete;
 
   // The piece view behind a node; none when the node is gone or shows no piece.
-  static ITileNode* PieceOf(IGameLayer& layer, const NodeHandle& node);
-  static IBubble* BubbleOf(IGameLayer& layer, const NodeHandle& node);
+  static ITileNode* PieceOf(BoardContext& board, const NodeHandle& node);
+  static IBubble* BubbleOf(BoardContext& board, const NodeHandle& node);
   // The same for the record's first node; none when it has no node.
-  static ITileNode* FirstPiece(IGameLayer& layer, const GameBoardActionDataSet& action);
-  static IBubble* FirstBubble(IGameLayer& layer, const GameBoardActionDataSet& action);
+  static ITileNode* FirstPiece(BoardContext& board, const GameBoardActionDataSet& action);
+  static IBubble* FirstBubble(BoardContext& board, const GameBoardActionDataSet& action);
 
   // A cell of the grid whose ball is in use and not falling.
   static bool IsStanding(const LevelModel& model, const IntCoord& cell);
@@ -42,7 +42,7 @@ class ViewStepUtil {
   static std::function<void()> StatusSetter(const Record& action, GameActionStatus status);
 
   // Queues a record of duration 0 and no delay into the removal list, with the node when given.
-  static GameBoardActionDataSet& QueueDestroy(IGameLayer& layer, GameItemActionType kind, const IntCoord& cell,
+  static GameBoardActionDataSet& QueueDestroy(BoardContext& board, GameItemActionType kind, const IntCoord& cell,
                                               const NodeHandle& node = {});
 
   static CCNode* NodeOf(const ITileNode* piece);
@@ -59,7 +59,7 @@ class ViewStepUtil {
   // The node's position in its parent; (0, 0) without a node.
   static engine::Vec2 PositionOf(const ITileNode* piece);
   // Puts a node on the board layer at a board-layer position, at the z-order when given.
-  static void AddToBoard(IGameLayer& layer, CCNode* node, const engine::Vec2& position, std::string_view sortingLayer,
+  static void AddToBoard(BoardContext& board, CCNode* node, const engine::Vec2& position, std::string_view sortingLayer,
                          std::optional<int32_t> zOrder = std::nullopt);
   // Puts a node on the parent of `sibling`, at the sibling's position.
   static void AddBeside(CCNode* node, const CCNode* sibling, std::string_view sortingLayer,

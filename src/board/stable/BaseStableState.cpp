@@ -5,13 +5,14 @@
 #include "board/model/LevelModel.h"
 #include "board/runners/ViewStepUtil.h"
 #include "board/stable/StableStateMachine.h"
+#include "board/turn/BoardContext.h"
 #include "foundation/Tools.h"
 #include "scene/CustomActionManager.h"
 #include "scene/actions/instant/PelCallFunc.h"
 
 namespace qb {
 
-BaseStableState::BaseStableState(StableStateMachine& machine) : stableMachine(machine), layer(machine.Layer()) {}
+BaseStableState::BaseStableState(StableStateMachine& machine) : stableMachine(machine), board(machine.Board()) {}
 
 void BaseStableState::OnEnter() {
   counter = 0;
@@ -31,16 +32,16 @@ void BaseStableState::OnComplete() {
   if (counter > 0) --counter;
   if (counter != 0) return;
   NextState();
-  layer.SetNeedCheckFalling();
+  board.turn.SetNeedCheckFalling();
 }
 
 void BaseStableState::NextState() { nextState = stableMachine.GetNextState(this); }
 
-LevelModel& BaseStableState::Model() const { return layer.levelModel(); }
+LevelModel& BaseStableState::Model() const { return board.levelModel(); }
 
-int32_t BaseStableState::BottomRow() const { return std::min(layer.mapRows, Model().RowCount() - 1); }
+int32_t BaseStableState::BottomRow() const { return std::min(board.mapRows, Model().RowCount() - 1); }
 
-void BaseStableState::ForEachCell(const IGameLayer::RowPair& rows,
+void BaseStableState::ForEachCell(const BoardContext::RowPair& rows,
                                   const std::function<void(const IntCoord&, TileModel&)>& visit) const {
   LevelModel& model = Model();
   int32_t end = std::min(rows[1], model.RowCount());
@@ -63,17 +64,17 @@ bool BaseStableState::IsFreeToAct(const TileModel& tile) {
 }
 
 void BaseStableState::TurnBalls(BallType (*turn)(BallType), Tell tell) const {
-  ForEachCellUpward(layer.GetTopRow(), [&](const IntCoord& cell, TileModel& tile) {
+  ForEachCellUpward(board.GetTopRow(), [&](const IntCoord& cell, TileModel& tile) {
     if (!IsFreeToAct(tile)) return;
     BallType turned = turn(tile.TypeId());
     if (turned == BallType::eNull) return;
     tile.SetTypeId(turned);
-    ITileNode* piece = layer.GetBubble(cell);
+    ITileNode* piece = board.layer.GetBubble(cell);
     if (piece != nullptr) (piece->*tell)(ITileNode::Argument().Set(turned));
   });
 }
 
-IBubble* BaseStableState::BubbleOf(const engine::Handle<CCNode>& node) const { return ViewStepUtil::BubbleOf(layer, node); }
+IBubble* BaseStableState::BubbleOf(const engine::Handle<CCNode>& node) const { return ViewStepUtil::BubbleOf(board, node); }
 
 void BaseStableState::RunOnNode(ITileNode* piece, VoActionList actions, ActionCallback onEnd) const {
   actions.push_back(std::make_shared<PelCallFunc>(Guard(onEnd)));

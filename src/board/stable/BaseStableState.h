@@ -7,6 +7,7 @@
 #include "board/model/IntCoord.h"
 #include "board/model/TileModel.h"
 #include "board/seams/IGameLayer.h"
+#include "board/turn/BoardContext.h"
 #include "scene/actions/ActionTypes.h"
 #include "scene/actions/VoFiniteTimeAction.h"
 
@@ -46,7 +47,7 @@ class BaseStableState {
   // The bottom line (mapRows) as a row of the grid: it can lie one past the last row.
   int32_t BottomRow() const;
   // Rows [rows[0], rows[1]) on the grid, top to bottom, each row's own cells left to right.
-  void ForEachCell(const IGameLayer::RowPair& rows, const std::function<void(const IntCoord&, TileModel&)>& visit) const;
+  void ForEachCell(const BoardContext::RowPair& rows, const std::function<void(const IntCoord&, TileModel&)>& visit) const;
   // From the bottom line up to row `top` (both included), each row's cells left to right.
   void ForEachCellUpward(int32_t top, const std::function<void(const IntCoord&, TileModel&)>& visit) const;
   // Used, and neither behind a closed flip gate nor hidden under a cloak.
@@ -76,7 +77,7 @@ class BaseStableState {
   static engine::Vec3 Point(const engine::Vec2& position) { return {position.x, position.y, 0}; }
 
   StableStateMachine& stableMachine;
-  IGameLayer& layer;
+  BoardContext& board;
   BaseStableState* nextState = nullptr;
   // Animations of this state still running.
   int32_t counter = 0;

@@ -9,7 +9,7 @@ void CheckState::CheckGame() {
   for (int32_t r = 0; r < model.RowCount(); ++r) {
     for (int32_t c = 0; c < model.ColumnCount(r); ++c) model.Tile(r, c).EraseTag(Property::eUFO);
   }
-  layer.CheckGameState();
+  board.turn.CheckGameState();
 }
 
 }  // namespace qb

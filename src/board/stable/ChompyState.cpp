@@ -4,6 +4,7 @@
 
 #include "board/model/LevelModel.h"
 #include "board/model/PropertyUtil.h"
+#include "board/rules/BoardQueries.h"
 #include "board/rules/GamePlayConfig.h"
 #include "board/rules/GamePlayLogic.h"
 #include "scene/CCNode.h"
@@ -62,7 +63,7 @@ void ChompyState::Run() {
   std::vector<IntCoord> found;
   if (!Find(found)) return;
   for (const IntCoord& cell : found) {
-    IBubble* bubble = layer.GetBubble(cell);
+    IBubble* bubble = board.layer.GetBubble(cell);
     chompies.push_back({State::kStep2, cell, bubble ? bubble->Node() : engine::Handle<CCNode>(), {}});
     ++counter;
   }
@@ -71,7 +72,7 @@ void ChompyState::Run() {
 
 bool ChompyState::Find(std::vector<IntCoord>& locations) const {
   size_t before = locations.size();
-  ForEachCell(layer.GetDestroyRows(), [&](const IntCoord& cell, TileModel& tile) {
+  ForEachCell(board.GetDestroyRows(), [&](const IntCoord& cell, TileModel& tile) {
     if (IsFreeToAct(tile) && !tile.isDropping && PropertyUtil::IsChompyBall(tile.TypeId())) locations.push_back(cell);
   });
   return locations.size() > before;
@@ -147,7 +148,7 @@ std::optional<ChompyState::Data> ChompyState::Step(const IntCoord& location) con
   const LevelModel& model = Model();
   BallType type = model.Tile(location).TypeId();
   int32_t direction = DirectionOf(type);
-  int32_t top = layer.GetTopRow();
+  int32_t top = board.GetTopRow();
   IntCoord target = Neighbour(location, direction);
   auto pastRight = [&](const IntCoord& c) { return c.col == model.ColumnCount(c.row); };
   switch (direction) {
@@ -186,7 +187,7 @@ std::optional<ChompyState::Data> ChompyState::Step(const IntCoord& location) con
   data.locations = {location, target};
   data.tiles = {model.Tile(location).Clone(), model.Tile(target).Clone()};
   for (size_t i = 0; i < 2; ++i) {
-    if (IBubble* bubble = layer.GetBubble(data.locations[i])) data.bubbles[i] = bubble->Node();
+    if (IBubble* bubble = board.layer.GetBubble(data.locations[i])) data.bubbles[i] = bubble->Node();
   }
   return data;
 }
@@ -200,8 +201,8 @@ void ChompyState::MoveBegan(const Data& data) {
   target.Init(data.tiles[0]);
   target.SetTypeId(data.type);
   target.isDropping = true;
-  if (chomper) chomper->SetSortingOrder(layer.GetLocalZOrderForLocation(data.locations[1]));
-  engine::Vec3 end = Point(layer.ConvertToLocalPosition(data.locations[1]));
+  if (chomper) chomper->SetSortingOrder(board.GetLocalZOrderForLocation(data.locations[1]));
+  engine::Vec3 end = Point(board.layer.ConvertToLocalPosition(data.locations[1]));
   RunOnNode(chomper, {std::make_shared<VoMoveTo>(kStepTime, end), std::make_shared<VoPlace>(end)}, [this, data] { MoveEnded(data); });
 }
 
@@ -224,7 +225,7 @@ void ChompyState::MoveEnded(const Data& data) {
       bubble->RemoveFromParent();
     }
   }
-  if (IBubble* chomper = BubbleOf(data.bubbles[0])) layer.SetBubbleLocation(chomper, target);
+  if (IBubble* chomper = BubbleOf(data.bubbles[0])) board.layer.SetBubbleLocation(chomper, target);
   if (chompy) {
     chompy->state = static_cast<State>(static_cast<int32_t>(chompy->state) - 1);
     chompy->location = target;
@@ -234,7 +235,7 @@ void ChompyState::MoveEnded(const Data& data) {
 
 void ChompyState::StepsEnded() {
   if (--moveing > 0) return;
-  layer.SetNeedCheckFalling();
+  board.turn.SetNeedCheckFalling();
   NextFrame([this] { Rescan(); });
 }
 
@@ -254,7 +255,7 @@ void ChompyState::Rescan() {
       continue;
     }
     auto moved = std::find_if(found.begin(), found.end(), [&](const IntCoord& cell) {
-      IBubble* bubble = layer.GetBubble(cell);
+      IBubble* bubble = board.layer.GetBubble(cell);
       return bubble != nullptr && bubble->Node() == chompy.bubble;
     });
     if (moved != found.end()) {
@@ -277,7 +278,7 @@ void ChompyState::Rescan() {
 void ChompyState::SpinBegan(const IntCoord& location) {
   TileModel& tile = Model().Tile(location);
   BallType type = tile.TypeId();
-  IBubble* bubble = layer.GetBubble(location);
+  IBubble* bubble = board.layer.GetBubble(location);
   engine::Handle<CCNode> node = bubble ? bubble->Node() : engine::Handle<CCNode>();
   int32_t mode = ModeOf(type);
   if (mode == kNonSpinning || bubble == nullptr) {
@@ -338,20 +339,20 @@ void ChompyState::OnComplete() {
   if (counter > 0) --counter;
   if (counter != 0) return;
   NextState();
-  if (needCheckFalling) layer.SetNeedCheckFalling();
+  if (needCheckFalling) board.turn.SetNeedCheckFalling();
 }
 
 bool ChompyState::Eat(const IntCoord& location, const TileModel& tile) {
   if (!tile.IsUsed()) return false;
   if (tile.HasProperty(Property::eCobweb)) {
-    layer.playLogic().DeleteCobweb(location, tile.CobwebAlignment());
+    board.playLogic().DeleteCobweb(location, tile.CobwebAlignment());
     return true;
   }
   if (tile.HasProperty(Property::eIronLock)) {
     std::vector<IntCoord> freed;
-    layer.playLogic().DestroyConnectIronChains(freed, location);
+    board.playLogic().DestroyConnectIronChains(freed, location);
     for (const IntCoord& cell : freed) {
-      if (IBubble* bubble = layer.GetBubble(cell)) bubble->SetCover(Property::eIronChains, 0);
+      if (IBubble* bubble = board.layer.GetBubble(cell)) bubble->SetCover(Property::eIronChains, 0);
     }
     return true;
   }
@@ -375,7 +376,7 @@ void ChompyState::CutChain(const IntCoord& neighbour, int32_t end) {
     link = Property::eIronLock;
   }
   tile.SetProperty(link, end);
-  if (IBubble* bubble = layer.GetBubble(neighbour)) bubble->SetCover(link, end);
+  if (IBubble* bubble = board.layer.GetBubble(neighbour)) bubble->SetCover(link, end);
 }
 
 void ChompyState::PutUp(Chompy::Carry& carry, const Data& data) {
@@ -393,7 +394,7 @@ void ChompyState::PutDown(Chompy::Carry& carry) {
     if (bubble) bubble->RemoveFromParent();
   } else {
     tile.Init(carry.tile);
-    if (bubble) bubble->SetTag(layer.GetTagForLocation(carry.location));
+    if (bubble) bubble->SetTag(BoardQueries::GetTagForLocation(carry.location));
   }
   carry.Clear();
 }

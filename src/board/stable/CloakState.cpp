@@ -15,7 +15,7 @@ void CloakState::Countdown() {
     if (value != kShown && value != kHidden) return;
     value = value == kShown ? kHidden : kShown;
     tile.SetProperty(Property::eCloak, value);
-    if (IBubble* bubble = layer.GetBubble(cell)) bubble->SetCover(Property::eCloak, value);
+    if (IBubble* bubble = board.layer.GetBubble(cell)) bubble->SetCover(Property::eCloak, value);
   });
 }
 

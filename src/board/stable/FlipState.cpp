@@ -13,8 +13,8 @@ void FlipState::Flip() {
   ForEachCellUpward(0, [this](const IntCoord& cell, TileModel& tile) {
     if (!tile.HasProperty(Property::eFlip)) return;
     int32_t value = tile.PropertyValue(Property::eFlip);
-    auto laser = layer.laserMap.find(cell);
-    ICover* laserCover = laser == layer.laserMap.end() ? nullptr : laser->second;
+    auto laser = board.laserMap.find(cell);
+    ICover* laserCover = laser == board.laserMap.end() ? nullptr : laser->second;
     ITileNode::Argument argument;
     argument.Set(tile.TypeId());
     if (value == kClosed) {
@@ -25,7 +25,7 @@ void FlipState::Flip() {
       if (laserCover) laserCover->Negative(argument);
     }
     tile.SetProperty(Property::eFlip, value);
-    if (IBubble* bubble = layer.GetBubble(cell)) bubble->SetCover(Property::eFlip, value);
+    if (IBubble* bubble = board.layer.GetBubble(cell)) bubble->SetCover(Property::eFlip, value);
   });
 }
 

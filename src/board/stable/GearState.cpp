@@ -5,6 +5,7 @@
 
 #include "board/model/LevelModel.h"
 #include "board/model/PropertyUtil.h"
+#include "board/rules/BoardQueries.h"
 #include "foundation/HashSet.h"
 #include "scene/actions/instant/VoPlace.h"
 #include "scene/actions/move/VoCircleBy.h"
@@ -44,7 +45,7 @@ std::vector<IntCoord> Shifted(const std::vector<IntCoord>& ring, int32_t shift) 
 
 void GearState::Find() {
   for (auto& list : gears) list.clear();
-  int32_t top = layer.GetTopRow();
+  int32_t top = board.GetTopRow();
   const LevelModel& model = Model();
   std::vector<IntCoord> found;
   ForEachCellUpward(1, [&](const IntCoord& cell, TileModel& tile) {
@@ -93,8 +94,8 @@ void GearState::Spin(const IntCoord& location, int32_t state) {
   LevelModel& model = Model();
   std::optional<GearKind> kind = KindOf(model.Tile(location).TypeId());
   if (!kind) return;
-  if (IBubble* gear = layer.GetBubble(location)) gear->Spin();
-  engine::Vec2 center = layer.ConvertToLocalPosition(location);
+  if (IBubble* gear = board.layer.GetBubble(location)) gear->Spin();
+  engine::Vec2 center = board.layer.ConvertToLocalPosition(location);
   for (int32_t r = kind->radius; r >= 1; --r) {
     std::vector<IntCoord> ring;
     model.Circles(location, r, ring, nullptr, false);
@@ -103,12 +104,12 @@ void GearState::Spin(const IntCoord& location, int32_t state) {
     std::vector<IBubble*> bubbles;
     std::vector<TileModel> copies;
     for (const IntCoord& cell : ring) {
-      bubbles.push_back(layer.GetBubble(cell));
-      layer.NegativeLaserRing(cell, model.Tile(cell).TypeId(), ITileNode::Argument());
+      bubbles.push_back(board.layer.GetBubble(cell));
+      board.layer.NegativeLaserRing(cell, model.Tile(cell).TypeId(), ITileNode::Argument());
       copies.push_back(model.Tile(cell).Clone());
     }
     for (size_t i = 0; i < ring.size(); ++i) model.Tile(targets[i]).Init(copies[i]);
-    layer.MoveLaserRing(ring, targets);
+    board.layer.MoveLaserRing(ring, targets);
     for (size_t i = 0; i < ring.size(); ++i) {
       if (bubbles[i] != nullptr) Circle(*bubbles[i], ring[i], targets[i], center, kind->angle, state);
     }
@@ -121,16 +122,16 @@ void GearState::Circle(IBubble& bubble, const IntCoord& from, const IntCoord& to
                        int32_t state) {
   engine::Handle<CCNode> node = bubble.Node();
   bubble.StopAllAction();
-  bubble.SetPosition(layer.ConvertToLocalPosition(from));
+  bubble.SetPosition(board.layer.ConvertToLocalPosition(from));
   ++counter;
   auto turn = std::make_shared<VoCircleBy>(kTurnTime, center, angle);
-  auto place = std::make_shared<VoPlace>(Point(layer.ConvertToLocalPosition(to)));
+  auto place = std::make_shared<VoPlace>(Point(board.layer.ConvertToLocalPosition(to)));
   RunOnNode(&bubble, {turn, place}, [this, node, to, state] {
     if (IBubble* moved = BubbleOf(node)) {
       moved->SetLocation(to);
-      moved->SetTag(layer.GetTagForLocation(to));
+      moved->SetTag(BoardQueries::GetTagForLocation(to));
     }
-    layer.ActiveLaserRing(to);
+    board.layer.ActiveLaserRing(to);
     if (state == 1) {
       OnComplete();
     } else if (--counter == 0) {

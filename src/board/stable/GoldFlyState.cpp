@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/model/LevelModel.h"
+#include "board/rules/BoardQueries.h"
 #include "board/runners/ViewStepUtil.h"
 #include "board/seams/GameSortingLayers.h"
 #include "scene/actions/instant/VoPlace.h"
@@ -17,7 +18,7 @@ constexpr float kStepTime = 0.07f;
 
 void GoldFlyState::Fly() {
   std::vector<IntCoord> cells;
-  ForEachCellUpward(layer.GetTopRow() + 1, [&](const IntCoord& cell, TileModel& tile) {
+  ForEachCellUpward(board.GetTopRow() + 1, [&](const IntCoord& cell, TileModel& tile) {
     if (!tile.IsUsed() || !tile.HasProperty(Property::eGoldFly)) return;
     // A bubble that arrived this turn waits for the next one.
     if (tile.HasTag(Property::eGoldFly)) {
@@ -46,10 +47,10 @@ void GoldFlyState::Fly() {
 bool GoldFlyState::Fly(const IntCoord& location) {
   LevelModel& model = Model();
   std::vector<IntCoord> path;
-  model.FindGoldFlyPath(path, location, layer.GetVisibleRows());
+  model.FindGoldFlyPath(path, location, board.GetVisibleRows());
   if (path.empty() || path.back().row >= location.row) return false;
   IntCoord destination = path.back();
-  IBubble* bubble = layer.GetBubble(location);
+  IBubble* bubble = board.layer.GetBubble(location);
   model.Tile(destination).Init(model.Tile(location));
   model.Tile(location).Reset();
   model.Tile(destination).isDropping = true;
@@ -62,14 +63,14 @@ bool GoldFlyState::Fly(const IntCoord& location) {
     ViewStepUtil::SetSortingLayer(bubble, GameSortingLayers::FlyLayer);
   }
   VoActionList actions;
-  for (const IntCoord& cell : path) actions.push_back(std::make_shared<VoMoveTo>(kStepTime, Point(layer.ConvertToLocalPosition(cell))));
-  actions.push_back(std::make_shared<VoPlace>(Point(layer.ConvertToLocalPosition(destination))));
+  for (const IntCoord& cell : path) actions.push_back(std::make_shared<VoMoveTo>(kStepTime, Point(board.layer.ConvertToLocalPosition(cell))));
+  actions.push_back(std::make_shared<VoPlace>(Point(board.layer.ConvertToLocalPosition(destination))));
   RunOnNode(bubble, std::move(actions), [this, node, destination] {
     Model().Tile(destination).isDropping = false;
     if (IBubble* landed = BubbleOf(node)) {
       landed->SetLocation(destination);
       ViewStepUtil::SetSortingLayer(landed, GameSortingLayers::BubbleLayer);
-      landed->SetTag(layer.GetTagForLocation(destination));
+      landed->SetTag(BoardQueries::GetTagForLocation(destination));
       if (ICover* wings = landed->GetCover(Property::eGoldFly)) wings->Stand();
     }
     OnComplete();

@@ -6,6 +6,7 @@
 #include "board/model/PropertyUtil.h"
 #include "board/runners/ViewStepUtil.h"
 #include "board/seams/GameSortingLayers.h"
+#include "board/turn/BoardContext.h"
 #include "scene/CCMarrow.h"
 #include "scene/actions/instant/VoPlace.h"
 #include "scene/actions/move/VoMoveTo.h"
@@ -43,7 +44,7 @@ void PitcherState::Run() {
     return;
   }
   std::vector<IntCoord> closed, open;
-  ForEachCell(layer.GetVisibleRows(), [&](const IntCoord& cell, TileModel& tile) {
+  ForEachCell(board.GetVisibleRows(), [&](const IntCoord& cell, TileModel& tile) {
     if (!IsFreeToAct(tile) || !PropertyUtil::IsPitcherBall(tile.TypeId())) return;
     (IsOpen(tile.TypeId()) ? open : closed).push_back(cell);
   });
@@ -56,7 +57,7 @@ void PitcherState::Awaken(const std::vector<IntCoord>& locations) {
     TileModel& tile = Model().Tile(cell);
     BallType opened = ToBallType(ToInt(tile.TypeId()) + 1);
     tile.SetTypeId(opened);
-    if (IBubble* bubble = layer.GetBubble(cell)) {
+    if (IBubble* bubble = board.layer.GetBubble(cell)) {
       bubble->SetTypeId(opened);
       bubble->Show();
     }
@@ -103,7 +104,7 @@ std::vector<PitcherState::TargetIntCoord> PitcherState::FindTargets() const {
     if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) pairs.push_back(pair);
   };
   auto isFree = [&](const IntCoord& c) { return model.IsValidCoord(c) && !model.Tile(c).IsUsed(); };
-  IGameLayer::RowPair rows = layer.GetDestroyRows();
+  BoardContext::RowPair rows = board.GetDestroyRows();
   ForEachCell({rows[0], rows[1] + 1}, [&](const IntCoord& e, TileModel& tile) {
     if (tile.IsUsed()) return;
     IntCoord left = e.Left();
@@ -146,7 +147,7 @@ void PitcherState::Fly(const IntCoord& location, const TargetIntCoord& targets) 
   tile.SetTypeId(closed);
   model.Tile(targets.item1).SetTypeId(color);
   model.Tile(targets.item2).SetTypeId(color);
-  IBubble* pitcher = layer.GetBubble(location);
+  IBubble* pitcher = board.layer.GetBubble(location);
   if (pitcher == nullptr) {
     Fly(color, location, targets.item1);
     Fly(color, location, targets.item2);
@@ -162,7 +163,7 @@ void PitcherState::Fly(const IntCoord& location, const TargetIntCoord& targets) 
     if (stage == 1) {
       Fly(color, location, targets.item1);
     } else if (stage == 0) {
-      if (IBubble* view = layer.GetBubble(location)) {
+      if (IBubble* view = board.layer.GetBubble(location)) {
         view->Active(ITileNode::Argument().Set(closed).Set(ITileNode::Argument::Callback(secondThrow)));
       } else {
         secondThrow(1);
@@ -173,16 +174,16 @@ void PitcherState::Fly(const IntCoord& location, const TargetIntCoord& targets) 
 }
 
 void PitcherState::Fly(BallType color, const IntCoord& location, const IntCoord& to) {
-  float scale = ThrowScale(layer.GetBubble(location));
-  IBubble* ball = layer.CreateBubble(color);
-  layer.AddBubble(ball, to);
+  float scale = ThrowScale(board.layer.GetBubble(location));
+  IBubble* ball = board.layer.CreateBubble(color);
+  board.layer.AddBubble(ball, to);
   ViewStepUtil::SetSortingLayer(ball, GameSortingLayers::FlyLayer);
-  ball->SetPosition(layer.ConvertToLocalPosition(location));
+  ball->SetPosition(board.layer.ConvertToLocalPosition(location));
   ViewStepUtil::SetScale(ball, scale);
-  engine::Vec3 end = Point(layer.ConvertToLocalPosition(to));
+  engine::Vec3 end = Point(board.layer.ConvertToLocalPosition(to));
   RunOnNode(ball, {std::make_shared<VoScaleTo>(kGrowTime, 1.0f), std::make_shared<VoMoveTo>(kFlightTime, end), std::make_shared<VoPlace>(end)},
             [this, to] {
-              if (IBubble* landed = layer.GetBubble(to)) ViewStepUtil::SetSortingLayer(landed, GameSortingLayers::BubbleLayer);
+              if (IBubble* landed = board.layer.GetBubble(to)) ViewStepUtil::SetSortingLayer(landed, GameSortingLayers::BubbleLayer);
               OnComplete();
             });
 }

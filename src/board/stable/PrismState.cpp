@@ -23,7 +23,7 @@ constexpr std::string_view kGroupClip = "questionmark";
 void PrismState::Run() {
   // Bucket 0 holds single prisms; the buckets in the order their first cell was met.
   std::vector<std::pair<int32_t, std::vector<IntCoord>>> buckets;
-  ForEachCell(layer.GetVisibleRows(), [&](const IntCoord& cell, TileModel& tile) {
+  ForEachCell(board.GetVisibleRows(), [&](const IntCoord& cell, TileModel& tile) {
     if (!IsShown(tile) || !PropertyUtil::IsColorBall(tile.TypeId())) return;
     int32_t number = 0;
     if (tile.HasProperty(Property::ePrismGroup)) {
@@ -59,7 +59,7 @@ void PrismState::Color(const IntCoord& location, BallType color) {
   if (color == BallType::eNull) color = Model().RandColor({tile.TypeId()});
   if (color == BallType::eNull) return;
   tile.SetTypeId(color);
-  IBubble* bubble = layer.GetBubble(location);
+  IBubble* bubble = board.layer.GetBubble(location);
   if (tile.HasProperty(Property::ePrism)) {
     if (bubble == nullptr) return;
     bubble->Dye(color);
@@ -80,7 +80,7 @@ void PrismState::Tinct(const IntCoord& location, BallType tinct) {
   if (tinct == BallType::eNull) tinct = Model().RandColor({tile.TypeId(), tile.SecondColor()});
   if (tinct == BallType::eNull) return;
   tile.SetSecondColor(tinct);
-  if (IBubble* bubble = layer.GetBubble(location)) bubble->SetCover(Property::eColor, ToInt(tinct));
+  if (IBubble* bubble = board.layer.GetBubble(location)) bubble->SetCover(Property::eColor, ToInt(tinct));
 }
 
 }  // namespace qb

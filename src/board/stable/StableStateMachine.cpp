@@ -16,6 +16,7 @@
 #include "board/stable/PrismState.h"
 #include "board/stable/TornadoState.h"
 #include "board/stable/WaterSpreadState.h"
+#include "board/turn/BoardContext.h"
 
 namespace qb {
 
@@ -28,7 +29,7 @@ std::vector<std::unique_ptr<BaseStableState>> MakeChain(StableStateMachine& mach
 }
 }  // namespace
 
-StableStateMachine::StableStateMachine(IGameLayer& layer) : layer(layer) {
+StableStateMachine::StableStateMachine(BoardContext& board) : board(board) {
   owned = MakeChain<CountdownState, WaterSpreadState, AddStepState, ArcheryState, GearState, ChameleonState, GoldFlyState,
                     PrismState, TornadoState, PitcherState, ChompyState, FlipState, CloakState, CheckState>(*this);
   for (auto& state : owned) states.push_back(state.get());

@@ -7,7 +7,7 @@
 
 namespace qb {
 
-class IGameLayer;
+class BoardContext;
 
 // The between-shot chain: 14 states in a fixed order (countdown, water spread, add-step swap,
 // archery, gear, chameleon, gold-fly, prism, tornado, pitcher, chompy, flip, cloak, check).
@@ -17,7 +17,7 @@ class IGameLayer;
 // whose end of turn (or win or loss) leaves the chain idle through OnExit.
 class StableStateMachine : public IStableStateMachine {
  public:
-  explicit StableStateMachine(IGameLayer& layer);
+  explicit StableStateMachine(BoardContext& board);
   ~StableStateMachine() override;
 
   // Resumes after the current state, or starts at the first one when idle.
@@ -31,12 +31,12 @@ class StableStateMachine : public IStableStateMachine {
   BaseStableState* GetNextState(const BaseStableState* state) const;
   void Erase(const BaseStableState* state);
 
-  IGameLayer& Layer() const { return layer; }
+  BoardContext& Board() const { return board; }
   BaseStableState* CurrentState() const { return currentState; }
   const std::vector<BaseStableState*>& States() const { return states; }
 
  private:
-  IGameLayer& layer;
+  BoardContext& board;
   std::vector<std::unique_ptr<BaseStableState>> owned;
   // The chain in order; Erase takes a state out, its object stays owned.
   std::vector<BaseStableState*> states;

@@ -29,7 +29,7 @@ void TornadoState::Run() {
   targets.insert(targets.end(), others.begin(), others.end());
   for (const IntCoord& tornado : tornadoes) {
     if (targets.empty()) break;
-    if (IBubble* bubble = layer.GetBubble(tornado)) bubble->Show();
+    if (IBubble* bubble = board.layer.GetBubble(tornado)) bubble->Show();
     for (size_t k = 0; k < kWrapsPerTornado && !targets.empty(); ++k) {
       ++counter;
       Wrap(targets.back());
@@ -40,7 +40,7 @@ void TornadoState::Run() {
 
 void TornadoState::Find(std::vector<IntCoord>& tornadoes, std::vector<IntCoord>& colors, std::vector<IntCoord>& others) const {
   std::vector<IntCoord> colorTargets, otherTargets;
-  ForEachCell(layer.GetDestroyRows(), [&](const IntCoord& cell, TileModel& tile) {
+  ForEachCell(board.GetDestroyRows(), [&](const IntCoord& cell, TileModel& tile) {
     if (tile.TypeId() == BallType::eTornado) {
       if (IsFreeToAct(tile)) tornadoes.push_back(cell);
       return;
@@ -55,7 +55,7 @@ void TornadoState::Find(std::vector<IntCoord>& tornadoes, std::vector<IntCoord>&
 
 void TornadoState::Wrap(const IntCoord& cell) {
   Model().Tile(cell).SetProperty(Property::eWool, 1);
-  IBubble* bubble = layer.GetBubble(cell);
+  IBubble* bubble = board.layer.GetBubble(cell);
   ICover* wool = bubble ? bubble->AddCover(Property::eWool, 1) : nullptr;
   if (wool == nullptr) {
     RunOnNode(nullptr, {}, [this] { OnComplete(); });

@@ -9,7 +9,7 @@
 namespace qb {
 
 void WaterSpreadState::Run() {
-  if (layer.shootingDataInLoop.hasDeleteBubble) return;
+  if (board.shootingDataInLoop.hasDeleteBubble) return;
   for (Group& group : FindGroup()) {
     std::vector<IntCoord>& cells = group.arrounds;
     if (cells.empty()) continue;
@@ -21,7 +21,7 @@ void WaterSpreadState::Run() {
 
 std::vector<WaterSpreadState::Group> WaterSpreadState::FindGroup() const {
   std::vector<Group> groups;
-  ForEachCell(layer.GetVisibleRows(), [&](const IntCoord& cell, TileModel& tile) {
+  ForEachCell(board.GetVisibleRows(), [&](const IntCoord& cell, TileModel& tile) {
     if (!IsShown(tile) || tile.HasProperty(Property::eUFO) || tile.HasTag(Property::eUFO) ||
         !tile.HasProperty(Property::eWater)) {
       return;
@@ -41,7 +41,7 @@ std::vector<WaterSpreadState::Group> WaterSpreadState::FindGroup() const {
 void WaterSpreadState::Flood(const IntCoord& cell, Group& group) const {
   group.waters.insert(cell);
   const LevelModel& model = Model();
-  int32_t top = layer.GetTopRow();
+  int32_t top = board.GetTopRow();
   std::vector<IntCoord> wet;
   model.Circles(cell, 1, [&](const IntCoord& next) {
     const TileModel& tile = model.Tile(next);
@@ -61,7 +61,7 @@ void WaterSpreadState::Flood(const IntCoord& cell, Group& group) const {
 
 void WaterSpreadState::Wet(const IntCoord& cell) {
   Model().Tile(cell).SetProperty(Property::eWater, 1);
-  IBubble* bubble = layer.GetBubble(cell);
+  IBubble* bubble = board.layer.GetBubble(cell);
   ICover* cover = bubble ? bubble->AddCover(Property::eWater, 1) : nullptr;
   if (cover != nullptr) cover->Show();
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "board/seams/IGameLayer.h"
+#include "board/turn/BoardContext.h"
 #include "board/turn/StateMachine.h"
 
 namespace qb {
@@ -13,7 +14,7 @@ FallingMatchState::FallingMatchState(StateMachine& stateMachine, std::unique_ptr
 }
 
 void FallingMatchState::Update(float dt) {
-  stateMachine.Layer().FallingMatchUpdate(dt);
+  stateMachine.Board().turn.FallingMatchUpdate(dt);
   stableFSM_->Update(dt);
 }
 
@@ -22,7 +23,7 @@ void FallingMatchState::OnBoardStableBegan() { stableFSM_->OnEnter(); }
 void FallingMatchState::OnBoardStableEnded() {
   next = &stateMachine.GetWaitingState();
   stableFSM_->OnExit();
-  stateMachine.Layer().SetTouchEnabled(true, StateMachine::kSettleLock);
+  stateMachine.Board().layer.SetTouchEnabled(true, StateMachine::kSettleLock);
 }
 
 void FallingMatchState::AfterRefreshStable() { stableFSM_->OnExit(); }

@@ -1,9 +1,11 @@
 #include "board/turn/StateMachine.h"
 
+#include "board/turn/BoardContext.h"
+
 namespace qb {
 
-StateMachine::StateMachine(IGameLayer& layer, std::unique_ptr<IStableStateMachine> stableFSM)
-    : layer_(layer), fallingMatchState_(*this, std::move(stableFSM)), waitingState_(*this), shootingState_(*this) {
+StateMachine::StateMachine(BoardContext& board, std::unique_ptr<IStableStateMachine> stableFSM)
+    : board_(board), fallingMatchState_(*this, std::move(stableFSM)), waitingState_(*this), shootingState_(*this) {
   ChangeState(&waitingState_);
 }
 

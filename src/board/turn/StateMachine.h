@@ -12,7 +12,7 @@
 
 namespace qb {
 
-class IGameLayer;
+class BoardContext;
 
 // The turn of play: waiting for a shot, the shot in flight, the board settling. The play layer
 // creates it when a level starts, updates it once a frame and forwards the turn's events to the
@@ -22,17 +22,17 @@ class IGameLayer;
 class StateMachine {
  public:
   // The auto attack (AutoAttackLogic::Attack): -1 not ready, 0 no angle found, 1 fired.
-  using AutoAttack = std::function<int32_t(IGameLayer&)>;
+  using AutoAttack = std::function<int32_t(BoardContext&)>;
 
   static constexpr std::string_view kShootLock = "onShoot";
   static constexpr std::string_view kSettleLock = "FallingMatchState";
 
   // Starts in the waiting state. `stableFSM` is the after-shot chain run on settled boards.
-  StateMachine(IGameLayer& layer, std::unique_ptr<IStableStateMachine> stableFSM);
+  StateMachine(BoardContext& board, std::unique_ptr<IStableStateMachine> stableFSM);
   StateMachine(const StateMachine&) = delete;
   StateMachine& operator=(const StateMachine&) = delete;
 
-  IGameLayer& Layer() const { return layer_; }
+  BoardContext& Board() const { return board_; }
   // Follows the `next` links from `target` to the end of the chain, leaves the current state
   // and enters that one; none does nothing.
   void ChangeState(GameState* target);
@@ -63,7 +63,7 @@ class StateMachine {
  private:
   static constexpr int kStateCount = 3;
 
-  IGameLayer& layer_;
+  BoardContext& board_;
   GameState* currentState_ = nullptr;
   FallingMatchState fallingMatchState_;
   WaitingState waitingState_;

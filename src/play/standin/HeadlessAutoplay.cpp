@@ -14,7 +14,7 @@ HeadlessAutoplay::HeadlessAutoplay(const LevelMeta& meta, LevelType type, int32_
   GamePlayConfig::attack.enable = true;
   HeadlessGameLayer* layer = HeadlessGameLayer::Create();
   layer_ = layer;
-  layer->onLevelEnded = [this](const HeadlessGameLayer::Outcome& outcome) {
+  layer->Turn().onLevelEnded = [this](const HeadlessGameLayer::Outcome& outcome) {
     result_.ended = true;
     result_.won = outcome.won;
     result_.score = outcome.score;
@@ -27,7 +27,7 @@ HeadlessAutoplay::HeadlessAutoplay(const LevelMeta& meta, LevelType type, int32_
 
 HeadlessAutoplay::~HeadlessAutoplay() {
   GamePlayConfig::attack.enable = attackWasOn_;
-  if (HeadlessGameLayer* layer = layer_.Get()) layer->onLevelEnded = nullptr;
+  if (HeadlessGameLayer* layer = layer_.Get()) layer->Turn().onLevelEnded = nullptr;
 }
 
 HeadlessAutoplay::Result HeadlessAutoplay::GetResult() const {
@@ -35,8 +35,8 @@ HeadlessAutoplay::Result HeadlessAutoplay::GetResult() const {
   Result sofar = result_;
   sofar.frames = engine::Engine::Current().frame() - startFrame_;
   if (const HeadlessGameLayer* layer = layer_.Get()) {
-    sofar.score = layer->Score();
-    sofar.shots = layer->ShotsFired();
+    sofar.score = layer->Turn().Score();
+    sofar.shots = layer->Turn().ShotsFired();
   }
   // An unfinished level is not won, so it has earned no stars.
   return sofar;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/model/PropertyUtil.h"
-#include "play/LauncherColours.h"
+#include "board/rules/LauncherColours.h"
 #include "play/standin/HeadlessBubble.h"
 
 namespace qb {
@@ -18,13 +18,13 @@ IBubble* HeadlessBattery::GetMainBall() { return At(0); }
 
 IBubble* HeadlessBattery::GetSecondBall() { return At(1); }
 
-void HeadlessBattery::AnnounceBegan() { LauncherColours::OnShootBallChangedBegan(layer_, KindOf(At(0))); }
+void HeadlessBattery::AnnounceBegan() { LauncherColours::OnShootBallChangedBegan(board_, KindOf(At(0))); }
 
-void HeadlessBattery::AnnounceEnded() { LauncherColours::OnShootBallChangedEnded(layer_, KindOf(At(0))); }
+void HeadlessBattery::AnnounceEnded() { LauncherColours::OnShootBallChangedEnded(board_, KindOf(At(0))); }
 
 void HeadlessBattery::Swap(bool) {
   if (bullets_.size() < 2) return;
-  LauncherColours::OnShootBallChangedBegan(layer_, KindOf(At(1)));
+  LauncherColours::OnShootBallChangedBegan(board_, KindOf(At(1)));
   std::rotate(bullets_.begin(), bullets_.begin() + 1, bullets_.end());
   AnnounceEnded();
 }
@@ -42,9 +42,9 @@ void HeadlessBattery::Chambering(HeadlessBubble* ball) {
   if (bullets_.empty() && ball == nullptr) return;
   // The ball now at the top is announced before and after the new ball joins at the end.
   BallType first = KindOf(At(0));
-  LauncherColours::OnShootBallChangedBegan(layer_, first);
+  LauncherColours::OnShootBallChangedBegan(board_, first);
   if (ball != nullptr) bullets_.emplace_back(ball);
-  LauncherColours::OnShootBallChangedEnded(layer_, first);
+  LauncherColours::OnShootBallChangedEnded(board_, first);
 }
 
 void HeadlessBattery::RemoveShootBall() {

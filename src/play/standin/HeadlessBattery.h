@@ -7,14 +7,14 @@
 namespace qb {
 
 class HeadlessBubble;
-class IGameLayer;
+class BoardContext;
 
 // The launcher without a wheel to draw: the balls in firing order (the first is the loaded ball,
 // the next the second ball). Every change of the loaded ball is told to the board's
 // colour-following pieces before and after it.
 class HeadlessBattery : public IBattery {
  public:
-  explicit HeadlessBattery(IGameLayer& layer) : layer_(layer) {}
+  explicit HeadlessBattery(BoardContext& board) : board_(board) {}
 
   IBubble* GetMainBall() override;
   IBubble* GetSecondBall() override;
@@ -41,7 +41,7 @@ class HeadlessBattery : public IBattery {
   void AnnounceBegan();
   void AnnounceEnded();
 
-  IGameLayer& layer_;
+  BoardContext& board_;
   std::vector<engine::Handle<HeadlessBubble>> bullets_;
 };
 

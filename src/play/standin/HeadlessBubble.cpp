@@ -83,12 +83,12 @@ void HeadlessBubble::SetCover(Property p, int32_t branch) {
 
 void HeadlessBubble::Fall() {
   HeadlessGameLayer* layer = layer_.Get();
-  if (layer && layer->gameState != GameStateEnum::eFail) layer->AddScore(BubbleScore::DropBall);
+  if (layer && layer->Board().gameState != GameStateEnum::eFail) layer->Turn().AddScore(BubbleScore::DropBall);
 }
 
 void HeadlessBubble::OnDie(const Argument& argument) {
   SetTag(-1);
-  if (HeadlessGameLayer* layer = layer_.Get()) layer->AddScore(BubbleScore::ForDeath(type_, argument.deleteType));
+  if (HeadlessGameLayer* layer = layer_.Get()) layer->Turn().AddScore(BubbleScore::ForDeath(type_, argument.deleteType));
 }
 
 }  // namespace qb

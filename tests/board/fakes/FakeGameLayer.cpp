@@ -1,14 +1,12 @@
 #include "board/fakes/FakeGameLayer.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
-#include "board/model/PropertyUtil.h"
+#include "board/rules/BoardQueries.h"
 #include "board/rules/BubbleScore.h"
-#include "play/LayerQueries.h"
+#include "board/turn/BoardContext.h"
 #include "scene/actions/composite/VoSequence.h"
 #include "scene/actions/move/PelBezierTo.h"
 
@@ -22,26 +20,31 @@ std::shared_ptr<PelBezierTo> Curve(float duration, const engine::Vec2& from, con
   return std::make_shared<PelBezierTo>(duration, PelBezierConfig{mid, mid, {to.x, to.y, 0}});
 }
 
-std::string Text(const IntCoord& c) { return fmt::format("{} {}", c.row, c.col); }
-template <class T>
-std::string Text(const T& value) {
-  return fmt::format("{}", value);
+// The cell a node tag names (BoardQueries::GetTagForLocation backwards); NPOS for none.
+IntCoord CellOfTag(int32_t tag) {
+  // Every cell's tag lies at or above B_TAG: a table from there, made once.
+  static const std::vector<IntCoord> cells = [] {
+    std::vector<IntCoord> byTag;
+    for (int32_t r = 0; r < LevelMeta::MAX_ROW; ++r) {
+      for (int32_t c = 0; c < LevelMeta::MAX_COL - r % 2; ++c) {
+        auto index = static_cast<size_t>(BoardQueries::GetTagForLocation({r, c}) - BoardQueries::B_TAG);
+        if (index >= byTag.size()) byTag.resize(index + 1, IntCoord::NPOS);
+        byTag[index] = {r, c};
+      }
+    }
+    return byTag;
+  }();
+  auto index = static_cast<size_t>(tag - BoardQueries::B_TAG);
+  return tag >= BoardQueries::B_TAG && index < cells.size() ? cells[index] : IntCoord::NPOS;
 }
 }  // namespace
 
-template <class... Args>
-void FakeGameLayer::Log(std::string_view call, Args&&... args) {
-  std::string line(call);
-  ((line += " " + Text(args)), ...);
-  calls.push_back(std::move(line));
+BoardContext& FakeGameLayer::Board() const {
+  if (context_ == nullptr) throw std::logic_error("FakeGameLayer: attached to no board");
+  return *context_;
 }
 
-FakeGameLayer::FakeGameLayer(LevelModel& model) : model_(model) { mapRows = model.mapline_count; }
-
-GamePlayLogic& FakeGameLayer::playLogic() {
-  if (logic == nullptr) throw std::logic_error("FakeGameLayer: no rule engine set");
-  return *logic;
-}
+LevelModel& FakeGameLayer::Model() const { return Board().levelModel(); }
 
 FakeBubble* FakeGameLayer::Own(std::unique_ptr<FakeBubble> bubble) {
   bubble->reportAtOnce = viewsReportAtOnce;
@@ -57,10 +60,10 @@ FakeBubble* FakeGameLayer::Own(std::unique_ptr<FakeBubble> bubble) {
 }
 
 void FakeGameLayer::GiveNode(FakeBubble& bubble) {
-  CCNode* board = board_.Get();
-  if (!board) return;
-  bubble.AttachNode(board);
-  if (model_.IsValidCoord(bubble.cell)) bubble.node->SetPosition(ConvertToLocalPosition(bubble.cell));
+  CCNode* boardLayer = boardLayer_.Get();
+  if (!boardLayer) return;
+  bubble.AttachNode(boardLayer);
+  if (Model().IsValidCoord(bubble.cell)) bubble.node->SetPosition(ConvertToLocalPosition(bubble.cell));
 }
 
 std::vector<FakeBubble*> FakeGameLayer::Bubbles() const {
@@ -87,28 +90,13 @@ IBubble* FakeGameLayer::CreateBubble(BallType type, const IntCoord& cell) { retu
 
 ICover* FakeGameLayer::CreateCover(Property p, int32_t branch) {
   covers_.push_back(std::make_unique<FakeCover>(p, branch));
-  if (board_) covers_.back()->AttachNode(nullptr);
+  if (boardLayer_) covers_.back()->AttachNode(nullptr);
   return covers_.back().get();
 }
 
 void FakeGameLayer::AddBubble(IBubble* bubble, const IntCoord& cell) {
   Log("AddBubble", cell);
   SetBubbleLocation(bubble, cell);
-}
-
-void FakeGameLayer::AddDestroyBall(BallType type) {
-  Log("AddDestroyBall", ToInt(type));
-  ++destroyBalls[type];
-}
-
-void FakeGameLayer::AddDropCountInLoop() {
-  Log("AddDropCountInLoop");
-  ++dropCount;
-}
-
-void FakeGameLayer::AddRemainingbubble(int32_t count, bool gameOver) {
-  Log("AddRemainingbubble", count, gameOver);
-  remainingbubble = std::max(0, remainingbubble + count);
 }
 
 IntCoord FakeGameLayer::AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2&, const engine::Vec2&) {
@@ -142,16 +130,6 @@ std::shared_ptr<VoSequence> FakeGameLayer::CreateSpiralTo(float duration, const 
   return std::make_shared<VoSequence>(Curve(duration, from, mid), Curve(duration, mid, to));
 }
 
-void FakeGameLayer::CheckGameState() {
-  Log("CheckGameState");
-  if (onCheckGameState) onCheckGameState();
-}
-
-void FakeGameLayer::FallingMatchUpdate(float dt) {
-  Log("FallingMatchUpdate");
-  if (onFallingMatchUpdate) onFallingMatchUpdate(dt);
-}
-
 void FakeGameLayer::DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) {
   Log("DieBubble", cell);
   if (IBubble* bubble = GetBubble(cell)) bubble->Die(argument);
@@ -167,27 +145,14 @@ IBubble* FakeGameLayer::EraseBubble(const IntCoord& cell) {
   return bubble;
 }
 
-void FakeGameLayer::FindDeleteBubble(const IntCoord& cell, BallType type, std::vector<IntCoord>& coords) {
-  Log("FindDeleteBubble", cell, ToInt(type));
-  LayerQueries::FindDeleteBubble(*this, cell, type, coords);
-}
-
-void FakeGameLayer::FindDeleteBubbleByPropRainbow(std::vector<IntCoord>&, const IntCoord& landing, const engine::Vec2&) {
-  Log("FindDeleteBubbleByPropRainbow", landing);
-}
-
-void FakeGameLayer::FindSameColorBubble(std::vector<IntCoord>& coords, BallType color) {
-  Log("FindSameColorBubble", ToInt(color));
-  LayerQueries::FindSameColorBubble(*this, coords, color);
-}
-
 IBubble* FakeGameLayer::GetBubble(const IntCoord& cell) {
   if (FakeBubble* bubble = BubbleAt(cell)) return bubble;
-  if (!model_.IsValidCoord(cell) || !model_.Tile(cell).IsUsed()) return nullptr;
+  LevelModel& model = Model();
+  if (!model.IsValidCoord(cell) || !model.Tile(cell).IsUsed()) return nullptr;
   // With nodes the views stand for a whole board: each bubble carries the covers of its model.
-  FakeBubble* bubble = board_ ? static_cast<FakeBubble*>(CreateBubble(*model_.Tile(cell).property, cell))
-                              : Own(std::make_unique<FakeBubble>(model_.Tile(cell).TypeId(), cell));
-  bubble->SetTag(GetTagForLocation(cell));
+  FakeBubble* bubble = boardLayer_ ? static_cast<FakeBubble*>(CreateBubble(*model.Tile(cell).property, cell))
+                                   : Own(std::make_unique<FakeBubble>(model.Tile(cell).TypeId(), cell));
+  bubble->SetTag(BoardQueries::GetTagForLocation(cell));
   byCell_[cell] = bubble;
   return bubble;
 }
@@ -197,35 +162,16 @@ FakeBubble* FakeGameLayer::ErasedAt(const IntCoord& cell) const {
   return it == erased_.end() ? nullptr : it->second;
 }
 
-IntCoord FakeGameLayer::CellOfTag(int32_t tag) {
-  if (tag <= 0) return IntCoord::NPOS;
-  return {(tag - 1) / LevelMeta::MAX_COL, (tag - 1) % LevelMeta::MAX_COL};
-}
-
 FakeBubble* FakeGameLayer::BubbleAt(const IntCoord& cell) const {
   auto it = byCell_.find(cell);
   return it == byCell_.end() ? nullptr : it->second;
 }
 
-int32_t FakeGameLayer::GetBubbleCountInLayer() const {
-  int32_t count = 0;
-  for (int r = 0; r < model_.RowCount(); ++r) {
-    for (int c = 0; c < model_.ColumnCount(r); ++c) count += PropertyUtil::IsColorBall(model_.Tile(r, c).TypeId()) ? 1 : 0;
-  }
-  return count;
-}
-
-void FakeGameLayer::MoveLaserRing(const IntCoord& from, const IntCoord& to) { Log("MoveLaserRing", from, to); }
-
-void FakeGameLayer::OnTouchBegan(float angle) { Log("OnTouchBegan", angle); }
-
-void FakeGameLayer::OnTouchEnded(float angle) { Log("OnTouchEnded", angle); }
-
 void FakeGameLayer::PlayDroppingAction(IBubble* bubble, bool collect, float delay) {
   auto* fake = static_cast<FakeBubble*>(bubble);
   Log("PlayDroppingAction", fake ? Text(fake->cell) : std::string("none"), collect, delay);
   // A lost level pays nothing for its falling balls.
-  if (gameState != GameStateEnum::eFail) score += BubbleScore::DropBall;
+  if (Board().gameState != GameStateEnum::eFail) score += BubbleScore::DropBall;
 }
 
 void FakeGameLayer::ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) {
@@ -241,14 +187,9 @@ void FakeGameLayer::SetBubbleLocation(IBubble* bubble, const IntCoord& cell) {
     it = it->second == fake ? byCell_.erase(it) : std::next(it);
   }
   fake->SetLocation(cell);
-  fake->SetTag(GetTagForLocation(cell));
+  fake->SetTag(BoardQueries::GetTagForLocation(cell));
   if (FakePieceNode* node = fake->node.Get()) node->SetPosition(ConvertToLocalPosition(cell));
   byCell_[cell] = fake;
-}
-
-void FakeGameLayer::SetNeedCheckFalling() {
-  Log("SetNeedCheckFalling");
-  needCheckFalling = true;
 }
 
 void FakeGameLayer::SetTouchEnabled(bool enabled, std::string_view tag) {
@@ -259,15 +200,6 @@ void FakeGameLayer::SetTouchEnabled(bool enabled, std::string_view tag) {
   }
   auto it = touchLocks.find(tag);
   if (it != touchLocks.end() && --it->second <= 0) touchLocks.erase(it);
-}
-
-void FakeGameLayer::ShootBubble(std::function<void()> landedCallback) {
-  Log("ShootBubble");
-  landed = std::move(landedCallback);
-}
-
-int FakeGameLayer::CountCalls(std::string_view prefix) const {
-  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& line) { return line.starts_with(prefix); }));
 }
 
 }  // namespace qb::testing

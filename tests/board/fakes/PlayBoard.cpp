@@ -2,17 +2,14 @@
 
 #include "CellCode.h"
 #include "board/fakes/BoardText.h"
-#include "play/ShotLanding.h"
+#include "board/rules/BoardQueries.h"
+#include "board/rules/ShotLanding.h"
 
 namespace qb::testing {
 
 PlayBoard::PlayBoard(std::initializer_list<std::string_view> rows, int32_t seed) : PlayBoard(BoardText::Board(rows, seed)) {}
 
 PlayBoard::PlayBoard(std::span<const std::string_view> rows, int32_t seed) : PlayBoard(BoardText::Board(rows, seed)) {}
-
-PlayBoard::PlayBoard(std::unique_ptr<LevelModel> board) : model(std::move(board)), layer(*model), logic(layer, *model) {
-  layer.logic = &logic;
-}
 
 std::string PlayBoard::Code(const IntCoord& cell) {
   return Tile(cell).IsUsed() ? levelpack::CellCode::Format(*Tile(cell).property) : ".";
@@ -53,18 +50,18 @@ std::vector<float> PlayBoard::Delays(GameItemActionType kind) {
 }
 
 bool PlayBoard::Land(const IntCoord& cell, BallType shot, const engine::Vec2& point) {
-  layer.deleteBubbleVec.clear();
-  layer.collisionBubbleVec.clear();
-  layer.ResetBubbleState();
+  context.deleteBubbleVec.clear();
+  context.collisionBubbleVec.clear();
+  context.ResetBubbleState();
   TileModel& tile = model->Tile(cell);
   tile.Reset();
   tile.SetTypeId(shot);
-  layer.FindDeleteBubble(cell, shot, layer.deleteBubbleVec);
+  BoardQueries::FindDeleteBubble(context, cell, shot, context.deleteBubbleVec);
   layer.AddBubble(layer.CreateBubble(shot, cell), cell);
-  ShotLanding::CollectCollisions(layer, cell, shot);
-  bool matched = ShotLanding::IsMatch(layer, shot);
-  ShotLanding::HandOff(layer, cell, shot, point);
-  layer.collisionBubbleVec.clear();
+  ShotLanding::CollectCollisions(context, cell, shot);
+  bool matched = ShotLanding::IsMatch(context, shot);
+  ShotLanding::HandOff(context, cell, shot, point);
+  context.collisionBubbleVec.clear();
   return matched;
 }
 

@@ -8,18 +8,17 @@
 #include <vector>
 
 #include "board/fakes/FakeGameLayer.h"
-#include "board/model/LevelModel.h"
-#include "board/rules/GamePlayLogic.h"
+#include "board/fakes/RecordingBoard.h"
 
 namespace qb::testing {
 
-// A board with its recording play layer and its rule engine, wired as the play layer wires them.
-class PlayBoard {
+// A board with the recording play layer and turn flow, and the rule engine's records at hand.
+class PlayBoard : public RecordingBoard<FakeGameLayer> {
  public:
   // Rows of cell codes (BoardText), with a fixed seed so draws repeat.
   explicit PlayBoard(std::initializer_list<std::string_view> rows, int32_t seed = 1);
   explicit PlayBoard(std::span<const std::string_view> rows, int32_t seed = 1);
-  explicit PlayBoard(std::unique_ptr<LevelModel> board);
+  explicit PlayBoard(std::unique_ptr<LevelModel> board) : RecordingBoard(std::move(board)) {}
 
   // Lands a shot of `shot` at `cell` and hands it to the rules as the play layer does
   // (ShotLanding): the cell takes the shot's kind, the match group and the touched special cells
@@ -44,10 +43,6 @@ class PlayBoard {
   std::string Code(const IntCoord& cell);
   // A cell code written the way Code writes it (numbers become member names).
   static std::string NormalCode(std::string_view code);
-
-  std::unique_ptr<LevelModel> model;
-  FakeGameLayer layer;
-  GamePlayLogic logic;
 };
 
 }  // namespace qb::testing

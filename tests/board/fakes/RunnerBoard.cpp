@@ -37,10 +37,10 @@ bool RunnerBoard::Frame() {
 bool RunnerBoard::SettleStep() {
   float dt = engine::Time::deltaTime();
   canFalling = true;
-  removalsPending = DestroyItemLogic::Update(layer(), canFalling, dt);
-  groupFound = canFalling && FallingItemLogic::Update(layer());
+  removalsPending = DestroyItemLogic::Update(context(), canFalling, dt);
+  groupFound = canFalling && FallingItemLogic::Update(context());
   flying = 0;
-  fallsPending = FallingItemLogic::Run(layer(), flying, dt);
+  fallsPending = FallingItemLogic::Run(context(), flying, dt);
   if (canFalling) layer().ScrollBubbleLayer();
   return !removalsPending && !groupFound && !fallsPending;
 }

@@ -39,6 +39,8 @@ class RunnerBoard {
   }
 
   FakeGameLayer& layer() { return play->layer; }
+  FakeTurnFlow& turn() { return play->turn; }
+  BoardContext& context() { return play->context; }
   GamePlayLogic& logic() { return play->logic; }
   TileModel& Tile(const IntCoord& cell) { return play->Tile(cell); }
   TileModel& Tile(int row, int col) { return play->Tile({row, col}); }

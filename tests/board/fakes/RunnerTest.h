@@ -34,7 +34,7 @@ inline Records Fallings(RunnerBoard& board, Kind kind) { return OfKind(board.log
 template <class Predicate>
 void RemovalFrames(RunnerBoard& board, int frames, Predicate keepGoing) {
   bool canFalling = true;
-  for (int frame = 0; frame < frames && keepGoing(); ++frame) DestroyItemLogic::Update(board.layer(), canFalling, kFrame);
+  for (int frame = 0; frame < frames && keepGoing(); ++frame) DestroyItemLogic::Update(board.context(), canFalling, kFrame);
 }
 inline void RemovalFrames(RunnerBoard& board, int frames) {
   RemovalFrames(board, frames, [] { return true; });

@@ -8,7 +8,7 @@
 
 namespace qb {
 
-class IGameLayer;
+class BoardContext;
 
 // The landing of a shot, where the play layer decides what the landed ball touched and hands
 // it to the rule engine: the cell takes the shot's kind, the match group is found, the landed
@@ -27,19 +27,19 @@ class ShotLanding {
   // The whole landing step at `cell` (nothing lands on a cell with row or column -1);
   // `releasePoint` is the end of the aim path in board-layer space. Sets the shot's
   // hasDeleteBubble and isHitToSpecialBall. Returns whether the shot made a colour match.
-  static bool Land(IGameLayer& layer, const IntCoord& cell, BallType shot, const engine::Vec2& releasePoint);
+  static bool Land(BoardContext& board, const IntCoord& cell, BallType shot, const engine::Vec2& releasePoint);
 
   // The parts of a landing the rule tests play without views of their own:
   // fills the layer's collisionBubbleVec with the cells the landed ball hits and deletes the
   // touched clouds; true when it touched a special piece or a cloud.
-  static bool CollectCollisions(IGameLayer& layer, const IntCoord& cell, BallType shot);
+  static bool CollectCollisions(BoardContext& board, const IntCoord& cell, BallType shot);
   // Whether the landing's group is a colour match: a colour ball and 3 cells or more.
-  static bool IsMatch(const IGameLayer& layer, BallType shot);
+  static bool IsMatch(const BoardContext& board, BallType shot);
   // Hands the landing's lists and covers to the rule engine; the number of cells handed over.
-  static size_t HandOff(IGameLayer& layer, const IntCoord& cell, BallType shot, const engine::Vec2& releasePoint);
+  static size_t HandOff(BoardContext& board, const IntCoord& cell, BallType shot, const engine::Vec2& releasePoint);
   // The wool and mask neighbours of the landing, and after a match the lamber neighbours of
   // each matched cell (once per matched neighbour), outside both lists.
-  static std::vector<IntCoord> CoversAround(IGameLayer& layer, const IntCoord& cell, bool matched);
+  static std::vector<IntCoord> CoversAround(BoardContext& board, const IntCoord& cell, bool matched);
 };
 
 }  // namespace qb

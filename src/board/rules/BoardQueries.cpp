@@ -1,9 +1,10 @@
-#include "play/LayerQueries.h"
+#include "board/rules/BoardQueries.h"
 
 #include <algorithm>
 
 #include "board/model/LevelModel.h"
 #include "board/model/PropertyUtil.h"
+#include "board/turn/BoardContext.h"
 #include "foundation/HashSet.h"
 
 namespace qb {
@@ -17,8 +18,8 @@ void AddColor(HashSet<BallType>& colors, BallType type) {
 BallType MirrorColor(BallType mirror) { return static_cast<BallType>(ToInt(mirror) - ToInt(BallType::eMirror)); }
 }  // namespace
 
-IGameLayer::BubbleTypesInView LayerQueries::FindBubbleTypeVecInView(IGameLayer& layer) {
-  const LevelModel& model = layer.levelModel();
+IGameLayer::BubbleTypesInView BoardQueries::FindBubbleTypeVecInView(BoardContext& board) {
+  const LevelModel& model = board.levelModel();
   HashSet<BallType> colors;
   IGameLayer::BubbleTypesInView found;
   auto visit = [&](const IntCoord&, const TileModel& tile) {
@@ -32,52 +33,52 @@ IGameLayer::BubbleTypesInView LayerQueries::FindBubbleTypeVecInView(IGameLayer& 
       colors.insert(MirrorColor(type));
     }
   };
-  int32_t top = layer.GetTopRow();
-  RowsUpward(model, layer.mapRows, top, visit);
+  int32_t top = board.GetTopRow();
+  RowsUpward(model, board.mapRows, top, visit);
   if (colors.empty()) RowsUpward(model, top, 0, visit);
   found.types.assign(colors.begin(), colors.end());
   return found;
 }
 
-std::vector<BallType> LayerQueries::FindBubbleTypeVecInViewLine(IGameLayer& layer) {
-  LevelModel& model = layer.levelModel();
-  layer.ResetBubbleState();
-  int32_t low = std::max(0, layer.mapRows - layer.FREE_SPACE_LINE);
+std::vector<BallType> BoardQueries::FindBubbleTypeVecInViewLine(BoardContext& board) {
+  LevelModel& model = board.levelModel();
+  board.ResetBubbleState();
+  int32_t low = std::max(0, board.mapRows - board.FREE_SPACE_LINE);
   std::vector<std::vector<IntCoord>> regions;
-  RowsUpward(model, layer.mapRows, low, [&](const IntCoord& cell, const TileModel& tile) {
+  RowsUpward(model, board.mapRows, low, [&](const IntCoord& cell, const TileModel& tile) {
     if (tile.IsUsed() || tile.isProcess) return;
     std::vector<IntCoord> region;
-    if (model.IsUnicom(cell, low, layer.mapRows, region)) regions.push_back(std::move(region));
+    if (model.IsUnicom(cell, low, board.mapRows, region)) regions.push_back(std::move(region));
   });
   HashSet<BallType> colors;
   for (const auto& region : regions) {
     for (const IntCoord& open : region) {
       model.Circles(open, 1, [&](const IntCoord& n) {
         const TileModel& tile = model.Tile(n);
-        if (n.row > layer.mapRows || !tile.IsUsed() || tile.HasAnyProperty({Property::eLaser, Property::eLamber})) return;
+        if (n.row > board.mapRows || !tile.IsUsed() || tile.HasAnyProperty({Property::eLaser, Property::eLamber})) return;
         AddColor(colors, tile.TypeId());
         AddColor(colors, tile.SecondColor());
       }, false);
     }
   }
-  layer.ResetBubbleState();
+  board.ResetBubbleState();
   return {colors.begin(), colors.end()};
 }
 
-void LayerQueries::FindDeleteBubble(IGameLayer& layer, const IntCoord& cell, BallType type, std::vector<IntCoord>& coords) {
-  layer.ResetBubbleState();
+void BoardQueries::FindDeleteBubble(BoardContext& board, const IntCoord& cell, BallType type, std::vector<IntCoord>& coords) {
+  board.ResetBubbleState();
   if (PropertyUtil::IsPropBall(type)) {
     coords.push_back(cell);
     return;
   }
   std::vector<IntCoord> group;
-  layer.levelModel().FindContactBubble(cell, ToInt(type), true, group);
+  board.levelModel().FindContactBubble(cell, ToInt(type), true, group);
   if (group.size() >= 3) coords.insert(coords.end(), group.begin(), group.end());
 }
 
-void LayerQueries::FindSameColorBubble(IGameLayer& layer, std::vector<IntCoord>& coords, BallType color) {
-  const LevelModel& model = layer.levelModel();
-  IGameLayer::RowPair rows = layer.GetDestroyRows();
+void BoardQueries::FindSameColorBubble(BoardContext& board, std::vector<IntCoord>& coords, BallType color) {
+  const LevelModel& model = board.levelModel();
+  BoardContext::RowPair rows = board.GetDestroyRows();
   for (int32_t r = std::max(rows[0], 0); r < std::min(rows[1], model.RowCount()); ++r) {
     for (int32_t c = 0; c < model.ColumnCount(r); ++c) {
       const TileModel& tile = model.Tile(r, c);
@@ -89,9 +90,9 @@ void LayerQueries::FindSameColorBubble(IGameLayer& layer, std::vector<IntCoord>&
   }
 }
 
-void LayerQueries::FindDeleteBubbleByPropRainbow(IGameLayer& layer, std::vector<IntCoord>& coords, const IntCoord& landing,
+void BoardQueries::FindDeleteBubbleByPropRainbow(BoardContext& board, std::vector<IntCoord>& coords, const IntCoord& landing,
                                                  const engine::Vec2& landingPoint) {
-  const LevelModel& model = layer.levelModel();
+  const LevelModel& model = board.levelModel();
   std::vector<IntCoord> near;
   model.Circles(landing, 1, [&](const IntCoord& n) {
     const TileModel& tile = model.Tile(n);
@@ -99,14 +100,16 @@ void LayerQueries::FindDeleteBubbleByPropRainbow(IGameLayer& layer, std::vector<
     if (tile.IsUsed() && colored && !tile.HasAnyProperty({Property::eLamber, Property::eUFO, Property::eLaser})) near.push_back(n);
   }, false);
   if (near.empty()) return;
-  auto distance = [&](const IntCoord& c) { return engine::Vec2::Distance(layer.ConvertToLocalPosition(c), landingPoint); };
+  auto distance = [&](const IntCoord& c) { return engine::Vec2::Distance(board.layer.ConvertToLocalPosition(c), landingPoint); };
   IntCoord nearest = *std::min_element(near.begin(), near.end(), [&](const IntCoord& a, const IntCoord& b) { return distance(a) < distance(b); });
   coords.push_back(nearest);
   BallType type = model.Tile(nearest).TypeId();
-  FindSameColorBubble(layer, coords, PropertyUtil::IsMirrorBall(type) ? MirrorColor(type) : type);
+  FindSameColorBubble(board, coords, PropertyUtil::IsMirrorBall(type) ? MirrorColor(type) : type);
 }
 
-int32_t LayerQueries::GetBubbleCountInLayer(const LevelModel& model, int32_t mapRows) {
+int32_t BoardQueries::GetBubbleCountInLayer(const BoardContext& board) {
+  const LevelModel& model = board.levelModel();
+  const int32_t mapRows = board.mapRows;
   int32_t count = 0;
   RowsUpward(model, mapRows, 0, [&](const IntCoord&, const TileModel& tile) {
     count += tile.IsUsed() && PropertyUtil::IsColorBall(tile.TypeId()) ? 1 : 0;
@@ -114,15 +117,15 @@ int32_t LayerQueries::GetBubbleCountInLayer(const LevelModel& model, int32_t map
   return count;
 }
 
-int32_t LayerQueries::GetBottomLine(IGameLayer& layer) {
-  const LevelModel& model = layer.levelModel();
-  for (int32_t r = std::min(layer.mapRows + 2, model.RowCount() - 1); r > 0; --r) {
+int32_t BoardQueries::GetBottomLine(BoardContext& board) {
+  const LevelModel& model = board.levelModel();
+  for (int32_t r = std::min(board.mapRows + 2, model.RowCount() - 1); r > 0; --r) {
     if (!model.IsEmpty(r)) return r + 1;
   }
   return 0;
 }
 
-int32_t LayerQueries::GetTagForLocation(const IntCoord& cell) {
+int32_t BoardQueries::GetTagForLocation(const IntCoord& cell) {
   return cell.row % 2 != 0 ? B_TAG1 + cell.row * (LevelMeta::MAX_COL - 2) + cell.col : B_TAG + cell.row * LevelMeta::MAX_COL + cell.col;
 }
 

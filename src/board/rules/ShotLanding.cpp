@@ -1,14 +1,16 @@
-#include "play/ShotLanding.h"
+#include "board/rules/ShotLanding.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "board/model/LevelModel.h"
 #include "board/model/PropertyUtil.h"
+#include "board/rules/BoardQueries.h"
 #include "board/rules/GamePlayConfig.h"
 #include "board/rules/GamePlayLogic.h"
 #include "board/seams/IBubble.h"
 #include "board/seams/IGameLayer.h"
+#include "board/turn/BoardContext.h"
 
 namespace qb {
 
@@ -39,14 +41,14 @@ bool KillsTheShot(BallType t) {
 
 // The first open black hole next to a landing that made no match and touched nothing (or any,
 // when black holes take priority); NPOS when none swallows the shot.
-IntCoord SwallowingBlackHole(IGameLayer& layer, const IntCoord& cell, BallType shot) {
+IntCoord SwallowingBlackHole(BoardContext& board, const IntCoord& cell, BallType shot) {
   if (shot == BallType::ePropBlackHole) return IntCoord::NPOS;
-  if (!GamePlayConfig::ballBlackHolePriority && (!layer.deleteBubbleVec.empty() || !layer.collisionBubbleVec.empty())) {
+  if (!GamePlayConfig::ballBlackHolePriority && (!board.deleteBubbleVec.empty() || !board.collisionBubbleVec.empty())) {
     return IntCoord::NPOS;
   }
-  const LevelModel& model = layer.levelModel();
+  const LevelModel& model = board.levelModel();
   IntCoord found = IntCoord::NPOS;
-  int32_t top = layer.GetTopRow();
+  int32_t top = board.GetTopRow();
   model.Circles(cell, 1, [&](const IntCoord& n) {
     const TileModel& tile = model.Tile(n);
     if (!found.IsValid() && n.row >= top && tile.IsUsed() && !tile.IsFlipClose() && !tile.HasProperty(Property::eCloak, 2) &&
@@ -58,21 +60,21 @@ IntCoord SwallowingBlackHole(IGameLayer& layer, const IntCoord& cell, BallType s
 }
 
 // A colour ball that made no match but touched a special that kills it dies as a bomb would.
-void DieAtOnceNextToSpecials(IGameLayer& layer, const IntCoord& cell, BallType shot, IBubble* landed) {
-  if (!GamePlayConfig::shootballDieImmediately || !P::IsColorBall(shot) || !layer.deleteBubbleVec.empty()) return;
-  LevelModel& model = layer.levelModel();
-  bool kills = std::any_of(layer.collisionBubbleVec.begin(), layer.collisionBubbleVec.end(),
+void DieAtOnceNextToSpecials(BoardContext& board, const IntCoord& cell, BallType shot, IBubble* landed) {
+  if (!GamePlayConfig::shootballDieImmediately || !P::IsColorBall(shot) || !board.deleteBubbleVec.empty()) return;
+  LevelModel& model = board.levelModel();
+  bool kills = std::any_of(board.collisionBubbleVec.begin(), board.collisionBubbleVec.end(),
                            [&](const IntCoord& c) { return KillsTheShot(model.Tile(c).TypeId()); });
   if (!kills) return;
   model.Tile(cell).Reset();
   if (landed == nullptr) return;
   landed->SetTag(-1);
-  landed->Die(ITileNode::Argument().Set(BallDeleteType::eByBomb).Set(&layer));
+  landed->Die(ITileNode::Argument().Set(BallDeleteType::eByBomb).Set(&board.layer));
 }
 
 // A ball that stayed next to a vortex is drawn into a random one; the cell empties.
-void DrawIntoVortex(IGameLayer& layer, const IntCoord& cell, IBubble* landed) {
-  LevelModel& model = layer.levelModel();
+void DrawIntoVortex(BoardContext& board, const IntCoord& cell, IBubble* landed) {
+  LevelModel& model = board.levelModel();
   std::vector<IntCoord> vortexes;
   model.Circles(cell, 1, [&](const IntCoord& n) {
     const TileModel& tile = model.Tile(n);
@@ -83,7 +85,7 @@ void DrawIntoVortex(IGameLayer& layer, const IntCoord& cell, IBubble* landed) {
   }, false);
   if (vortexes.empty()) return;
   model.rand.Shuffle(vortexes);
-  if (IBubble* vortex = layer.GetBubble(vortexes.front())) vortex->Active();
+  if (IBubble* vortex = board.layer.GetBubble(vortexes.front())) vortex->Active();
   model.Tile(cell).Reset();
   if (landed == nullptr) return;
   // The pull into the vortex is the play scene's art: the ball leaves the board at once.
@@ -92,62 +94,62 @@ void DrawIntoVortex(IGameLayer& layer, const IntCoord& cell, IBubble* landed) {
 }
 }  // namespace
 
-bool ShotLanding::Land(IGameLayer& layer, const IntCoord& cell, BallType shot, const engine::Vec2& releasePoint) {
-  layer.deleteBubbleVec.clear();
-  layer.collisionBubbleVec.clear();
-  LevelModel& model = layer.levelModel();
+bool ShotLanding::Land(BoardContext& board, const IntCoord& cell, BallType shot, const engine::Vec2& releasePoint) {
+  board.deleteBubbleVec.clear();
+  board.collisionBubbleVec.clear();
+  LevelModel& model = board.levelModel();
   if (!model.IsValidCoord(cell)) return false;
   TileModel& tile = model.Tile(cell);
   // The snap also lands on cells that hold a see-through or hidden piece: it steps aside.
   TileModel before = tile.Clone();
-  IBubble* under = layer.GetBubble(cell);
+  IBubble* under = board.layer.GetBubble(cell);
   if (under != nullptr) {
     under->SetTag(-1);
     under->SetVisible(false);
   }
   tile.Reset();
   tile.SetTypeId(shot);
-  layer.FindDeleteBubble(cell, shot, layer.deleteBubbleVec);
-  IBubble* landed = layer.CreateBubble(shot, cell);
-  layer.AddBubble(landed, cell);
+  BoardQueries::FindDeleteBubble(board, cell, shot, board.deleteBubbleVec);
+  IBubble* landed = board.layer.CreateBubble(shot, cell);
+  board.layer.AddBubble(landed, cell);
 
   bool matched = false;
-  if (IntCoord hole = SwallowingBlackHole(layer, cell, shot); hole.IsValid()) {
+  if (IntCoord hole = SwallowingBlackHole(board, cell, shot); hole.IsValid()) {
     tile.Reset();
-    if (IBubble* blackHole = layer.GetBubble(hole)) blackHole->Active(ITileNode::Argument().Set(shot));
+    if (IBubble* blackHole = board.layer.GetBubble(hole)) blackHole->Active(ITileNode::Argument().Set(shot));
     // The spiral into the hole is the play scene's art: the ball leaves the board at once.
     if (landed != nullptr) {
       landed->SetTag(-1);
       landed->RemoveFromParent();
     }
   } else {
-    if (CollectCollisions(layer, cell, shot)) layer.shootingDataInLoop.isHitToSpecialBall = true;
-    DieAtOnceNextToSpecials(layer, cell, shot, landed);
-    matched = IsMatch(layer, shot);
-    if (HandOff(layer, cell, shot, releasePoint) > 0) layer.shootingDataInLoop.hasDeleteBubble = true;
+    if (CollectCollisions(board, cell, shot)) board.shootingDataInLoop.isHitToSpecialBall = true;
+    DieAtOnceNextToSpecials(board, cell, shot, landed);
+    matched = IsMatch(board, shot);
+    if (HandOff(board, cell, shot, releasePoint) > 0) board.shootingDataInLoop.hasDeleteBubble = true;
   }
 
   if (tile.IsUsed()) {
-    DrawIntoVortex(layer, cell, landed);
+    DrawIntoVortex(board, cell, landed);
   } else if (before.IsUsed()) {
     tile.Init(before);
     if (under != nullptr) {
-      under->SetTag(layer.GetTagForLocation(cell));
+      under->SetTag(BoardQueries::GetTagForLocation(cell));
       under->SetVisible(true);
       under = nullptr;
     }
   }
   if (under != nullptr) under->RemoveFromParent();
-  layer.collisionBubbleVec.clear();
+  board.collisionBubbleVec.clear();
   return matched;
 }
 
-bool ShotLanding::CollectCollisions(IGameLayer& layer, const IntCoord& cell, BallType shot) {
-  LevelModel& model = layer.levelModel();
+bool ShotLanding::CollectCollisions(BoardContext& board, const IntCoord& cell, BallType shot) {
+  LevelModel& model = board.levelModel();
   std::vector<IntCoord> clouds;
   bool bomb = shot == BallType::ePropFreeBomb || shot == BallType::ePropBomb;
   bool special = false;
-  int32_t top = layer.GetTopRow();
+  int32_t top = board.GetTopRow();
   model.Circles(cell, 1, [&](const IntCoord& n) {
     const TileModel& tile = model.Tile(n);
     if (!tile.IsUsed()) return;
@@ -155,46 +157,46 @@ bool ShotLanding::CollectCollisions(IGameLayer& layer, const IntCoord& cell, Bal
     bool touched = n.row >= top && !tile.HasProperty(Property::eLamber) && IsTouchedSpecial(tile.TypeId(), shot);
     bool cover = bomb ? tile.HasProperty(Property::eLamber) : tile.HasAnyProperty({Property::eBlock, Property::eUFO});
     special = special || touched || cover;
-    if ((touched || cover) && !Contains(layer.collisionBubbleVec, n)) layer.collisionBubbleVec.push_back(n);
+    if ((touched || cover) && !Contains(board.collisionBubbleVec, n)) board.collisionBubbleVec.push_back(n);
   }, false);
   if (!clouds.empty()) {
-    layer.shootingDataInLoop.hasDeleteBubble = true;
-    layer.playLogic().DeleteBubbles(clouds, BallDeleteType::eByMatching);
+    board.shootingDataInLoop.hasDeleteBubble = true;
+    board.playLogic().DeleteBubbles(clouds, BallDeleteType::eByMatching);
   }
-  std::erase_if(layer.collisionBubbleVec, [&model](const IntCoord& n) {
+  std::erase_if(board.collisionBubbleVec, [&model](const IntCoord& n) {
     return model.Tile(n).IsCloakHide() || model.Tile(n).HasProperty(Property::eIronChains);
   });
   return special || !clouds.empty();
 }
 
-bool ShotLanding::IsMatch(const IGameLayer& layer, BallType shot) { return P::IsColorBall(shot) && layer.deleteBubbleVec.size() >= 3; }
+bool ShotLanding::IsMatch(const BoardContext& board, BallType shot) { return P::IsColorBall(shot) && board.deleteBubbleVec.size() >= 3; }
 
-size_t ShotLanding::HandOff(IGameLayer& layer, const IntCoord& cell, BallType shot, const engine::Vec2& releasePoint) {
-  bool matched = IsMatch(layer, shot);
-  std::vector<IntCoord> covers = CoversAround(layer, cell, matched);
-  size_t handed = layer.deleteBubbleVec.size() + layer.collisionBubbleVec.size() + covers.size();
-  GamePlayLogic& logic = layer.playLogic();
+size_t ShotLanding::HandOff(BoardContext& board, const IntCoord& cell, BallType shot, const engine::Vec2& releasePoint) {
+  bool matched = IsMatch(board, shot);
+  std::vector<IntCoord> covers = CoversAround(board, cell, matched);
+  size_t handed = board.deleteBubbleVec.size() + board.collisionBubbleVec.size() + covers.size();
+  GamePlayLogic& logic = board.playLogic();
   GamePlayLogic::DeleteArgumentExt argument(true, 0, false);
   argument.Set(shot).Set(releasePoint);
-  if (!layer.deleteBubbleVec.empty()) logic.DeleteBubbles(layer.deleteBubbleVec, BallDeleteType::eByMatching, argument);
-  if (!layer.collisionBubbleVec.empty()) {
+  if (!board.deleteBubbleVec.empty()) logic.DeleteBubbles(board.deleteBubbleVec, BallDeleteType::eByMatching, argument);
+  if (!board.collisionBubbleVec.empty()) {
     GamePlayLogic::DeleteArgumentExt touched = argument;
     touched.delay = 0.1f;
-    logic.DeleteBubbles(layer.collisionBubbleVec, BallDeleteType::eByCollision, touched);
+    logic.DeleteBubbles(board.collisionBubbleVec, BallDeleteType::eByCollision, touched);
   }
   if (!covers.empty()) logic.DeleteCovers(covers, matched, true, 0);
   return handed;
 }
 
-std::vector<IntCoord> ShotLanding::CoversAround(IGameLayer& layer, const IntCoord& cell, bool matched) {
-  const LevelModel& model = layer.levelModel();
+std::vector<IntCoord> ShotLanding::CoversAround(BoardContext& board, const IntCoord& cell, bool matched) {
+  const LevelModel& model = board.levelModel();
   std::vector<IntCoord> covers;
-  auto outside = [&layer](const IntCoord& n) { return !Contains(layer.deleteBubbleVec, n) && !Contains(layer.collisionBubbleVec, n); };
+  auto outside = [&board](const IntCoord& n) { return !Contains(board.deleteBubbleVec, n) && !Contains(board.collisionBubbleVec, n); };
   model.Circles(cell, 1, [&](const IntCoord& n) {
     if (outside(n) && model.Tile(n).HasAnyProperty({Property::eWool, Property::eMask})) covers.push_back(n);
   }, false);
   if (!matched) return covers;
-  for (const IntCoord& m : layer.deleteBubbleVec) {
+  for (const IntCoord& m : board.deleteBubbleVec) {
     model.Circles(m, 1, [&](const IntCoord& n) {
       if (outside(n) && model.Tile(n).HasProperty(Property::eLamber)) covers.push_back(n);
     }, false);

@@ -3,7 +3,7 @@
 
 namespace qb {
 
-class IGameLayer;
+class BoardContext;
 
 // The board pieces that follow the colour of the launcher's ball, told before and after every
 // change of the loaded ball: mirrors and megacells take its colour as the change begins,
@@ -12,8 +12,8 @@ class LauncherColours {
  public:
   LauncherColours() = delete;
 
-  static void OnShootBallChangedBegan(IGameLayer& layer, BallType current);
-  static void OnShootBallChangedEnded(IGameLayer& layer, BallType current);
+  static void OnShootBallChangedBegan(BoardContext& board, BallType current);
+  static void OnShootBallChangedEnded(BoardContext& board, BallType current);
 };
 
 }  // namespace qb

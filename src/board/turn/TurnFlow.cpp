@@ -1,0 +1,268 @@
+#include "board/turn/TurnFlow.h"
+
+#include <algorithm>
+
+#include "board/chooser/AutoAttackLogic.h"
+#include "board/model/PropertyUtil.h"
+#include "board/rules/BoardQueries.h"
+#include "board/rules/GamePlayConfig.h"
+#include "board/rules/GamePlayLogic.h"
+#include "board/rules/ShotLanding.h"
+#include "board/runners/DestroyItemLogic.h"
+#include "board/runners/FallingItemLogic.h"
+#include "board/seams/IBattery.h"
+#include "board/stable/StableStateMachine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+
+namespace qb {
+
+namespace {
+// The win show's pause before the fireworks, and the wait when no shot is left.
+constexpr float kWinPause = 0.5f;
+constexpr float kNoFireworksWait = 1.0f;
+// The loss's pause before the board drops.
+constexpr float kFailPause = 0.8f;
+// The rows a win or a loss drops: up to this many above the bottom line.
+constexpr int32_t kDropRows = 25;
+
+bool IsFireBall(BallType type) { return type == BallType::ePropFlame || type == BallType::ePropFreeFlame; }
+}  // namespace
+
+void TurnFlow::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed) {
+  levelType_ = levelType;
+  model_ = std::make_unique<LevelModel>(meta, seed);
+  board_ = std::make_unique<BoardContext>(view_, *this, *model_);
+  // Screens at least twice as tall as wide show one row more.
+  int32_t q = engine::Screen::height() / std::max(1, engine::Screen::width());
+  board_->FREE_SPACE_LINE =
+      static_cast<float>(engine::Screen::kDesignHeight) / engine::Screen::kDesignWidth < static_cast<float>(q) ? 11 : 10;
+  board_->remainingbubble = static_cast<int32_t>(model_->remainingbubble);
+  magazine_ = model_->magazine;
+  view_.AttachBoard(*board_);
+  fsm_ = std::make_unique<StateMachine>(*board_, std::make_unique<StableStateMachine>(*board_));
+  chooser_ = std::make_unique<ProduceBubbleAI>(*board_, *model_, *view_.aimLine(), 0);
+  board_->SetProduceBubbleAI(chooser_.get());
+  fsm_->autoAttack = &AutoAttackLogic::Attack;
+  view_.AddBubbleLayer();
+  AddShootBubble();
+  view_.ActiveLaser();
+  scheduled_ = true;
+  if (!GamePlayConfig::attack.enable) return;
+  // Without a level controller to replay, a level whose first shot finds no angle ends too.
+  if (AutoAttackLogic::Attack(*board_) == AutoAttackLogic::kNoAngle) AutoAttackReplay();
+}
+
+void TurnFlow::Update(float dt) {
+  if (scheduled_) fsm_->Update(dt);
+}
+
+int32_t TurnFlow::StarsFor(int32_t score) const {
+  int32_t stars = 0;
+  for (uint32_t threshold : model_->starThreshold) stars += static_cast<int64_t>(score) >= static_cast<int64_t>(threshold) ? 1 : 0;
+  return stars;
+}
+
+void TurnFlow::AddRemainingbubble(int32_t count, bool) { board_->remainingbubble = std::max(0, board_->remainingbubble + count); }
+
+// --- the turn: aim, flight, landing, settling ---
+
+void TurnFlow::OnTouchBegan(float angle) {
+  if (board_->gameState != GameStateEnum::eWaiting) return;
+  IBubble* ball = view_.battery()->GetMainBall();
+  view_.aimLine()->GetAimLineData(angle, ball != nullptr && IsFireBall(ball->GetTypeId()));
+}
+
+void TurnFlow::OnTouchEnded(float angle) {
+  if (board_->gameState != GameStateEnum::eWaiting) return;
+  IBubble* ball = view_.battery()->GetMainBall();
+  releasedAim_ = view_.aimLine()->GetAimLineData(angle, ball != nullptr && IsFireBall(ball->GetTypeId()));
+  if (board_->remainingbubble <= 0) return;
+  if (releasedAim_.path.empty()) {
+    fsm_->OnShootFail();
+  } else {
+    fsm_->OnShootBegan();
+  }
+}
+
+void TurnFlow::ShootBubble(std::function<void()> landed) {
+  view_.SetTouchEnabled(false, kShootLock);
+  board_->shootingDataInLoop.Reset();
+  board_->needCheckFalling = true;
+  IBubble* ball = view_.battery()->GetMainBall();
+  BallType shot = ball ? ball->GetTypeId() : BallType::eNull;
+  board_->shootingDataInLoop.isSpecialBall = PropertyUtil::IsPropBall(shot);
+  view_.RemoveShootBall();
+  IAimLine::AimLineData aim = releasedAim_;
+  releasedAim_.Reset();
+  if (aim.path.empty() || shot == BallType::eNull) {
+    view_.SetTouchEnabled(true, kShootLock);
+    fsm_->OnShootFail();
+    return;
+  }
+  board_->playLogic().statistics.bounces.push_back(static_cast<int32_t>(aim.path.size()) - 1);
+  AddRemainingbubble(-1, false);
+  ++shotsFired_;
+  board_->ResetBubbleState();
+  IntCoord cell = view_.AdjustPlaceCoord(aim.hitCoord, aim.turningPoint, aim.path.back());
+  engine::Vec2 release = view_.ConvertToLocalPosition(aim.path.back());
+  view_.FlyShootBubble(aim, [this, cell, shot, release, landed = std::move(landed)] {
+    ShotLanding::Land(*board_, cell, shot, release);
+    if (landed) landed();
+    ShotOver();
+  });
+}
+
+void TurnFlow::ShotOver() {
+  if (board_->shootingDataInLoop.hasDeleteBubble) {
+    ++board_->combo;
+    chooser_->notMatchCount = 0;
+  } else {
+    board_->combo = 0;
+    ++chooser_->notMatchCount;
+  }
+  view_.SetTouchEnabled(true, kShootLock);
+}
+
+void TurnFlow::FallingMatchUpdate(float dt) {
+  BoardContext& board = *board_;
+  if (board.needCheckFalling) {
+    bool canFalling = true;
+    bool removals = DestroyItemLogic::Update(board, canFalling, dt);
+    bool groups = false;
+    bool falls = false;
+    int32_t flying = 0;
+    if (GamePlayConfig::ballFallImmediately) {
+      if (canFalling) groups = FallingItemLogic::Update(board);
+      falls = FallingItemLogic::Run(board, flying, dt);
+      if (canFalling) view_.ScrollBubbleLayer();
+    } else if (!removals) {
+      groups = FallingItemLogic::Update(board);
+      falls = FallingItemLogic::Run(board, flying, dt);
+      view_.ScrollBubbleLayer();
+    }
+    isFallingStablePreFrame_ = false;
+    isFallingStable_ = !removals && !groups && !falls;
+    board.needCheckFalling = !isFallingStable_;
+  }
+  // Each pass reports its settle once.
+  if (isFallingStable_ && !isFallingStablePreFrame_) {
+    isFallingStablePreFrame_ = true;
+    fsm_->OnBoardStableBegan();
+  }
+}
+
+// --- the end of a turn and of the level ---
+
+ITurnView::ShootBall TurnFlow::DrawShootBall(const std::vector<BallType>& colors) {
+  ITurnView::ShootBall ball{BallType::eDarkBlue, !magazine_.empty()};
+  if (ball.preset) {
+    ball.type = magazine_.front();
+    magazine_.erase(magazine_.begin());
+  } else if (!colors.empty()) {
+    // Drawn uniformly from the level's own stream.
+    ball.type = colors[static_cast<size_t>(model_->rand.Random()) % colors.size()];
+  }
+  return ball;
+}
+
+void TurnFlow::AddShootBubble() {
+  std::vector<BallType> colors = view_.FindBubbleTypeVecInViewLine();
+  if (colors.empty() || !useAI_) colors = view_.FindBubbleTypeVecInView().types;
+  view_.LoadShootBubble(DrawShootBall(colors));
+  view_.LoadShootBubble(DrawShootBall(colors));
+}
+
+void TurnFlow::ChamberingShootBubble() {
+  std::vector<BallType> inView;
+  std::vector<BallType> shootList;
+  if (chooser_->UpdateMatchBubble(inView, shootList)) {
+    board_->gameState = GameStateEnum::eWin;
+    return;
+  }
+  view_.ChamberingShootBubble(inView, !magazine_.empty(), [&] { return DrawShootBall(shootList); });
+  if (board_->remainingbubble <= 0) board_->gameState = GameStateEnum::eFail;
+}
+
+void TurnFlow::CheckGameState() {
+  ChamberingShootBubble();
+  switch (board_->gameState) {
+    case GameStateEnum::eWaiting:
+      fsm_->OnBoardStableEnded();
+      return;
+    case GameStateEnum::eWin:
+      DoWinLogic();
+      return;
+    case GameStateEnum::eFail:
+      DoFailLogic();
+      return;
+    default:
+      return;
+  }
+}
+
+void TurnFlow::AutoAttackReplay() {
+  engine::Log::Warning("GameLayer: the auto attack finds no shot; the level ends unwon");
+  EndLevel(false);
+}
+
+void TurnFlow::DoWinLogic() {
+  fsm_->AfterRefreshStable();
+  TryDroppingAllBubble();
+  view_.SetTouchEnabled(false, kWinLock);
+  view_.ClearShootBubbles();
+  score_ = std::max(score_, static_cast<int32_t>(model_->starThreshold[0]));
+  int32_t shotsLeft = board_->remainingbubble;
+  view_.RunAfter(kWinPause, [this, shotsLeft] {
+    // A challenge level shows its victory instead of turning the shots left into points.
+    if (levelType_ == LevelType::eChallenge) {
+      EndLevel(true);
+    } else if (shotsLeft <= 0) {
+      view_.RunAfter(kNoFireworksWait, [this] { EndLevel(true); });
+    } else {
+      view_.PlayFireworkDisplay(shotsLeft, [this] { EndLevel(true); });
+    }
+  });
+}
+
+void TurnFlow::DoFailLogic() {
+  fsm_->AfterRefreshStable();
+  // No continue is offered here: the board drops after the loss's pause and the level ends.
+  view_.RunAfter(kFailPause, [this] {
+    TryDroppingAllBubble();
+    EndLevel(false);
+  });
+}
+
+void TurnFlow::TryDroppingAllBubble() {
+  BoardContext& board = *board_;
+  board.ResetBubbleState();
+  std::vector<IntCoord> cells;
+  BoardQueries::RowsUpward(*model_, board.mapRows + 1, board.mapRows - kDropRows, [&](const IntCoord& cell, const TileModel& tile) {
+    if (tile.IsUsed()) cells.push_back(cell);
+  });
+  board.shootingDataInLoop.dropCount = static_cast<int32_t>(cells.size());
+  for (const IntCoord& cell : cells) {
+    TileModel& tile = model_->Tile(cell);
+    if (PropertyUtil::IsColorBall(tile.SecondColor())) AddDestroyBall(tile.SecondColor());
+    view_.RemoveLaserAni(cell, 0);
+    view_.CheckFallingCollectItems(cell);
+    tile.Reset();
+    IBubble* bubble = view_.GetBubble(cell);
+    if (bubble == nullptr) continue;
+    if (board.gameState != GameStateEnum::eFail) AddDestroyBall(bubble->GetTypeId());
+    bubble->SetTag(-1);
+    view_.PlayDroppingAction(bubble, false, 0);
+  }
+}
+
+void TurnFlow::EndLevel(bool won) {
+  if (ended_) return;
+  ended_ = true;
+  scheduled_ = false;
+  // Stars are earned by a win only.
+  outcome_ = {won, score_, won ? StarsFor(score_) : 0, shotsFired_};
+  if (onLevelEnded) onLevelEnded(outcome_);
+}
+
+}  // namespace qb

@@ -1,0 +1,108 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "board/chooser/ProduceBubbleAI.h"
+#include "board/model/LevelMeta.h"
+#include "board/model/LevelModel.h"
+#include "board/model/LevelType.h"
+#include "board/seams/IGameLayer.h"
+#include "board/turn/BoardContext.h"
+#include "board/turn/ITurnFlow.h"
+#include "board/turn/StateMachine.h"
+
+namespace qb {
+
+// The turn of one level, shared by every play layer: it builds the board (its random stream
+// seeded per level), the turn machine with the after-shot chain, the rules and the chooser; it
+// aims and fires on the touch handlers' angles, lands the shot through the rules, settles the
+// board through the removal and falling runners once a frame, and decides the turn: the next
+// ball, a win (no colour ball in view and no crystal) with the drop of the board and one
+// firework per shot left, or a loss when the shots run out (the continue is declined). The play
+// layer's view (IGameLayer) shows all of it and calls back when a shown step has ended.
+class TurnFlow : public ITurnFlow {
+ public:
+  // What became of a level: its final score, stars and shots fired.
+  struct Outcome {
+    bool won = false;
+    int32_t score = 0;
+    int32_t stars = 0;
+    int32_t shots = 0;
+  };
+
+  static constexpr std::string_view kShootLock = "GameLayer::shootBubble";
+  static constexpr std::string_view kWinLock = "GameLayer::doWinLogic";
+
+  explicit TurnFlow(IGameLayer& view) : view_(view) {}
+  TurnFlow(const TurnFlow&) = delete;
+  TurnFlow& operator=(const TurnFlow&) = delete;
+
+  // Starts a level; play begins at once, and under auto attack (GamePlayConfig::attack.enable)
+  // the first shot is fired.
+  void InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed);
+  // Steps the turn machine once the level has begun.
+  void Update(float dt);
+
+  // Called once when the level has ended, after the win's fireworks or the loss's drop.
+  std::function<void(const Outcome&)> onLevelEnded;
+  bool Ended() const { return ended_; }
+  const Outcome& GetOutcome() const { return outcome_; }
+
+  BoardContext& Board() { return *board_; }
+  const BoardContext& Board() const { return *board_; }
+  int32_t Score() const { return score_; }
+  int32_t ShotsFired() const { return shotsFired_; }
+  void AddScore(int32_t points) { score_ += points; }
+  // 3, 2 or 1 for a score that reaches the third, second or first of the level's thresholds.
+  int32_t StarsFor(int32_t score) const;
+  // Balls removed per kind in this level.
+  const std::map<BallType, int32_t>& DestroyedBalls() const { return destroyBall_; }
+
+  void ShootBubble(std::function<void()> landed) override;
+  void FallingMatchUpdate(float dt) override;
+  void CheckGameState() override;
+  // No replay without a level controller: the level ends unwon.
+  void AutoAttackReplay() override;
+  void OnTouchBegan(float angle) override;
+  void OnTouchEnded(float angle) override;
+  void AddRemainingbubble(int32_t count, bool gameOver) override;
+  void AddDropCountInLoop() override { ++board_->shootingDataInLoop.dropCount; }
+  void AddDestroyBall(BallType type) override { ++destroyBall_[type]; }
+  void SetNeedCheckFalling() override { board_->needCheckFalling = true; }
+
+ private:
+  ITurnView::ShootBall DrawShootBall(const std::vector<BallType>& colors);
+  void AddShootBubble();
+  void ChamberingShootBubble();
+  void ShotOver();
+  void DoWinLogic();
+  void DoFailLogic();
+  void TryDroppingAllBubble();
+  void EndLevel(bool won);
+
+  IGameLayer& view_;
+  // The board first: everything below reads it.
+  std::unique_ptr<LevelModel> model_;
+  std::unique_ptr<BoardContext> board_;
+  std::unique_ptr<StateMachine> fsm_;
+  std::unique_ptr<ProduceBubbleAI> chooser_;
+  LevelType levelType_ = LevelType::eNormal;
+  std::vector<BallType> magazine_;
+  std::map<BallType, int32_t> destroyBall_;
+  // The aim of the last release, which the next shot flies.
+  IAimLine::AimLineData releasedAim_;
+  bool useAI_ = true;
+  bool scheduled_ = false;
+  bool isFallingStable_ = false;
+  bool isFallingStablePreFrame_ = false;
+  int32_t score_ = 0;
+  int32_t shotsFired_ = 0;
+  bool ended_ = false;
+  Outcome outcome_;
+};
+
+}  // namespace qb
