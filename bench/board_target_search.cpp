@@ -28,9 +28,7 @@ std::unique_ptr<qb::LevelModel> FullBoard(int rows) {
 }
 
 struct Search {
-  explicit Search(int rows) : play(FullBoard(rows)), ai(play.context, *play.model, aim, 0) {
-    play.layer.typesInViewLine = {BallType::eDarkBlue, BallType::ePurple, BallType::eLightBlue, BallType::eYellw};
-  }
+  explicit Search(int rows) : play(FullBoard(rows)), ai(play.context, *play.model, aim, 0) {}
   qb::testing::AimedBoard play;
   qb::ModelAimLine& aim = *play.layer.modelAim;
   qb::ProduceBubbleAI ai;
@@ -61,7 +59,8 @@ void BM_ChooserSplit(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooserSplit)->Arg(11)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-// One auto-attack decision: four edge colours, the held pair, then both free boosters.
+// One auto-attack decision: the four colours at the open edge, the held pair, then both free
+// boosters.
 void BM_FindShootBubbleAngle(benchmark::State& state) {
   Search s(static_cast<int>(state.range(0)));
   for (auto _ : state) {

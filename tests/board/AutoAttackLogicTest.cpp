@@ -96,6 +96,8 @@ TEST_F(AutoAttackLogicTest, WithNothingWorthShootingTheWaitingStateAsksForARepla
 }
 
 TEST_F(AutoAttackLogicTest, FallsBackOnAFreeBombTheHudAllows) {
+  // Given grey balls loaded and no colour at the open edge (the bottom row turned grey),
+  for (int c = 0; c < play.model->ColumnCount(2); ++c) play.model->Tile(2, c).SetTypeId(BallType::eGrey);
   Load(BallType::eGrey, BallType::eGrey);
   layer.hud.freeBomb = true;
   EXPECT_EQ(AutoAttackLogic::Attack(play.context), AutoAttackLogic::kFired);

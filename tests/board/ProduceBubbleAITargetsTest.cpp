@@ -10,6 +10,7 @@
 #include "board/chooser/ProduceBubbleAI.h"
 #include "board/fakes/AimedGameLayer.h"
 #include "board/fakes/BoardText.h"
+#include "board/rules/BoardQueries.h"
 #include "board/rules/GamePlayConfig.h"
 
 using qb::BallType;
@@ -133,14 +134,18 @@ TEST(ProduceBubbleAITargetsTest, TheLoadedPairIsShotOnlyWhenAnEdgeColourIsWorthA
   Search s(BoardWith("1"));
   // when purple stands at the open edge, the better of the two held balls is shot: purple,
   // whose landing under the ceiling takes the whole row;
-  s.layer.typesInViewLine = {kPurple};
   ProduceBubbleAI::Shot shot = s.ai.FindShootBubbleAngle({kBlue, kPurple, BallType::eNull, BallType::eNull});
   EXPECT_EQ(shot.Key, kPurple);
   EXPECT_FALSE(s.Landing(shot.Value).Adjacent({1, 5}));
-  // when only a colour that matches nothing stands there, nothing is shot, though purple could
-  // match: the edge colours must be worth a shot of their own.
-  Search none(BoardText::Board({kPurpleRow}));
-  none.layer.typesInViewLine = {kBlue};
+  // when only a colour that matches nothing stands there (a chained dark blue ball twelve rows
+  // down, which leaves the ceiling beyond the open edge's rows), nothing is shot, though purple
+  // could match: the edge colours must be worth a shot of their own.
+  std::vector<std::string> rows(12, ".");
+  rows.front() = kPurpleRow;
+  rows.push_back("1+eIronChains=1");
+  Search none(BoardText::Board(std::vector<std::string_view>(rows.begin(), rows.end())));
+  ASSERT_EQ(qb::BoardQueries::FindBubbleTypeVecInViewLine(none.play.context), (std::vector<BallType>{kBlue}));
+  EXPECT_NE(none.ai.FindShootBubbleAngleForColor({kPurple}, true).Key, BallType::eNull);
   shot = none.ai.FindShootBubbleAngle({kPurple, kPurple, BallType::eNull, BallType::eNull});
   EXPECT_EQ(shot.Key, BallType::eNull);
   EXPECT_EQ(shot.Value, 0);

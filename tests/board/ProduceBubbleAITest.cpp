@@ -29,8 +29,13 @@ constexpr BallType kGreen = BallType::eGreen;
 
 // Dark blue (1) can match from below; purple (2) is a lone ball; the two light blue (3) balls
 // make a group of only three with a landed ball; the four yellow (4) balls are walled in by
-// dark blue, so no landing cell touches them.
-std::unique_ptr<LevelModel> MixedBoard() { return BoardText::Board({"3 3 1 1 4 4 4 4 1 1 1", " . . . 1 1 1 1 1 . 2"}); }
+// dark blue, so no landing cell touches them. In view: dark blue, purple, light blue, yellow;
+// next to its open space: all of them but the walled-in yellow.
+constexpr std::string_view kMixedTop = "3 3 1 1 4 4 4 4 1 1 1";
+constexpr std::string_view kMixedBottom = " . . . 1 1 1 1 1 . 2";
+std::unique_ptr<LevelModel> MixedBoard() { return BoardText::Board({kMixedTop, kMixedBottom}); }
+// The same with a row of grey balls under it: the open space below touches grey balls only.
+std::unique_ptr<LevelModel> SealedMixedBoard() { return BoardText::Board({kMixedTop, kMixedBottom, "7 7 7 7 7 7 7 7 7 7 7"}); }
 
 struct Chooser {
   explicit Chooser(std::unique_ptr<LevelModel> m) : play(std::move(m)), ai(context, *model, *play.layer.modelAim, 0) {}
@@ -69,25 +74,25 @@ TEST(ProduceBubbleAITest, TheSplitFindsTheColoursThatCanMatchFromSomeAngle) {
 TEST(ProduceBubbleAITest, TheSwitchesChooseTheCandidates) {
   struct Case {
     std::string name;
+    // The sealed board: no colour next to the open space.
+    bool sealed;
     bool aroundRandom, mustNeed, cannotNeed, weight;
     int32_t notMatchCount;
-    Colors edge;
     Colors expected;
   };
   const Colors inView{kBlue, kPurple, kCyan, kYellow};
+  const Colors edge{kBlue, kPurple, kCyan};
   for (const Case& k : {
-           Case{"no switch: the colours in view", false, false, false, false, 0, {}, inView},
-           Case{"edge colours replace them", true, false, false, false, 0, {kPurple, kBlue}, {kPurple, kBlue}},
-           Case{"no edge colours: the view stays", true, false, false, false, 0, {}, inView},
-           Case{"must need: the matching colours", false, true, false, false, 0, {}, {kBlue}},
-           Case{"must need outranks the edge", true, true, false, false, 0, {kPurple}, {kBlue}},
-           Case{"cannot need: the others", false, false, true, false, 0, {}, {kPurple, kCyan, kYellow}},
-           Case{"weight before the run of misses", false, false, false, true, 1, {}, inView},
-           Case{"weight after two misses", false, false, false, true, 2, {}, {kBlue}},
+           Case{"no switch: the colours in view", false, false, false, false, false, 0, inView},
+           Case{"edge colours replace them", false, true, false, false, false, 0, edge},
+           Case{"no edge colours: the view stays", true, true, false, false, false, 0, inView},
+           Case{"must need: the matching colours", false, false, true, false, false, 0, {kBlue}},
+           Case{"must need outranks the edge", false, true, true, false, false, 0, {kBlue}},
+           Case{"cannot need: the others", false, false, false, true, false, 0, {kPurple, kCyan, kYellow}},
+           Case{"weight before the run of misses", false, false, false, false, true, 1, inView},
+           Case{"weight after two misses", false, false, false, false, true, 2, {kBlue}},
        }) {
-    Chooser c(MixedBoard());
-    c.layer.typesInView = {inView, 17};
-    c.layer.typesInViewLine = k.edge;
+    Chooser c(k.sealed ? SealedMixedBoard() : MixedBoard());
     c.context.useAroundRandom = k.aroundRandom;
     c.context.useMustNeed = k.mustNeed;
     c.context.useCannotNeed = k.cannotNeed;
@@ -102,7 +107,6 @@ TEST(ProduceBubbleAITest, TheSwitchesChooseTheCandidates) {
 TEST(ProduceBubbleAITest, ANeedSwitchWithNothingToOfferKeepsTheColoursInView) {
   // Given a one-colour board whose colour can match,
   Chooser c(BoardText::Filled(2, "5"));
-  c.layer.typesInView = {{kGreen}, 21};
   c.context.useCannotNeed = true;
   // then no colour cannot match and the one colour stays.
   EXPECT_EQ(c.Candidates(), (Colors{kGreen}));
@@ -113,7 +117,6 @@ TEST(ProduceBubbleAITest, AColourShownOnlyBySecondColoursOrMirrorsGivesWayToALev
     // Given a board whose one colour in view comes from a mirror (no colour ball counted),
     std::initializer_list<std::string_view> rows = {". . eMirrorGreen"};
     Chooser c(BoardText::Board(rows, seed));
-    c.layer.typesInView = {{kGreen}, 0};
     auto twin = BoardText::Board(rows, seed);
     int32_t drawsBefore = c.model->rand.Times();
     Colors candidates = c.Candidates();
@@ -125,7 +128,6 @@ TEST(ProduceBubbleAITest, AColourShownOnlyBySecondColoursOrMirrorsGivesWayToALev
   }
   // With a colour ball counted, or two colours in view, nothing is drawn.
   Chooser counted(BoardText::Board({". . 5"}));
-  counted.layer.typesInView = {{kGreen}, 1};
   int32_t draws = counted.model->rand.Times();
   EXPECT_EQ(counted.Candidates(), (Colors{kGreen}));
   EXPECT_EQ(counted.model->rand.Times(), draws);
@@ -133,12 +135,12 @@ TEST(ProduceBubbleAITest, AColourShownOnlyBySecondColoursOrMirrorsGivesWayToALev
 
 TEST(ProduceBubbleAITest, TheLevelIsWonWhenNoColourIsInViewAndNoCrystalIsLeft) {
   // An empty view with a crystal left is not a win; the candidates stay empty,
-  Chooser crystal(BoardText::Board({". eCrystal"}));
+  Chooser crystal(BoardText::Board({". eCrystal+eColor=3"}));
   EXPECT_TRUE(crystal.Candidates().empty());
   EXPECT_FALSE(crystal.won);
-  // unless the open edge shows colours;
+  // unless the open edge shows colours (the crystal's light blue second colour, which the view
+  // does not count);
   crystal.context.useAroundRandom = true;
-  crystal.layer.typesInViewLine = {kCyan};
   EXPECT_EQ(crystal.Candidates(), (Colors{kCyan}));
   // with neither, the level is won.
   Chooser empty(BoardText::Board({". eGrey"}));

@@ -23,7 +23,7 @@ ProduceBubbleAI::ProduceBubbleAI(BoardContext& board, LevelModel& model, IAimLin
 }
 
 bool ProduceBubbleAI::UpdateMatchBubble(std::vector<BallType>& bubbleColorInView, std::vector<BallType>& shootBubbleList) {
-  IGameLayer::BubbleTypesInView inView = board_.layer.FindBubbleTypeVecInView();
+  BoardQueries::BubbleTypesInView inView = BoardQueries::FindBubbleTypeVecInView(board_);
   bubbleColorInView.insert(bubbleColorInView.end(), inView.types.begin(), inView.types.end());
   if (bubbleColorInView.empty()) {
     std::vector<IntCoord> crystals;
@@ -35,7 +35,7 @@ bool ProduceBubbleAI::UpdateMatchBubble(std::vector<BallType>& bubbleColorInView
   shootBubbleList.insert(shootBubbleList.end(), bubbleColorInView.begin(), bubbleColorInView.end());
 
   if (board_.useAroundRandom) {
-    std::vector<BallType> edge = board_.layer.FindBubbleTypeVecInViewLine();
+    std::vector<BallType> edge = BoardQueries::FindBubbleTypeVecInViewLine(board_);
     if (!edge.empty()) shootBubbleList = std::move(edge);
   }
   bool weighted = board_.useWeight && notMatchCount >= board_.weightValue;

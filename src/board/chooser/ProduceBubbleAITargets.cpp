@@ -7,6 +7,7 @@
 #include "board/chooser/ProduceBubbleAI.h"
 #include "board/model/LevelModel.h"
 #include "board/model/PropertyUtil.h"
+#include "board/rules/BoardQueries.h"
 #include "board/rules/GamePlayConfig.h"
 #include "board/seams/IAimLine.h"
 #include "board/seams/IGameLayer.h"
@@ -118,7 +119,7 @@ ProduceBubbleAI::Shot ProduceBubbleAI::BestColorShot(const HashSet<BallType>& ba
 }
 
 ProduceBubbleAI::Shot ProduceBubbleAI::FindShootBubbleAngle(const std::array<BallType, 4>& balls) {
-  std::vector<BallType> edge = board_.layer.FindBubbleTypeVecInViewLine();
+  std::vector<BallType> edge = BoardQueries::FindBubbleTypeVecInViewLine(board_);
   HashSet<BallType> held{balls[0], balls[1]};
   HashSet<BallType> candidates = edge.empty() ? held : HashSet<BallType>(edge.begin(), edge.end());
   // Only when some colour at the open edge is worth a shot does the player's pair get one; both

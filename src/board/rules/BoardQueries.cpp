@@ -18,10 +18,10 @@ void AddColor(HashSet<BallType>& colors, BallType type) {
 BallType MirrorColor(BallType mirror) { return static_cast<BallType>(ToInt(mirror) - ToInt(BallType::eMirror)); }
 }  // namespace
 
-IGameLayer::BubbleTypesInView BoardQueries::FindBubbleTypeVecInView(BoardContext& board) {
+BoardQueries::BubbleTypesInView BoardQueries::FindBubbleTypeVecInView(const BoardContext& board) {
   const LevelModel& model = board.levelModel();
   HashSet<BallType> colors;
-  IGameLayer::BubbleTypesInView found;
+  BubbleTypesInView found;
   auto visit = [&](const IntCoord&, const TileModel& tile) {
     if (!tile.IsUsed() || tile.HasProperty(Property::eLaser)) return;
     BallType type = tile.TypeId();
@@ -76,7 +76,7 @@ void BoardQueries::FindDeleteBubble(BoardContext& board, const IntCoord& cell, B
   if (group.size() >= 3) coords.insert(coords.end(), group.begin(), group.end());
 }
 
-void BoardQueries::FindSameColorBubble(BoardContext& board, std::vector<IntCoord>& coords, BallType color) {
+void BoardQueries::FindSameColorBubble(const BoardContext& board, std::vector<IntCoord>& coords, BallType color) {
   const LevelModel& model = board.levelModel();
   BoardContext::RowPair rows = board.GetDestroyRows();
   for (int32_t r = std::max(rows[0], 0); r < std::min(rows[1], model.RowCount()); ++r) {
@@ -90,7 +90,7 @@ void BoardQueries::FindSameColorBubble(BoardContext& board, std::vector<IntCoord
   }
 }
 
-void BoardQueries::FindDeleteBubbleByPropRainbow(BoardContext& board, std::vector<IntCoord>& coords, const IntCoord& landing,
+void BoardQueries::FindDeleteBubbleByPropRainbow(const BoardContext& board, std::vector<IntCoord>& coords, const IntCoord& landing,
                                                  const engine::Vec2& landingPoint) {
   const LevelModel& model = board.levelModel();
   std::vector<IntCoord> near;
@@ -117,7 +117,7 @@ int32_t BoardQueries::GetBubbleCountInLayer(const BoardContext& board) {
   return count;
 }
 
-int32_t BoardQueries::GetBottomLine(BoardContext& board) {
+int32_t BoardQueries::GetBottomLine(const BoardContext& board) {
   const LevelModel& model = board.levelModel();
   for (int32_t r = std::min(board.mapRows + 2, model.RowCount() - 1); r > 0; --r) {
     if (!model.IsEmpty(r)) return r + 1;

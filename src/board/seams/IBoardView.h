@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "board/model/BallType.h"
 #include "board/model/IntCoord.h"
@@ -22,12 +21,6 @@ class VoSequence;
 // the current call (none when a cell has no piece).
 class IBoardView {
  public:
-  // The colours in view and the number of colour balls counted.
-  struct BubbleTypesInView {
-    std::vector<BallType> types;
-    int32_t count = 0;
-  };
-
   virtual ~IBoardView() = default;
 
   // The board layer node.
@@ -60,11 +53,6 @@ class IBoardView {
   virtual engine::Vec2 ConvertToLocalPosition(const engine::Vec2& worldPosition) const = 0;
   virtual std::shared_ptr<PelBezierTo> CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float offset) = 0;
   virtual std::shared_ptr<VoSequence> CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) = 0;
-
-  // The colours the launcher may take and those at the open edge of the view (BoardQueries
-  // answers both for the play scene).
-  virtual BubbleTypesInView FindBubbleTypeVecInView() = 0;
-  virtual std::vector<BallType> FindBubbleTypeVecInViewLine() = 0;
 };
 
 }  // namespace qb

@@ -167,8 +167,8 @@ ITurnView::ShootBall TurnFlow::DrawShootBall(const std::vector<BallType>& colors
 }
 
 void TurnFlow::AddShootBubble() {
-  std::vector<BallType> colors = view_.FindBubbleTypeVecInViewLine();
-  if (colors.empty() || !useAI_) colors = view_.FindBubbleTypeVecInView().types;
+  std::vector<BallType> colors = BoardQueries::FindBubbleTypeVecInViewLine(*board_);
+  if (colors.empty() || !useAI_) colors = BoardQueries::FindBubbleTypeVecInView(*board_).types;
   view_.LoadShootBubble(DrawShootBall(colors));
   view_.LoadShootBubble(DrawShootBall(colors));
 }

@@ -171,7 +171,7 @@ void HeadlessGameLayer::RemoveLaserAni(const IntCoord& cell, float) {
   laserMap.erase(it);
 }
 
-// --- geometry and queries ---
+// --- geometry ---
 
 IntCoord HeadlessGameLayer::AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2& turningPoint, const engine::Vec2& endPoint) {
   return aim_->AdjustPlaceCoord(hit, turningPoint, endPoint);
@@ -190,10 +190,6 @@ std::shared_ptr<PelBezierTo> HeadlessGameLayer::CreateBezierTo(float duration, c
 std::shared_ptr<VoSequence> HeadlessGameLayer::CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) {
   return PathCurves::CreateSpiralTo(duration, from, to);
 }
-
-IGameLayer::BubbleTypesInView HeadlessGameLayer::FindBubbleTypeVecInView() { return BoardQueries::FindBubbleTypeVecInView(Board()); }
-
-std::vector<BallType> HeadlessGameLayer::FindBubbleTypeVecInViewLine() { return BoardQueries::FindBubbleTypeVecInViewLine(Board()); }
 
 // --- locks and timed services ---
 

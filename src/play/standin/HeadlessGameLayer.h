@@ -75,8 +75,6 @@ class HeadlessGameLayer : public CCNode, public IGameLayer {
   engine::Vec2 ConvertToLocalPosition(const engine::Vec2& worldPosition) const override;
   std::shared_ptr<PelBezierTo> CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float offset) override;
   std::shared_ptr<VoSequence> CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) override;
-  BubbleTypesInView FindBubbleTypeVecInView() override;
-  std::vector<BallType> FindBubbleTypeVecInViewLine() override;
 
   // ILaserView
   void NegativeLaser(const IntCoord& cell, BallType type) override;

@@ -50,8 +50,6 @@ class FakeGameLayer : public IGameLayer, public CallLog {
   // Curves through the midpoint (no side offset).
   std::shared_ptr<PelBezierTo> CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float) override;
   std::shared_ptr<VoSequence> CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) override;
-  BubbleTypesInView FindBubbleTypeVecInView() override { return typesInView; }
-  std::vector<BallType> FindBubbleTypeVecInViewLine() override { return typesInViewLine; }
 
   // ILaserView
   void NegativeLaser(const IntCoord& cell, BallType type) override { Log("NegativeLaser", cell, ToInt(type)); }
@@ -102,8 +100,6 @@ class FakeGameLayer : public IGameLayer, public CallLog {
   FakeUIFormGame hud;
   int32_t score = 0;
   std::map<std::string, int32_t, std::less<>> touchLocks;
-  BubbleTypesInView typesInView;
-  std::vector<BallType> typesInViewLine;
   // Bubble views made from now on (and their covers) report their animations at once.
   bool viewsReportAtOnce = false;
 
