@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <vector>
 
-#include "board/model/BallType.h"
 #include "board/seams/IAimLine.h"
 
 namespace qb {
@@ -11,17 +9,11 @@ namespace qb {
 class BoardContext;
 
 // What the shared turn flow (TurnFlow) asks of the play layer's view: the pieces of a new
-// level, the balls of the launcher, the flight of a shot, the win's show and its timers. The
-// turn flow decides; the view shows, and calls back when a shown step has ended.
+// level, the flight of a shot, the win's show and its timers (the launcher's balls go through
+// ILauncherView::battery). The turn flow decides; the view shows, and calls back when a shown
+// step has ended.
 class ITurnView {
  public:
-  // A launcher ball the turn flow drew: its kind, and whether it is one of the level's preset
-  // balls (which the reload's colour check leaves alone).
-  struct ShootBall {
-    BallType type = BallType::eNull;
-    bool preset = false;
-  };
-
   virtual ~ITurnView() = default;
 
   // The level's board has been built; the view makes what it shows the turn on (the aim line,
@@ -31,16 +23,6 @@ class ITurnView {
   virtual void AddBubbleLayer() = 0;
   // Switches the lasers of the board on.
   virtual void ActiveLaser() = 0;
-  // One more ball into the launcher.
-  virtual void LoadShootBubble(const ShootBall& ball) = 0;
-  // The reload after a turn: while no preset ball is left (`presetsLeft` false), a plain colour
-  // held that is not in `inView` is replaced by a drawn ball; then the launcher chambers its
-  // next ball, drawing one more when it needs it.
-  virtual void ChamberingShootBubble(const std::vector<BallType>& inView, bool presetsLeft, const std::function<ShootBall()>& draw) = 0;
-  // Takes the fired ball out of the launcher.
-  virtual void RemoveShootBall() = 0;
-  // Empties the launcher (a won level).
-  virtual void ClearShootBubbles() = 0;
   // Flies the shot along the aim's path; `arrived` when it reaches its end.
   virtual void FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) = 0;
   // One firework per shot left, each taking its shot and paying for it; `ended` after the last.

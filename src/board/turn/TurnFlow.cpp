@@ -1,6 +1,7 @@
 #include "board/turn/TurnFlow.h"
 
 #include <algorithm>
+#include <string>
 
 #include "board/chooser/AutoAttackLogic.h"
 #include "board/model/PropertyUtil.h"
@@ -12,8 +13,10 @@
 #include "board/runners/FallingItemLogic.h"
 #include "board/seams/IBattery.h"
 #include "board/stable/StableStateMachine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "scene/CCNode.h"
 
 namespace qb {
 
@@ -26,7 +29,15 @@ constexpr float kFailPause = 0.8f;
 // The rows a win or a loss drops: up to this many above the bottom line.
 constexpr int32_t kDropRows = 25;
 
+// Preset balls carry this name, so the reload's colour check leaves them alone.
+constexpr std::string_view kMagazineName = "magazine";
+
 bool IsFireBall(BallType type) { return type == BallType::ePropFlame || type == BallType::ePropFreeFlame; }
+
+bool IsPreset(const IBubble& ball) {
+  CCNode* node = ball.Node().Get();
+  return node != nullptr && node->gameObject()->name() == kMagazineName;
+}
 }  // namespace
 
 void TurnFlow::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed) {
@@ -92,7 +103,7 @@ void TurnFlow::ShootBubble(std::function<void()> landed) {
   IBubble* ball = view_.battery()->GetMainBall();
   BallType shot = ball ? ball->GetTypeId() : BallType::eNull;
   board_->shootingDataInLoop.isSpecialBall = PropertyUtil::IsPropBall(shot);
-  view_.RemoveShootBall();
+  view_.battery()->RemoveShootBall();
   IAimLine::AimLineData aim = releasedAim_;
   releasedAim_.Reset();
   if (aim.path.empty() || shot == BallType::eNull) {
@@ -152,25 +163,30 @@ void TurnFlow::FallingMatchUpdate(float dt) {
   }
 }
 
-// --- the end of a turn and of the level ---
+// --- the launcher's balls, the end of a turn and of the level ---
 
-ITurnView::ShootBall TurnFlow::DrawShootBall(const std::vector<BallType>& colors) {
-  ITurnView::ShootBall ball{BallType::eDarkBlue, !magazine_.empty()};
-  if (ball.preset) {
-    ball.type = magazine_.front();
+IBubble* TurnFlow::CreateShootBubble(const std::vector<BallType>& colors) {
+  BallType type = BallType::eDarkBlue;
+  bool preset = !magazine_.empty();
+  if (preset) {
+    type = magazine_.front();
     magazine_.erase(magazine_.begin());
   } else if (!colors.empty()) {
     // Drawn uniformly from the level's own stream.
-    ball.type = colors[static_cast<size_t>(model_->rand.Random()) % colors.size()];
+    type = colors[static_cast<size_t>(model_->rand.Random()) % colors.size()];
   }
+  IBubble* ball = view_.CreateBubble(type);
+  CCNode* node = ball ? ball->Node().Get() : nullptr;
+  if (preset && node != nullptr) node->gameObject()->SetName(std::string(kMagazineName));
   return ball;
 }
 
 void TurnFlow::AddShootBubble() {
   std::vector<BallType> colors = BoardQueries::FindBubbleTypeVecInViewLine(*board_);
   if (colors.empty() || !useAI_) colors = BoardQueries::FindBubbleTypeVecInView(*board_).types;
-  view_.LoadShootBubble(DrawShootBall(colors));
-  view_.LoadShootBubble(DrawShootBall(colors));
+  IBattery& battery = *view_.battery();
+  battery.LoadingBullets(CreateShootBubble(colors));
+  battery.LoadingBullets(CreateShootBubble(colors));
 }
 
 void TurnFlow::ChamberingShootBubble() {
@@ -180,7 +196,17 @@ void TurnFlow::ChamberingShootBubble() {
     board_->gameState = GameStateEnum::eWin;
     return;
   }
-  view_.ChamberingShootBubble(inView, !magazine_.empty(), [&] { return DrawShootBall(shootList); });
+  // A plain colour that has left the view is replaced once no preset ball is left.
+  IBattery& battery = *view_.battery();
+  battery.UpdateMagazine([&](IBubble& ball) -> IBubble* {
+    BallType type = ball.GetTypeId();
+    if (!magazine_.empty() || !PropertyUtil::IsColorBall(type) || IsPreset(ball) ||
+        std::find(inView.begin(), inView.end(), type) != inView.end()) {
+      return nullptr;
+    }
+    return CreateShootBubble(shootList);
+  });
+  battery.Chambering(battery.NeedLoadingBullets() ? CreateShootBubble(shootList) : nullptr);
   if (board_->remainingbubble <= 0) board_->gameState = GameStateEnum::eFail;
 }
 
@@ -210,7 +236,7 @@ void TurnFlow::DoWinLogic() {
   fsm_->AfterRefreshStable();
   TryDroppingAllBubble();
   view_.SetTouchEnabled(false, kWinLock);
-  view_.ClearShootBubbles();
+  view_.battery()->HideShootBubble();
   score_ = std::max(score_, static_cast<int32_t>(model_->starThreshold[0]));
   int32_t shotsLeft = board_->remainingbubble;
   view_.RunAfter(kWinPause, [this, shotsLeft] {

@@ -75,7 +75,9 @@ class TurnFlow : public ITurnFlow {
   void SetNeedCheckFalling() override { board_->needCheckFalling = true; }
 
  private:
-  ITurnView::ShootBall DrawShootBall(const std::vector<BallType>& colors);
+  // The next launcher ball: the level's next preset ball (its node named so that the reload
+  // leaves it alone), else one of `colors` drawn from the level's stream, else dark blue.
+  IBubble* CreateShootBubble(const std::vector<BallType>& colors);
   void AddShootBubble();
   void ChamberingShootBubble();
   void ShotOver();

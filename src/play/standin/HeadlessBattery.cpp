@@ -5,6 +5,7 @@
 #include "board/model/PropertyUtil.h"
 #include "board/rules/LauncherColours.h"
 #include "play/standin/HeadlessBubble.h"
+#include "scene/CCNode.h"
 
 namespace qb {
 
@@ -13,6 +14,12 @@ BallType KindOf(const HeadlessBubble* ball) { return ball ? ball->GetTypeId() : 
 }  // namespace
 
 HeadlessBubble* HeadlessBattery::At(size_t index) const { return index < bullets_.size() ? bullets_[index].Get() : nullptr; }
+
+HeadlessBubble* HeadlessBattery::Adopt(IBubble* ball) {
+  auto* headless = dynamic_cast<HeadlessBubble*>(ball);
+  if (headless != nullptr) holder_.AddChild(headless);
+  return headless;
+}
 
 IBubble* HeadlessBattery::GetMainBall() { return At(0); }
 
@@ -29,21 +36,32 @@ void HeadlessBattery::Swap(bool) {
   AnnounceEnded();
 }
 
-void HeadlessBattery::LoadingBullets(HeadlessBubble* ball) {
+void HeadlessBattery::LoadingBullets(IBubble* ball) {
   bool first = bullets_.empty();
-  bullets_.emplace_back(ball);
+  bullets_.emplace_back(Adopt(ball));
   if (first) {
     AnnounceBegan();
     AnnounceEnded();
   }
 }
 
-void HeadlessBattery::Chambering(HeadlessBubble* ball) {
+void HeadlessBattery::UpdateMagazine(const std::function<IBubble*(IBubble& ball)>& replace) {
+  for (auto& bullet : bullets_) {
+    HeadlessBubble* old = bullet.Get();
+    if (old == nullptr) continue;
+    HeadlessBubble* ball = Adopt(replace(*old));
+    if (ball == nullptr) continue;
+    old->RemoveFromParent();
+    bullet = ball;
+  }
+}
+
+void HeadlessBattery::Chambering(IBubble* ball) {
   if (bullets_.empty() && ball == nullptr) return;
   // The ball now at the top is announced before and after the new ball joins at the end.
   BallType first = KindOf(At(0));
   LauncherColours::OnShootBallChangedBegan(board_, first);
-  if (ball != nullptr) bullets_.emplace_back(ball);
+  if (ball != nullptr) bullets_.emplace_back(Adopt(ball));
   LauncherColours::OnShootBallChangedEnded(board_, first);
 }
 
@@ -59,7 +77,7 @@ bool HeadlessBattery::NeedLoadingBullets() const {
          }) < 2;
 }
 
-void HeadlessBattery::Clear() {
+void HeadlessBattery::HideShootBubble() {
   for (auto& ball : bullets_) {
     if (ball) ball->RemoveFromParent();
   }
@@ -70,12 +88,6 @@ std::vector<HeadlessBubble*> HeadlessBattery::Bullets() const {
   std::vector<HeadlessBubble*> balls;
   for (const auto& ball : bullets_) balls.push_back(ball.Get());
   return balls;
-}
-
-void HeadlessBattery::Replace(size_t index, HeadlessBubble* ball) {
-  if (index >= bullets_.size()) return;
-  if (HeadlessBubble* old = At(index)) old->RemoveFromParent();
-  bullets_[index] = ball;
 }
 
 }  // namespace qb

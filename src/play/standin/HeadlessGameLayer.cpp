@@ -1,10 +1,6 @@
 #include "play/standin/HeadlessGameLayer.h"
 
-#include <algorithm>
-
-#include "board/model/PropertyUtil.h"
 #include "board/rules/BoardQueries.h"
-#include "board/rules/GamePlayConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -19,8 +15,6 @@
 namespace qb {
 
 namespace {
-// Preset balls carry this name, so the reload's colour check leaves them alone.
-constexpr std::string_view kMagazineName = "magazine";
 // Each firework's launch interval and flight in the win's show.
 constexpr float kFireworkInterval = 0.07f;
 constexpr float kFireworkFlight = 0.4f;
@@ -52,7 +46,7 @@ void HeadlessGameLayer::InitWith(const LevelMeta& meta, LevelType levelType, int
 
 void HeadlessGameLayer::AttachBoard(BoardContext& board) {
   aim_ = std::make_unique<ModelAimLine>(board);
-  battery_ = std::make_unique<HeadlessBattery>(board);
+  battery_ = std::make_unique<HeadlessBattery>(board, *this);
 }
 
 void HeadlessGameLayer::Update() { turn_.Update(engine::Time::deltaTime()); }
@@ -210,34 +204,7 @@ void HeadlessGameLayer::CollectFireEnergy(const IntCoord&, std::function<void()>
 
 void HeadlessGameLayer::RunAfter(float seconds, std::function<void()> call) { After(this, seconds, std::move(call)); }
 
-// --- the launcher and the shot's flight ---
-
-HeadlessBubble* HeadlessGameLayer::CreateShootBubble(const ShootBall& shootBall) {
-  HeadlessBubble* ball = HeadlessBubble::Create(this, shootBall.type);
-  if (shootBall.preset) ball->gameObject()->SetName(std::string(kMagazineName));
-  AddChild(ball);
-  return ball;
-}
-
-void HeadlessGameLayer::LoadShootBubble(const ShootBall& ball) { battery_->LoadingBullets(CreateShootBubble(ball)); }
-
-void HeadlessGameLayer::ChamberingShootBubble(const std::vector<BallType>& inView, bool presetsLeft, const std::function<ShootBall()>& draw) {
-  // A plain colour that has left the view is replaced once no preset ball is left.
-  std::vector<HeadlessBubble*> bullets = battery_->Bullets();
-  for (size_t i = 0; i < bullets.size(); ++i) {
-    HeadlessBubble* ball = bullets[i];
-    if (ball == nullptr || presetsLeft || !PropertyUtil::IsColorBall(ball->GetTypeId()) ||
-        ball->gameObject()->name() == kMagazineName || std::find(inView.begin(), inView.end(), ball->GetTypeId()) != inView.end()) {
-      continue;
-    }
-    battery_->Replace(i, CreateShootBubble(draw()));
-  }
-  battery_->Chambering(battery_->NeedLoadingBullets() ? CreateShootBubble(draw()) : nullptr);
-}
-
-void HeadlessGameLayer::RemoveShootBall() { battery_->RemoveShootBall(); }
-
-void HeadlessGameLayer::ClearShootBubbles() { battery_->Clear(); }
+// --- the shot's flight ---
 
 void HeadlessGameLayer::FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) {
   float length = 0;

@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "board/aim/ModelAimLine.h"
-#include "board/chooser/ProduceBubbleAI.h"
 #include "board/model/LevelMeta.h"
-#include "board/model/LevelModel.h"
 #include "board/model/LevelType.h"
-#include "board/rules/GamePlayLogic.h"
 #include "board/seams/IAimLine.h"
 #include "board/seams/IGameLayer.h"
 #include "board/turn/TurnFlow.h"
@@ -100,10 +97,6 @@ class HeadlessGameLayer : public CCNode, public IGameLayer {
   void AttachBoard(BoardContext& board) override;
   void AddBubbleLayer() override;
   void ActiveLaser() override;
-  void LoadShootBubble(const ShootBall& ball) override;
-  void ChamberingShootBubble(const std::vector<BallType>& inView, bool presetsLeft, const std::function<ShootBall()>& draw) override;
-  void RemoveShootBall() override;
-  void ClearShootBubbles() override;
   void FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) override;
   void PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) override;
   void RunAfter(float seconds, std::function<void()> call) override;
@@ -113,7 +106,6 @@ class HeadlessGameLayer : public CCNode, public IGameLayer {
   void Update() override;
 
  private:
-  HeadlessBubble* CreateShootBubble(const ShootBall& ball);
   void PlaceBoardLayer();
   // The board-layer geometry after the scrolls so far.
   BoardGeometry Geometry() const { return aim_->Geometry(); }

@@ -77,12 +77,6 @@ class FakeGameLayer : public IGameLayer, public CallLog {
   void AttachBoard(BoardContext& board) override { context_ = &board; }
   void AddBubbleLayer() override { Log("AddBubbleLayer"); }
   void ActiveLaser() override { Log("ActiveLaser"); }
-  void LoadShootBubble(const ShootBall& ball) override { Log("LoadShootBubble", ToInt(ball.type)); }
-  void ChamberingShootBubble(const std::vector<BallType>&, bool, const std::function<ShootBall()>&) override {
-    Log("ChamberingShootBubble");
-  }
-  void RemoveShootBall() override { Log("RemoveShootBall"); }
-  void ClearShootBubbles() override { Log("ClearShootBubbles"); }
   void FlyShootBubble(const IAimLine::AimLineData&, std::function<void()>) override { Log("FlyShootBubble"); }
   void PlayFireworkDisplay(int32_t shotsLeft, std::function<void()>) override { Log("PlayFireworkDisplay", shotsLeft); }
   void RunAfter(float seconds, std::function<void()>) override { Log("RunAfter", seconds); }

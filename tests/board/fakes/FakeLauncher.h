@@ -1,11 +1,14 @@
 #pragma once
+#include <functional>
+
 #include "board/seams/IAimLine.h"
 #include "board/seams/IBattery.h"
 #include "board/seams/IUIFormGame.h"
 
 namespace qb::testing {
 
-// The launcher pieces the rules ask about, answering what a test sets.
+// The launcher pieces the rules ask about, answering what a test sets. The magazine's loading
+// is the turn flow's, which the board tests do not play: it changes nothing.
 class FakeBattery : public IBattery {
  public:
   IBubble* GetMainBall() override { return mainBall; }
@@ -14,6 +17,12 @@ class FakeBattery : public IBattery {
     std::swap(mainBall, secondBall);
     ++swaps;
   }
+  void LoadingBullets(IBubble*) override {}
+  void UpdateMagazine(const std::function<IBubble*(IBubble&)>&) override {}
+  bool NeedLoadingBullets() const override { return false; }
+  void Chambering(IBubble*) override {}
+  void RemoveShootBall() override {}
+  void HideShootBubble() override {}
 
   IBubble* mainBall = nullptr;
   IBubble* secondBall = nullptr;
