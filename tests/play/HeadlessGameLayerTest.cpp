@@ -109,8 +109,10 @@ TEST_F(HeadlessGameLayerTest, MirrorsTakeTheColourOfTheLoadedBall) {
 
 TEST_F(HeadlessGameLayerTest, TheSettleStepPlaysThePopsThenDropsWhatNothingHolds) {
   // Given a red ball that hangs from two blues only, when a blue lands beside the blues and the
-  // settle step runs frame by frame, then the blues pop, the red falls and each pays its score.
+  // settle step runs frame by frame, then the blues pop, the red falls and each pays its score,
+  // and the bottom line follows the board up.
   auto& layer = Start({"1 1 . 2", " 3"}, {"colors 1 2 3"});
+  ASSERT_EQ(layer.Board().mapRows, 2);
   ASSERT_TRUE(qb::ShotLanding::Land(layer.Board(), {0, 2}, BallType::eDarkBlue, {}));
   layer.Turn().SetNeedCheckFalling();
   int frames = 0;
@@ -124,4 +126,5 @@ TEST_F(HeadlessGameLayerTest, TheSettleStepPlaysThePopsThenDropsWhatNothingHolds
   EXPECT_EQ(layer.GetBubble(1, 0), nullptr);
   EXPECT_EQ(layer.Turn().Score(), 3 * BubbleScore::BreakBall + BubbleScore::DropBall);
   EXPECT_EQ(layer.Board().shootingDataInLoop.dropCount, 1);
+  EXPECT_EQ(layer.Board().mapRows, 0) << "only the ceiling row is left";
 }

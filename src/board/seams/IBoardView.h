@@ -41,6 +41,8 @@ class IBoardView {
   IBubble* GetBubble(int32_t row, int32_t col) { return GetBubble(IntCoord(row, col)); }
   virtual void PlayDroppingAction(IBubble* bubble, bool collect, float delay) = 0;
   virtual void ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) = 0;
+  // Moves the board layer (and the launcher's top height) to the bottom line `mapRows`, which
+  // the turn flow has just moved.
   virtual void ScrollBubbleLayer() = 0;
   virtual void SetBubbleLocation(IBubble* bubble, const IntCoord& cell) = 0;
 

@@ -146,11 +146,11 @@ void TurnFlow::FallingMatchUpdate(float dt) {
     if (GamePlayConfig::ballFallImmediately) {
       if (canFalling) groups = FallingItemLogic::Update(board);
       falls = FallingItemLogic::Run(board, flying, dt);
-      if (canFalling) view_.ScrollBubbleLayer();
+      if (canFalling) ScrollBubbleLayer();
     } else if (!removals) {
       groups = FallingItemLogic::Update(board);
       falls = FallingItemLogic::Run(board, flying, dt);
-      view_.ScrollBubbleLayer();
+      ScrollBubbleLayer();
     }
     isFallingStablePreFrame_ = false;
     isFallingStable_ = !removals && !groups && !falls;
@@ -161,6 +161,13 @@ void TurnFlow::FallingMatchUpdate(float dt) {
     isFallingStablePreFrame_ = true;
     fsm_->OnBoardStableBegan();
   }
+}
+
+void TurnFlow::ScrollBubbleLayer() {
+  int32_t line = BoardQueries::GetBottomLine(*board_);
+  if (line == board_->mapRows) return;
+  board_->mapRows = line;
+  view_.ScrollBubbleLayer();
 }
 
 // --- the launcher's balls, the end of a turn and of the level ---

@@ -81,6 +81,8 @@ class TurnFlow : public ITurnFlow {
   void AddShootBubble();
   void ChamberingShootBubble();
   void ShotOver();
+  // The bottom line follows the board; the view's board layer follows it when it moved.
+  void ScrollBubbleLayer();
   void DoWinLogic();
   void DoFailLogic();
   void TryDroppingAllBubble();

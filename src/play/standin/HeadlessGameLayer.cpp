@@ -127,13 +127,7 @@ void HeadlessGameLayer::PlayDroppingAction(IBubble* bubble, bool, float) {
 
 void HeadlessGameLayer::PlaceBoardLayer() { board_->SetPosition(Geometry().layerOrigin); }
 
-void HeadlessGameLayer::ScrollBubbleLayer() {
-  BoardContext& board = Board();
-  int32_t line = BoardQueries::GetBottomLine(board);
-  if (line == board.mapRows) return;
-  board.mapRows = line;
-  PlaceBoardLayer();
-}
+void HeadlessGameLayer::ScrollBubbleLayer() { PlaceBoardLayer(); }
 
 // --- lasers ---
 

@@ -63,7 +63,7 @@ class HeadlessGameLayer : public CCNode, public IGameLayer {
   // The fall pays the drop score; its path is the play scene's, so the node leaves at once.
   void PlayDroppingAction(IBubble* bubble, bool collect, float delay) override;
   void ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) override;
-  // The board layer moves to the new bottom line at once.
+  // The board layer moves to the bottom line at once.
   void ScrollBubbleLayer() override;
   void SetBubbleLocation(IBubble* bubble, const IntCoord& cell) override;
   IntCoord AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2& turningPoint, const engine::Vec2& endPoint) override;
