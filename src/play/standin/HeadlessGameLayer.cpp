@@ -33,7 +33,7 @@ HeadlessGameLayer* HeadlessGameLayer::Create() {
   CCNode* board = CCNode::Create();
   board->gameObject()->SetName("BubbleLayer");
   layer->AddChild(board);
-  layer->board_ = board;
+  layer->bubbleLayer_ = board;
   return layer;
 }
 
@@ -83,7 +83,7 @@ void HeadlessGameLayer::AddBubbleLayer() {
 void HeadlessGameLayer::AddBubble(IBubble* bubble, const IntCoord& cell) {
   CCNode* node = bubble ? bubble->Node().Get() : nullptr;
   if (node == nullptr) return;
-  board_->AddChild(node, 0, BoardContext::GetLocalZOrderForLocation(cell));
+  bubbleLayer_->AddChild(node, 0, BoardContext::GetLocalZOrderForLocation(cell));
   bubble->SetLocation(cell);
   bubble->SetPosition(ConvertToLocalPosition(cell));
   bubble->SetTag(BoardQueries::GetTagForLocation(cell));
@@ -105,7 +105,7 @@ void HeadlessGameLayer::ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) {
 }
 
 IBubble* HeadlessGameLayer::GetBubble(const IntCoord& cell) {
-  return Board().levelModel().IsValidCoord(cell) ? board_->GetChildByTag<HeadlessBubble>(BoardQueries::GetTagForLocation(cell)) : nullptr;
+  return Board().levelModel().IsValidCoord(cell) ? bubbleLayer_->GetChildByTag<HeadlessBubble>(BoardQueries::GetTagForLocation(cell)) : nullptr;
 }
 
 IBubble* HeadlessGameLayer::EraseBubble(const IntCoord& cell) {
@@ -125,7 +125,7 @@ void HeadlessGameLayer::PlayDroppingAction(IBubble* bubble, bool, float) {
   ball->RemoveFromParent();
 }
 
-void HeadlessGameLayer::PlaceBoardLayer() { board_->SetPosition(Geometry().layerOrigin); }
+void HeadlessGameLayer::PlaceBoardLayer() { bubbleLayer_->SetPosition(Geometry().layerOrigin); }
 
 void HeadlessGameLayer::ScrollBubbleLayer() { PlaceBoardLayer(); }
 

@@ -18,8 +18,6 @@
 
 namespace qb {
 
-class HeadlessBubble;
-
 // The play layer's thinnest view: plays one level on the board model with no play scene, inside
 // the engine's frame loop, until the play scene can run headless itself. The turn (TurnFlow, the
 // one the play scene drives too) decides; this view keeps light piece views on a board layer
@@ -49,7 +47,7 @@ class HeadlessGameLayer : public CCNode, public IGameLayer {
   HeadlessBattery& Battery() { return *battery_; }
 
   // IBoardView
-  engine::Handle<CCNode> bubbleLayer() const override { return board_; }
+  engine::Handle<CCNode> bubbleLayer() const override { return bubbleLayer_; }
   IBubble* CreateBubble(const PropertyVector& properties, const IntCoord& cell) override;
   IBubble* CreateBubble(BallType type, const IntCoord& cell) override;
   ICover* CreateCover(Property p, int32_t branch) override;
@@ -115,7 +113,7 @@ class HeadlessGameLayer : public CCNode, public IGameLayer {
   std::unique_ptr<ModelAimLine> aim_;
   std::unique_ptr<HeadlessBattery> battery_;
   HeadlessHud hud_;
-  engine::Handle<CCNode> board_;
+  engine::Handle<CCNode> bubbleLayer_;
   std::map<std::string, int32_t, std::less<>> touchLocks_;
 };
 
