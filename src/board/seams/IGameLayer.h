@@ -17,7 +17,8 @@ namespace qb {
 // IBubble and ICover do, so that a bubble is one piece view). Scene nodes cross the seam as weak
 // handles (`engine::Handle<CCNode>`). What the board owns (the model, the rule engine, the
 // chooser, the turn's counters) reaches the rules through BoardContext, and the turn itself runs
-// in TurnFlow; the view only shows. Tests use the fakes in tests/board/fakes.
+// in TurnFlow, which every play layer owns and drives; the view only shows. Tests use the fakes
+// in tests/board/fakes.
 class IGameLayer : public IBoardView, public ILaserView, public ILauncherView, public ITurnView {
  public:
   using IBoardView::DieBubble;
