@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/art/AtlasRecipe.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/PngFile.h"
@@ -154,20 +153,6 @@ TEST(SpriteAtlasTest, AMissingAtlasIsNoneAndLogged) {
   EXPECT_EQ(SpriteAtlas::Load("Atlas/none_such"), nullptr);
   EXPECT_EQ(SpriteAtlas::Find("Atlas/none_such", "x"), nullptr);
   EXPECT_EQ(log.lines.size(), 1u);
-}
-
-TEST(SpriteAtlasTest, BadRecipeEntriesAreSkippedAndTheRestDrawn) {
-  LogCapture log;
-  auto recipe = nlohmann::json::parse(R"({ "size": 16, "sprites": [
-      { "name": "good", "art": "ball", "color": "#ff0000" },
-      { "name": "bad art", "art": "sculpture" },
-      { "name": "bad colour", "art": "ball", "color": "#zz0000" },
-      { "name": "n{0}", "from": 1, "to": 3, "art": "placeholder", "label": "{0}" },
-      { "name": "short list", "from": 1, "to": 3, "art": "ring", "colors": ["#ffffff"] },
-      { "name": "huge", "size": 100000 } ] })");
-  auto atlas = engine::AtlasRecipe::Build("Test/recipe", recipe);
-  EXPECT_EQ(atlas->spriteNames(), (std::vector<std::string>{"good", "n1", "n2", "n3"}));
-  EXPECT_EQ(log.lines.size(), 4u);
 }
 
 TEST(SpriteAtlasTest, PackingSpreadsOverPagesWithoutOverlaps) {

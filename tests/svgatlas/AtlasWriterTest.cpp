@@ -51,15 +51,20 @@ TEST(AtlasWriterTest, TheGameLoadsTheWrittenAtlasWithItsBordersPivotsAndScale) {
   AtlasConfig config = Config(R"({ "scale": 2, "sprites": {
       "button": { "border": { "left": 10, "right": 10, "top": 8, "bottom": 12 } },
       "arrow": { "pivot": [0.5, 0] } } })");
+  // A painted sprite comes with its own pivot and joins the rasterised ones.
+  std::vector<engine::SpriteAtlas::Picture> painted;
+  painted.push_back({"ball", engine::Bitmap(30, 30), {0.5f, 0.25f}});
   std::string error;
-  ASSERT_TRUE(AtlasWriter::Write("kit", config, pictures, folder.path() / "root/Art", error)) << error;
+  ASSERT_TRUE(AtlasWriter::Write("kit", config, pictures, std::move(painted), folder.path() / "root/Art", error)) << error;
 
   EXPECT_TRUE(fs::exists(folder.path() / "root/Art/kit_0.png"));
   EXPECT_FALSE(fs::exists(folder.path() / "root/Art/kit_1.png"));
   EXPECT_FALSE(fs::exists(folder.path() / "root/Art/kit_2.png"));
   auto atlas = LoadBack(folder.path() / "root", "kit");
   ASSERT_NE(atlas, nullptr);
-  EXPECT_EQ(atlas->spriteNames(), (std::vector<std::string>{"arrow", "button"}));
+  EXPECT_EQ(atlas->spriteNames(), (std::vector<std::string>{"arrow", "ball", "button"}));
+  EXPECT_EQ(atlas->GetSprite("ball")->pivot().y, 0.25f);
+  EXPECT_FLOAT_EQ(atlas->GetSprite("ball")->size().x, 0.15f);
   auto button = atlas->GetSprite("button");
   // Borders are given in SVG units and stored in the 2x pixels; sizes stay in design units.
   EXPECT_EQ(button->border(), (engine::Sprite::Border{20, 24, 20, 16}));
@@ -77,16 +82,21 @@ TEST(AtlasWriterTest, AFaultFailsTheAtlasNamingTheFileOrSprite) {
     std::vector<fs::path> pictures;
     const char* config;
     const char* named;
+    const char* painted = nullptr;  // the name of a painted sprite
   } cases[] = {
       {"unreadable picture", "kit", {good, folder.Write("a/broken.png", "no png")}, "{}", "broken.png"},
       {"two of one name", "kit", {good, folder.Write("b/good.png", PngText(8, 8))}, "{}", "b/good.png"},
       {"border too wide", "kit", {good}, R"({ "sprites": { "good": { "border": { "left": 9, "right": 9 } } } })", "good"},
       {"entry for no sprite", "kit", {good}, R"({ "sprites": { "goood": {} } })", "goood"},
       {"name leaving the folder", "../kit", {good}, "{}", "../kit"},
+      {"painted sprite of a drawn one's name", "kit", {good}, "{}", "\"good\"", "good"},
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_FALSE(AtlasWriter::Write(c.atlas, Config(c.config), c.pictures, folder.path() / "out", error)) << c.name;
+    std::vector<engine::SpriteAtlas::Picture> painted;
+    if (c.painted) painted.push_back({c.painted, engine::Bitmap(4, 4), {0.5f, 0.5f}});
+    EXPECT_FALSE(AtlasWriter::Write(c.atlas, Config(c.config), c.pictures, std::move(painted), folder.path() / "out", error))
+        << c.name;
     EXPECT_NE(error.find(c.named), std::string::npos) << c.name << " gave: " << error;
     EXPECT_FALSE(fs::exists(folder.path() / "out/kit.json")) << c.name;
   }

@@ -64,7 +64,7 @@ bool AtlasWriter::IsPlainName(const std::string& name) {
 }
 
 bool AtlasWriter::Write(const std::string& name, const AtlasConfig& config, const std::vector<fs::path>& pictures,
-                        const fs::path& out, std::string& error) {
+                        std::vector<engine::SpriteAtlas::Picture> painted, const fs::path& out, std::string& error) {
   if (!IsPlainName(name)) {
     error = "\"" + name + "\" is not a plain atlas name (letters, digits, '_' and '-')";
     return false;
@@ -85,12 +85,20 @@ bool AtlasWriter::Write(const std::string& name, const AtlasConfig& config, cons
     error = "the settings entry \"" + unmatched.front() + "\" names no sprite of the atlas";
     return false;
   }
+  for (auto& picture : painted) {
+    if (std::find(names.begin(), names.end(), picture.name) != names.end()) {
+      error = "the painted sprite \"" + picture.name + "\" has the name of another sprite";
+      return false;
+    }
+    names.push_back(picture.name);
+    read.push_back(std::move(picture));
+  }
 
   auto atlas = engine::SpriteAtlas::Pack(name, std::move(read), config.pixelsPerUnit());
   std::error_code ec;
   fs::create_directories(out, ec);
   for (size_t page = 0; page < atlas->pages().size(); ++page) {
-    std::vector<uint8_t> png = engine::PngFile::Encode(*atlas->pages()[page], error);
+    std::vector<uint8_t> png = engine::PngFile::Encode(*atlas->pages()[page], error, engine::PngFile::Packing::kQuickToRead);
     if (png.empty() || !Replace(PagePath(out, name, page), png, error)) return false;
   }
   std::string table = Format(atlas->FrameTable(name));

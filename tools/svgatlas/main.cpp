@@ -1,11 +1,14 @@
 // svgatlas: the build's art step, from SVG sources to the atlases the game loads.
 //   svgatlas raster SVG PNG [--config atlas.json]
 //                  draws one SVG at the atlas's scale into a PNG
-//   svgatlas pack --name NAME --out DIR [--config atlas.json] PNG...
-//                  packs rasterised sprites into DIR/NAME.json and its pages DIR/NAME_<n>.png
+//   svgatlas pack --name NAME --out DIR [--config atlas.json] [--paint painted.json] [PNG...]
+//                  packs rasterised sprites, and those the ball painter draws from the recipe
+//                  painted.json at the atlas's scale, into DIR/NAME.json and its pages
+//                  DIR/NAME_<n>.png
 // Any failure prints the file at fault and exits with 1, which fails the build.
 #include <CLI/CLI.hpp>
 
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -14,6 +17,7 @@
 #include "AtlasConfig.h"
 #include "AtlasWriter.h"
 #include "SvgRasteriser.h"
+#include "engine/art/AtlasRecipe.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/render/PngFile.h"
 
@@ -43,13 +47,31 @@ int Raster(const std::string& svg, const std::string& png, const std::string& co
   return 0;
 }
 
-int Pack(const std::string& name, const std::string& out, const std::string& configFile,
+// The painted sprites of a recipe file; none without one.
+std::optional<std::vector<engine::SpriteAtlas::Picture>> Paint(const std::string& recipeFile, double scale,
+                                                               std::string& error) {
+  if (recipeFile.empty()) return std::vector<engine::SpriteAtlas::Picture>{};
+  std::ifstream in(recipeFile);
+  nlohmann::json recipe = nlohmann::json::parse(in, nullptr, false);
+  if (!in || recipe.is_discarded()) {
+    error = recipeFile + ": not readable JSON";
+    return std::nullopt;
+  }
+  auto pictures = engine::AtlasRecipe::Draw(recipe, scale, error);
+  if (!pictures) error = recipeFile + ": " + error;
+  return pictures;
+}
+
+int Pack(const std::string& name, const std::string& out, const std::string& configFile, const std::string& recipeFile,
          const std::vector<std::string>& pngs) {
   std::string error;
   auto config = AtlasConfig::Load(Optional(configFile), error);
   if (!config) return Fail(error);
+  auto painted = Paint(recipeFile, config->scale(), error);
+  if (!painted) return Fail(error);
   std::vector<fs::path> pictures(pngs.begin(), pngs.end());
-  if (!AtlasWriter::Write(name, *config, pictures, out, error)) return Fail("atlas \"" + name + "\": " + error);
+  if (!AtlasWriter::Write(name, *config, pictures, std::move(*painted), out, error))
+    return Fail("atlas \"" + name + "\": " + error);
   return 0;
 }
 }  // namespace
@@ -57,7 +79,7 @@ int Pack(const std::string& name, const std::string& out, const std::string& con
 int main(int argc, char** argv) {
   CLI::App app{"Rasterises SVG sprites and packs them into the game's atlases"};
   app.require_subcommand(1);
-  std::string svg, png, config, name, out;
+  std::string svg, png, config, name, out, recipe;
   std::vector<std::string> pngs;
 
   auto* raster = app.add_subcommand("raster", "draw one SVG into a PNG at the atlas's scale");
@@ -69,9 +91,10 @@ int main(int argc, char** argv) {
   pack->add_option("--name", name, "the atlas's name")->required();
   pack->add_option("--out", out, "the folder of the frame table and pages")->required();
   pack->add_option("--config", config, "the atlas's atlas.json (pivots, borders, scale)");
-  pack->add_option("pngs", pngs, "the rasterised sprites")->required();
+  pack->add_option("--paint", recipe, "the atlas's painted.json (sprites the ball painter draws)");
+  pack->add_option("pngs", pngs, "the rasterised sprites");
 
   CLI11_PARSE(app, argc, argv);
   if (*raster) return Raster(svg, png, config);
-  return Pack(name, out, config, pngs);
+  return Pack(name, out, config, recipe, pngs);
 }

@@ -1,8 +1,6 @@
 #include "engine/art/ArtPainter.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
 
 namespace engine {
@@ -32,45 +30,22 @@ Vec2 Rotate(Vec2 p, float degrees) {
   return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
-uint32_t Hash(std::string_view text) {
-  uint32_t h = 2166136261u;  // FNV-1a
-  for (unsigned char ch : text) h = (h ^ ch) * 16777619u;
-  return h;
+// A soft step from 0 below edge - width to 1 above edge + width.
+float SmoothStep(float edge, float width, float v) {
+  float t = Clamp01((v - edge + width) / (2 * width));
+  return t * t * (3 - 2 * t);
 }
 
-Color FromHsv(float h, float s, float v) {
-  float c = v * s, hp = std::fmod(h / 60.0f, 6.0f), x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1));
-  float r = 0, g = 0, b = 0;
-  if (hp < 1) { r = c; g = x; } else if (hp < 2) { r = x; g = c; } else if (hp < 3) { g = c; b = x; }
-  else if (hp < 4) { g = x; b = c; } else if (hp < 5) { r = x; b = c; } else { r = c; b = x; }
-  float m = v - c;
-  return {r + m, g + m, b + m, 1};
+// A square wave of period 2 over t, 1 on its upper half, with edges softened over about a
+// pixel (pixelsPerUnit: pixels per unit of t).
+float Wave(float t, float pixelsPerUnit) {
+  float s = std::sin(kPi * t);
+  return Clamp01(0.5f + s * pixelsPerUnit * 0.5f);
 }
 
-// Rows of three bits, top row first.
-struct Glyph {
-  char ch;
-  std::array<uint8_t, 5> rows;
-};
-constexpr std::array<Glyph, 37> kFont = {{
-    {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}}, {'3', {7, 1, 7, 1, 7}},
-    {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 7, 1, 7}}, {'6', {7, 4, 7, 5, 7}}, {'7', {7, 1, 1, 2, 2}},
-    {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 7}}, {'A', {2, 5, 7, 5, 5}}, {'B', {6, 5, 6, 5, 6}},
-    {'C', {3, 4, 4, 4, 3}}, {'D', {6, 5, 5, 5, 6}}, {'E', {7, 4, 6, 4, 7}}, {'F', {7, 4, 6, 4, 4}},
-    {'G', {3, 4, 5, 5, 3}}, {'H', {5, 5, 7, 5, 5}}, {'I', {7, 2, 2, 2, 7}}, {'J', {1, 1, 1, 5, 2}},
-    {'K', {5, 5, 6, 5, 5}}, {'L', {4, 4, 4, 4, 7}}, {'M', {5, 7, 7, 5, 5}}, {'N', {6, 5, 5, 5, 5}},
-    {'O', {2, 5, 5, 5, 2}}, {'P', {6, 5, 6, 4, 4}}, {'Q', {2, 5, 5, 6, 3}}, {'R', {6, 5, 6, 5, 5}},
-    {'S', {3, 4, 2, 1, 6}}, {'T', {7, 2, 2, 2, 2}}, {'U', {5, 5, 5, 5, 7}}, {'V', {5, 5, 5, 5, 2}},
-    {'W', {5, 5, 7, 7, 5}}, {'X', {5, 5, 2, 5, 5}}, {'Y', {5, 5, 2, 2, 2}}, {'Z', {7, 1, 2, 4, 7}},
-    {'-', {0, 0, 7, 0, 0}},
-}};
+float Luminance(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
-const Glyph* FindGlyph(char ch) {
-  char up = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  for (const Glyph& g : kFont)
-    if (g.ch == up) return &g;
-  return nullptr;
-}
+Color Mix(Color a, Color b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a}; }
 }  // namespace
 
 ArtPainter::Symbol ArtPainter::SymbolNamed(std::string_view name) {
@@ -88,6 +63,10 @@ ArtPainter::Pattern ArtPainter::PatternNamed(std::string_view name) {
   if (name == "stripes") return Pattern::Stripes;
   if (name == "rings") return Pattern::Rings;
   if (name == "speckles") return Pattern::Speckles;
+  if (name == "bands") return Pattern::Bands;
+  if (name == "dots") return Pattern::Dots;
+  if (name == "zigzag") return Pattern::Zigzag;
+  if (name == "checker") return Pattern::Checker;
   return Pattern::None;
 }
 
@@ -117,6 +96,56 @@ float ArtPainter::SymbolDistance(Symbol symbol, Vec2 p, float r) {
   return 1e9f;
 }
 
+float ArtPainter::PatternCover(Pattern pattern, Vec2 p, float r, uint32_t seed) {
+  switch (pattern) {
+    case Pattern::None: return 0;
+    case Pattern::Stripes: {
+      const float period = r * 0.5f;  // half a period, in pixels
+      return Wave((p.x + p.y) * 0.7071f / period, period);
+    }
+    case Pattern::Bands: {
+      const float period = r * 0.36f;
+      return Wave(p.y / period + 0.5f, period);
+    }
+    case Pattern::Rings: {
+      const float period = r * 0.27f;
+      return Wave(p.Length() / period - 0.5f, period);
+    }
+    case Pattern::Zigzag: {
+      const float width = r * 0.5f, period = r * 0.3f;
+      float x = std::fabs(std::fmod(std::fabs(p.x), width) - width / 2);
+      return Wave((p.y + x * 1.2f) / period, period * 0.8f);
+    }
+    case Pattern::Checker: {
+      const float cell = r * 0.42f;
+      float a = std::sin(kPi * (p.x / cell + 0.5f)), b = std::sin(kPi * (p.y / cell + 0.5f));
+      return Clamp01(0.5f + a * b * cell * 0.6f);
+    }
+    case Pattern::Dots: {
+      // Dots on a triangular lattice.
+      const float spacing = r * 0.52f, rowHeight = spacing * 0.8660254f;
+      float row = std::round(p.y / rowHeight);
+      float shift = std::fmod(std::fabs(row), 2.0f) == 1.0f ? spacing / 2 : 0;
+      float column = std::round((p.x - shift) / spacing);
+      Vec2 centre{column * spacing + shift, row * rowHeight};
+      return Coverage((p - centre).Length() - spacing * 0.24f);
+    }
+    case Pattern::Speckles: {
+      // Blotches of grain on cells that grow with the ball, so any size reads as stone.
+      const float cell = std::max(2.0f, r / 10.0f);
+      auto grain = [&](float x, float y) {
+        uint32_t h = (static_cast<uint32_t>(static_cast<int>(std::floor(x / cell)) + 4096) * 73856093u) ^
+                     (static_cast<uint32_t>(static_cast<int>(std::floor(y / cell)) + 4096) * 19349663u) ^
+                     (seed * 83492791u);
+        h ^= h >> 13;
+        return (h % 5u) == 0 ? 1.0f : 0.0f;
+      };
+      return 0.6f * grain(p.x, p.y) + 0.4f * grain(p.x + cell / 2, p.y - cell / 2);
+    }
+  }
+  return 0;
+}
+
 void ArtPainter::Fill(Bitmap& out, const Distance& shape, Color color) {
   ForEachPixel(out, [&](int x, int y, Vec2 p) {
     float cover = Coverage(shape(p));
@@ -126,90 +155,80 @@ void ArtPainter::Fill(Bitmap& out, const Distance& shape, Color color) {
 
 void ArtPainter::Ball(Bitmap& out, Color color, Symbol symbol, Pattern pattern, uint32_t seed) {
   const float radius = std::min(out.width(), out.height()) / 2.0f - 1.0f;
+  const float unit = radius / 33.0f;  // one pixel of a ball painted at the design size
   // Light from the upper left, towards the viewer.
-  const Vec3 light = Vec3{-0.45f, 0.55f, 0.7f} / Vec3{-0.45f, 0.55f, 0.7f}.Length();
+  const Vec3 light = Vec3{-0.5f, 0.62f, 0.6f} / Vec3{-0.5f, 0.62f, 0.6f}.Length();
+  // Patterns lighten dark colours and darken light ones, so they show on every colour.
+  const Color ink = Luminance(color) < 0.55f ? Color{1, 1, 1, 1} : Color{0.15f, 0.12f, 0.1f, 1};
+  const float inkStrength = pattern == Pattern::Speckles ? 0.3f : 0.42f;
   ForEachPixel(out, [&](int x, int y, Vec2 p) {
     float d = p.Length();
     float cover = Coverage(d - radius);
     if (cover <= 0) return;
     Vec2 n2 = p / radius;
-    float nz = std::sqrt(std::max(0.0f, 1 - n2.SqrLength()));
+    float along = std::min(1.0f, n2.Length());
+    float nz = std::sqrt(std::max(0.0f, 1 - along * along));
     Vec3 n{n2.x, n2.y, nz};
     float diffuse = std::max(0.0f, Vec3::Dot(n, light));
-    float shade = 0.45f + 0.7f * diffuse;
-    float pat = 1.0f;
-    switch (pattern) {
-      case Pattern::Stripes: pat = std::fmod(std::fabs(p.x + p.y) / (radius * 0.45f), 2.0f) < 1.0f ? 0.72f : 1.0f; break;
-      case Pattern::Rings: pat = std::fmod(d / (radius * 0.3f), 2.0f) < 1.0f ? 0.78f : 1.0f; break;
-      case Pattern::Speckles: {
-        uint32_t h = (static_cast<uint32_t>(x / 3) * 73856093u) ^ (static_cast<uint32_t>(y / 3) * 19349663u) ^ (seed * 83492791u);
-        pat = (h % 7u) == 0 ? 0.7f : 1.0f;
-        break;
-      }
-      case Pattern::None: break;
-    }
-    float specular = std::pow(std::max(0.0f, Vec3::Dot(n, Vec3{-0.35f, 0.45f, 0.82f})), 40.0f) * 0.75f;
-    float rim = d > radius - 2.0f ? 0.6f : 1.0f;  // a darker outline keeps balls apart
-    Color c{Clamp01(color.r * shade * pat * rim + specular), Clamp01(color.g * shade * pat * rim + specular),
-            Clamp01(color.b * shade * pat * rim + specular), cover};
-    out.SetPixel(x, y, c);
+    float shade = (0.46f + 0.66f * diffuse) * (1 - 0.22f * along * along * along * along);
+    Color base = Mix(color, ink, PatternCover(pattern, p, radius, seed) * inkStrength);
+    Color c{base.r * shade, base.g * shade, base.b * shade, 1};
+    // Light bounced up from below, on the lower right rim.
+    float bounce = SmoothStep(0.8f, 0.15f, along) * std::max(0.0f, n2.x * 0.55f - n2.y * 0.83f);
+    c = Mix(c, Mix(color, {1, 1, 1, 1}, 0.35f), bounce * 0.45f);
+    // A soft glossy window at the upper left and a sharp glint inside it.
+    Vec2 g = Rotate(p - Vec2{-0.3f * radius, 0.36f * radius}, 35);
+    float gloss = 1 - SmoothStep(1.0f, 0.35f, std::sqrt((g.x * g.x) / (0.42f * 0.42f) + (g.y * g.y) / (0.24f * 0.24f)) / radius);
+    c = Mix(c, {1, 1, 1, 1}, gloss * 0.5f);
+    float glint = Coverage((p - Vec2{-0.4f * radius, 0.44f * radius}).Length() - 0.09f * radius);
+    c = Mix(c, {1, 1, 1, 1}, glint * 0.85f);
+    // A darker outline in the ball's own colour keeps neighbours apart.
+    float outline = SmoothStep(radius - 1.6f * unit, 0.6f * unit, d);
+    c = Mix(c, {color.r * 0.35f, color.g * 0.35f, color.b * 0.35f, 1}, outline * 0.8f);
+    out.SetPixel(x, y, {Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), cover});
   });
   if (symbol != Symbol::None) {
-    float r = radius * 0.42f;
-    Fill(out, [&](Vec2 p) { return SymbolDistance(symbol, p, r) - 1.5f; }, {0.1f, 0.1f, 0.12f, 0.8f});
-    Fill(out, [&](Vec2 p) { return SymbolDistance(symbol, p, r); }, {1, 1, 1, 0.95f});
+    float r = radius * 0.4f;
+    Fill(out, [&](Vec2 p) { return SymbolDistance(symbol, p, r) - 2.2f * unit; }, {0.08f, 0.08f, 0.12f, 0.75f});
+    Fill(out, [&](Vec2 p) { return SymbolDistance(symbol, p, r); }, {1, 1, 1, 0.96f});
   }
 }
 
-void ArtPainter::Ring(Bitmap& out, Color color, Symbol symbol, Pattern pattern) {
+void ArtPainter::Ring(Bitmap& out, Color color, Symbol symbol, int dashes) {
   const float radius = std::min(out.width(), out.height()) / 2.0f - 1.0f;
+  const float unit = radius / 33.0f;
+  auto ring = [&](Vec2 p) {
+    float band = std::fabs(p.Length() - radius * 0.85f) - radius * 0.13f;
+    if (dashes <= 0) return band;
+    // Outside a dash: the distance to its end, measured along the ring.
+    float sector = 2 * kPi / static_cast<float>(dashes);
+    float angle = std::fmod(std::atan2(p.y, p.x) + 2 * kPi + kPi / 2, sector) - sector / 2;
+    return std::max(band, (std::fabs(angle) - sector * 0.32f) * p.Length());
+  };
+  Fill(out, [&](Vec2 p) { return ring(p) - 1.4f * unit; }, {color.r * 0.3f, color.g * 0.3f, color.b * 0.3f, 0.85f});
+  Fill(out, ring, color);
+  // A light line along the top of the band, as on a glossy tube.
   Fill(out, [&](Vec2 p) {
-    float ring = std::fabs(p.Length() - radius * 0.88f) - radius * 0.12f;
-    if (pattern != Pattern::Stripes) return ring;
-    // Twelve dashes: outside the dash, the distance to its end.
-    float sector = std::fmod(std::atan2(p.y, p.x) + 2 * kPi, kPi / 6) - kPi / 12;
-    return std::max(ring, (std::fabs(sector) - kPi / 24) * p.Length());
-  }, color);
-  if (symbol != Symbol::None) Fill(out, [&](Vec2 p) { return SymbolDistance(symbol, p, radius * 0.3f); }, color);
+    return std::max(ring(p) + radius * 0.06f, std::fabs(p.Length() - radius * 0.89f) - radius * 0.03f) +
+           std::max(0.0f, -p.y) * 0.4f;
+  }, {1, 1, 1, 0.55f});
+  if (symbol != Symbol::None) {
+    Fill(out, [&](Vec2 p) { return SymbolDistance(symbol, p, radius * 0.32f) - 2.2f * unit; }, {1, 1, 1, 0.9f});
+    Fill(out, [&](Vec2 p) { return SymbolDistance(symbol, p, radius * 0.32f); }, color);
+  }
 }
 
 void ArtPainter::Dot(Bitmap& out, Color color) {
   const float radius = std::min(out.width(), out.height()) / 2.0f - 1.0f;
   Fill(out, [&](Vec2 p) { return p.Length() - radius; }, {1, 1, 1, 0.9f});
-  Fill(out, [&](Vec2 p) { return p.Length() - radius * 0.7f; }, color);
-}
-
-void ArtPainter::Placeholder(Bitmap& out, Color color, std::string_view label) {
-  Vec2 half{out.width() / 2.0f - 2.0f, out.height() / 2.0f - 2.0f};
-  float corner = std::min(half.x, half.y) * 0.3f;
-  auto box = [&](Vec2 p) { return BoxDistance(p, {half.x - corner, half.y - corner}) - corner; };
-  Fill(out, box, {color.r * 0.5f, color.g * 0.5f, color.b * 0.5f, 0.9f});
-  Fill(out, [&](Vec2 p) { return box(p) + 2.5f; }, {color.r, color.g, color.b, 0.8f});
-  int scale = std::max(1, std::min(out.width() / (4 * static_cast<int>(std::max<size_t>(1, label.size())) + 2),
-                                   out.height() / 8));
-  Label(out, label, {1, 1, 1, 1}, scale);
-}
-
-Color ArtPainter::ColorFromName(std::string_view name) {
-  return FromHsv(static_cast<float>(Hash(name) % 360u), 0.55f, 0.85f);
-}
-
-void ArtPainter::Label(Bitmap& out, std::string_view text, Color color, int scale) {
-  if (text.empty() || scale <= 0) return;
-  int width = static_cast<int>(text.size()) * 4 * scale - scale, height = 5 * scale;
-  int left = (out.width() - width) / 2, top = (out.height() - height) / 2;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const Glyph* glyph = FindGlyph(text[i]);
-    if (!glyph) continue;
-    for (int row = 0; row < 5; ++row)
-      for (int col = 0; col < 3; ++col) {
-        if (!(glyph->rows[static_cast<size_t>(row)] & (4 >> col))) continue;
-        int x0 = left + (static_cast<int>(i) * 4 + col) * scale, y0 = top + row * scale;
-        for (int y = y0; y < y0 + scale; ++y)
-          for (int x = x0; x < x0 + scale; ++x) out.BlendPixel(x, y, color);
-      }
-  }
-  out.MarkChanged();
+  // A bead: lit from the upper left, darker towards the lower right.
+  ForEachPixel(out, [&](int x, int y, Vec2 p) {
+    float cover = Coverage(p.Length() - radius * 0.7f);
+    if (cover <= 0) return;
+    float light = Clamp01(0.5f - Vec2::Dot(p / (radius * 0.7f), Vec2{0.55f, -0.55f}) * 0.5f);
+    Color c = Mix(Mix(color, {0, 0, 0, 1}, 0.3f), Mix(color, {1, 1, 1, 1}, 0.45f), light);
+    out.BlendPixel(x, y, {c.r, c.g, c.b, cover});
+  });
 }
 
 }  // namespace engine

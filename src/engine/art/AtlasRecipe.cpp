@@ -1,9 +1,10 @@
 #include "engine/art/AtlasRecipe.h"
 
+#include <cmath>
+#include <set>
 #include <stdexcept>
 
 #include "engine/art/ArtPainter.h"
-#include "engine/core/Log.h"
 #include "engine/io/JsonMath.h"
 
 namespace engine {
@@ -12,6 +13,10 @@ namespace {
 constexpr int kMaxRange = 1000;
 constexpr int kMaxSize = 1024;
 
+const std::set<std::string> kEntryKeys = {"name",    "names",    "from",   "to",     "art",     "size",
+                                          "pivot",   "variants", "color",  "colors", "symbol",  "symbols",
+                                          "pattern", "patterns", "dashes", "seed"};
+
 std::string Expand(std::string text, int number) {
   const std::string digits = std::to_string(number);
   for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + digits.size()))
@@ -19,17 +24,10 @@ std::string Expand(std::string text, int number) {
   return text;
 }
 
-std::string DefaultLabel(std::string_view name) {
-  std::string label;
-  for (char ch : name)
-    if (std::isalnum(static_cast<unsigned char>(ch)) && label.size() < 2) label += ch;
-  return label;
-}
-
 struct Variant {
   std::string suffix;
   bool symbol = true;
-  std::string pattern;  // "" keeps the entry's own
+  bool pattern = true;
 };
 
 std::vector<Variant> VariantsOf(const nlohmann::json& entry, const nlohmann::json& recipe) {
@@ -40,7 +38,7 @@ std::vector<Variant> VariantsOf(const nlohmann::json& entry, const nlohmann::jso
   if (!list || !list->is_array()) throw std::runtime_error("unknown variant set \"" + set + "\"");
   std::vector<Variant> out;
   for (const auto& v : *list)
-    out.push_back({v.value("suffix", std::string()), v.value("symbol", false), v.value("pattern", std::string())});
+    out.push_back({v.value("suffix", std::string()), v.value("symbol", false), v.value("pattern", false)});
   return out;
 }
 
@@ -53,31 +51,44 @@ T PerNumber(const nlohmann::json& entry, const char* listKey, const char* oneKey
   return entry.contains(oneKey) ? entry.at(oneKey).get<T>() : fallback;
 }
 
-Bitmap DrawOne(const nlohmann::json& entry, const std::string& name, size_t index, int number, const Variant& variant,
-               int size) {
-  std::string art = entry.value("art", std::string("placeholder"));
-  Color color = PerNumber<Color>(entry, "colors", "color", index, ArtPainter::ColorFromName(name));
-  std::string symbolName = PerNumber<std::string>(entry, "symbols", "symbol", index, "");
-  ArtPainter::Symbol symbol = variant.symbol ? ArtPainter::SymbolNamed(symbolName) : ArtPainter::Symbol::None;
-  std::string patternName = variant.pattern.empty() ? entry.value("pattern", std::string()) : variant.pattern;
+ArtPainter::Symbol SymbolOf(const std::string& name) {
+  ArtPainter::Symbol symbol = ArtPainter::SymbolNamed(name);
+  if (!name.empty() && symbol == ArtPainter::Symbol::None) throw std::runtime_error("unknown symbol \"" + name + "\"");
+  return symbol;
+}
+
+ArtPainter::Pattern PatternOf(const std::string& name) {
+  ArtPainter::Pattern pattern = ArtPainter::PatternNamed(name);
+  if (!name.empty() && pattern == ArtPainter::Pattern::None) throw std::runtime_error("unknown pattern \"" + name + "\"");
+  return pattern;
+}
+
+Bitmap DrawOne(const nlohmann::json& entry, size_t index, int number, const Variant& variant, int size) {
+  std::string art = entry.value("art", std::string());
+  Color color = PerNumber<Color>(entry, "colors", "color", index, Color::White());
+  ArtPainter::Symbol symbol = SymbolOf(PerNumber<std::string>(entry, "symbols", "symbol", index, ""));
+  ArtPainter::Pattern pattern = PatternOf(PerNumber<std::string>(entry, "patterns", "pattern", index, ""));
+  int dashes = PerNumber<int>(entry, "dashes", "dashes", index, 0);
+  if (!variant.symbol) symbol = ArtPainter::Symbol::None;
+  if (!variant.pattern) pattern = ArtPainter::Pattern::None, dashes = 0;
   Bitmap out(size, size);
   if (art == "ball") {
-    ArtPainter::Ball(out, color, symbol, ArtPainter::PatternNamed(patternName), static_cast<uint32_t>(number));
+    ArtPainter::Ball(out, color, symbol, pattern, entry.value("seed", 0u) + static_cast<uint32_t>(number));
   } else if (art == "ring") {
-    ArtPainter::Ring(out, color, symbol, ArtPainter::PatternNamed(patternName));
+    ArtPainter::Ring(out, color, symbol, dashes);
   } else if (art == "dot") {
     ArtPainter::Dot(out, color);
-  } else if (art == "placeholder") {
-    std::string label = entry.contains("label") ? Expand(entry.at("label").get<std::string>(), number) : DefaultLabel(name);
-    ArtPainter::Placeholder(out, color, label);
   } else {
-    throw std::runtime_error("unknown art \"" + art + "\"");
+    throw std::runtime_error("unknown art \"" + art + "\" (expected \"ball\", \"ring\" or \"dot\")");
   }
   return out;
 }
 
-void DrawEntry(const nlohmann::json& entry, const nlohmann::json& recipe, int defaultSize,
+void DrawEntry(const nlohmann::json& entry, const nlohmann::json& recipe, int defaultSize, double scale,
                std::vector<SpriteAtlas::Picture>& out) {
+  if (!entry.is_object()) throw std::runtime_error("it is not an object");
+  for (const auto& [key, value] : entry.items())
+    if (!kEntryKeys.count(key)) throw std::runtime_error("unknown key \"" + key + "\"");
   std::vector<std::string> names;
   if (entry.contains("names")) {
     names = entry.at("names").get<std::vector<std::string>>();
@@ -87,50 +98,53 @@ void DrawEntry(const nlohmann::json& entry, const nlohmann::json& recipe, int de
   int from = entry.value("from", 0), to = entry.value("to", from);
   bool ranged = entry.contains("from");
   if (to < from || to - from > kMaxRange) throw std::runtime_error("bad range");
-  int size = entry.value("size", defaultSize);
+  int size = static_cast<int>(std::lround(entry.value("size", defaultSize) * scale));
   if (size <= 0 || size > kMaxSize) throw std::runtime_error("bad size");
   Vec2 pivot = entry.contains("pivot") ? entry.at("pivot").get<Vec2>() : Vec2{0.5f, 0.5f};
   std::vector<Variant> variants = VariantsOf(entry, recipe);
-  // All or nothing: a bad entry adds no picture.
-  std::vector<SpriteAtlas::Picture> drawn;
   for (const std::string& pattern : names)
     for (int n = from; n <= to; ++n) {
       std::string base = ranged ? Expand(pattern, n) : pattern;
-      for (const Variant& v : variants) {
-        std::string name = base + v.suffix;
-        drawn.push_back({name, DrawOne(entry, name, static_cast<size_t>(n - from), n, v, size), pivot});
-      }
+      for (const Variant& v : variants)
+        out.push_back({base + v.suffix, DrawOne(entry, static_cast<size_t>(n - from), n, v, size), pivot});
     }
-  for (auto& picture : drawn) out.push_back(std::move(picture));
+}
+
+// The name an error message gives an entry: its name, else its position.
+std::string Describe(const nlohmann::json& entry, size_t index) {
+  if (entry.is_object() && entry.contains("name") && entry.at("name").is_string())
+    return "\"" + entry.at("name").get<std::string>() + "\"";
+  return "number " + std::to_string(index);
 }
 }  // namespace
 
-std::vector<SpriteAtlas::Picture> AtlasRecipe::Draw(const nlohmann::json& recipe, std::string_view path) {
-  std::vector<SpriteAtlas::Picture> pictures;
-  int size = recipe.value("size", 64);
-  auto sprites = recipe.find("sprites");
-  if (sprites == recipe.end() || !sprites->is_array()) {
-    Log::Error("Atlas recipe \"{}\" has no \"sprites\" list", path);
-    return pictures;
+std::optional<std::vector<SpriteAtlas::Picture>> AtlasRecipe::Draw(const nlohmann::json& recipe, double scale,
+                                                                   std::string& error) {
+  auto sprites = recipe.is_object() ? recipe.find("sprites") : recipe.end();
+  if (!recipe.is_object() || sprites == recipe.end() || !sprites->is_array()) {
+    error = "the recipe has no \"sprites\" list";
+    return std::nullopt;
   }
+  for (const auto& [key, value] : recipe.items())
+    if (key != "size" && key != "variantSets" && key != "sprites") {
+      error = "unknown key \"" + key + "\" (expected \"size\", \"variantSets\" and \"sprites\")";
+      return std::nullopt;
+    }
+  if (!(scale > 0)) {
+    error = "the scale is not above 0";
+    return std::nullopt;
+  }
+  std::vector<SpriteAtlas::Picture> pictures;
+  const int size = recipe.value("size", 64);
   for (size_t i = 0; i < sprites->size(); ++i) {
     try {
-      DrawEntry(sprites->at(i), recipe, size, pictures);
+      DrawEntry(sprites->at(i), recipe, size, scale, pictures);
     } catch (const std::exception& e) {
-      Log::Error("Atlas recipe \"{}\": entry {} skipped: {}", path, i, e.what());
+      error = "entry " + Describe(sprites->at(i), i) + ": " + e.what();
+      return std::nullopt;
     }
   }
   return pictures;
-}
-
-std::shared_ptr<SpriteAtlas> AtlasRecipe::Build(std::string path, const nlohmann::json& recipe) {
-  float ppu = recipe.is_object() ? recipe.value("pixelsPerUnit", 100.0f) : 100.0f;
-  if (!recipe.is_object()) {
-    Log::Error("Atlas recipe \"{}\" is not an object", path);
-    return SpriteAtlas::Pack(std::move(path), {}, ppu);
-  }
-  auto pictures = Draw(recipe, path);
-  return SpriteAtlas::Pack(std::move(path), std::move(pictures), ppu);
 }
 
 }  // namespace engine

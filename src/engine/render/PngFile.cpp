@@ -39,7 +39,7 @@ std::optional<Bitmap> PngFile::Decode(std::span<const uint8_t> bytes, std::strin
   return bitmap;
 }
 
-std::vector<uint8_t> PngFile::Encode(const Bitmap& bitmap, std::string& error) {
+std::vector<uint8_t> PngFile::Encode(const Bitmap& bitmap, std::string& error, Packing packing) {
   if (bitmap.width() <= 0 || bitmap.height() <= 0) {
     error = "an empty bitmap has no PNG";
     return {};
@@ -49,6 +49,7 @@ std::vector<uint8_t> PngFile::Encode(const Bitmap& bitmap, std::string& error) {
   image.width = static_cast<png_uint_32>(bitmap.width());
   image.height = static_cast<png_uint_32>(bitmap.height());
   image.format = PNG_FORMAT_RGBA;
+  if (packing == Packing::kQuickToRead) image.flags |= PNG_IMAGE_FLAG_FAST;
   png_alloc_size_t size = 0;
   const void* pixels = bitmap.pixels().data();
   const auto stride = static_cast<png_int_32>(bitmap.width() * 4);

@@ -18,8 +18,12 @@ class PngFile {
 
   // nullopt for anything that is not a whole, readable PNG, with error saying why.
   static std::optional<Bitmap> Decode(std::span<const uint8_t> bytes, std::string& error);
+  // kSmall compresses hard; kQuickToRead compresses lightly and unfiltered, for pages the game
+  // decodes at every start (about three times faster to read, somewhat larger).
+  enum class Packing { kSmall, kQuickToRead };
+
   // The bitmap as PNG bytes; empty, with error saying why, when libpng refuses it.
-  static std::vector<uint8_t> Encode(const Bitmap& bitmap, std::string& error);
+  static std::vector<uint8_t> Encode(const Bitmap& bitmap, std::string& error, Packing packing = Packing::kSmall);
 };
 
 }  // namespace engine

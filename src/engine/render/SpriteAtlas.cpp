@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
-#include "engine/art/AtlasRecipe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/io/JsonMath.h"
@@ -30,12 +30,52 @@ std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>>& Cache() {
   return cache;
 }
 
-// Shelf packing: pictures sorted by height fill rows left to right, rows fill pages top down.
-struct Shelf {
-  int page = -1, x = 0, y = 0, height = 0;
-};
+// Skyline packing of one page: the top edge of what is placed so far, as segments from left to
+// right; a picture goes where it rests lowest (then leftmost), so small pictures fill the room
+// beside tall ones.
+class Skyline {
+ public:
+  Skyline() : segments_{{0, 0, kPageSize}} {}
+  // The top-left corner for a w x h picture, or false when the page has no room for it.
+  bool Place(int w, int h, int& outX, int& outY) {
+    int bestY = kPageSize, bestX = -1;
+    for (size_t i = 0; i < segments_.size(); ++i) {
+      int x = segments_[i].x;
+      if (x + w > kPageSize) break;
+      int y = 0;
+      for (size_t j = i; j < segments_.size() && segments_[j].x < x + w; ++j) y = std::max(y, segments_[j].y);
+      if (y + h <= kPageSize && y < bestY) bestY = y, bestX = x;
+    }
+    if (bestX < 0) return false;
+    Raise(bestX, w, bestY + h);
+    outX = bestX, outY = bestY;
+    return true;
+  }
 
-bool IsFrameTable(const nlohmann::json& doc) { return doc.is_object() && doc.contains("pages"); }
+ private:
+  struct Segment {
+    int x, y, width;
+  };
+  // Lifts [x, x + w) to height y.
+  void Raise(int x, int w, int y) {
+    std::vector<Segment> next;
+    for (const Segment& s : segments_) {
+      int end = s.x + s.width;
+      if (end <= x || s.x >= x + w) {
+        next.push_back(s);
+        continue;
+      }
+      if (s.x < x) next.push_back({s.x, s.y, x - s.x});
+      if (s.x <= x) next.push_back({x, y, w});
+      if (end > x + w) next.push_back({x + w, s.y, end - (x + w)});
+    }
+    segments_.clear();
+    for (const Segment& s : next)
+      if (!segments_.empty() && segments_.back().y == s.y) segments_.back().width += s.width;
+      else segments_.push_back(s);
+  }
+  std::vector<Segment> segments_;
+};
 
 // Page files are plain names in the table's own folder: a table cannot reach outside it.
 bool IsPlainPageName(const std::string& name) {
@@ -116,9 +156,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
   if (auto gen = Generators().find(key); gen != Generators().end()) {
     atlas = Pack(key, gen->second());
   } else if (auto doc = Resources::LoadJson(key)) {
-    atlas = IsFrameTable(*doc) ? ReadFrameTable(key, *doc) : AtlasRecipe::Build(key, *doc);
+    atlas = ReadFrameTable(key, *doc);
   } else {
-    Log::Error("Sprite atlas \"{}\" has no generator and no recipe", key);
+    Log::Error("Sprite atlas \"{}\" has no generator and no frame table", key);
   }
   Cache()[key] = atlas;
   return atlas;
@@ -146,8 +186,10 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string path, std::vector<Pic
     const Bitmap& b = pictures[i].pixels;
     if (b.width() > 0 && b.height() > 0 && seen.insert(pictures[i].name).second) order.push_back(i);
   }
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return pictures[a].pixels.height() > pictures[b].pixels.height(); });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const Bitmap &pa = pictures[a].pixels, &pb = pictures[b].pixels;
+    return pa.height() != pb.height() ? pa.height() > pb.height() : pa.width() > pb.width();
+  });
 
   struct Placement {
     size_t picture;
@@ -155,27 +197,27 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string path, std::vector<Pic
   };
   std::vector<Placement> placements;
   std::vector<std::pair<int, int>> pageSizes;
-  Shelf shelf;
+  std::vector<std::optional<Skyline>> skylines;  // none for a page of one oversized picture
   for (size_t i : order) {
     const Bitmap& b = pictures[i].pixels;
     int w = b.width() + kPadding, h = b.height() + kPadding;
     if (w > kPageSize || h > kPageSize) {
       // Too big for a shared page: a page of its own.
       pageSizes.push_back({b.width(), b.height()});
+      skylines.emplace_back();
       placements.push_back({i, static_cast<int>(pageSizes.size()) - 1, 0, 0});
       continue;
     }
-    if (shelf.page < 0 || shelf.x + w > kPageSize) {
-      int nextY = shelf.page < 0 ? kPageSize : shelf.y + shelf.height;
-      if (nextY + h > kPageSize) {
-        pageSizes.push_back({kPageSize, kPageSize});
-        shelf = {static_cast<int>(pageSizes.size()) - 1, 0, 0, h};
-      } else {
-        shelf = {shelf.page, 0, nextY, h};
-      }
+    Placement placed{i, -1, 0, 0};
+    for (size_t page = 0; page < skylines.size() && placed.page < 0; ++page)
+      if (skylines[page] && skylines[page]->Place(w, h, placed.x, placed.y)) placed.page = static_cast<int>(page);
+    if (placed.page < 0) {
+      pageSizes.push_back({kPageSize, kPageSize});
+      skylines.emplace_back(Skyline());
+      skylines.back()->Place(w, h, placed.x, placed.y);
+      placed.page = static_cast<int>(pageSizes.size()) - 1;
     }
-    placements.push_back({i, shelf.page, shelf.x, shelf.y});
-    shelf.x += w;
+    placements.push_back(placed);
   }
   for (auto [w, h] : pageSizes) atlas->pages_.push_back(std::make_shared<Bitmap>(w, h));
   for (const Placement& p : placements) {

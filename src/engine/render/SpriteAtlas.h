@@ -16,10 +16,9 @@ namespace engine {
 class Fields;
 
 // Named sprites on shared pages, loaded by resource path ("Atlas/bubbles", "Art/ui"). An atlas
-// comes from a generator registered for the path, else from the document at that resource path:
-// a frame table with its PNG pages (what the build rasterises from SVG sources), or an art
-// recipe drawn at run time (see AtlasRecipe). Each atlas is made once, on first load, and cached
-// for the run; lookups never redraw.
+// comes from a generator registered for the path, else from the frame table at that resource
+// path with its PNG pages (what the build draws from SVG sources and painter recipes). Each atlas
+// is made once, on first load, and cached for the run; lookups never redraw.
 //
 // A frame table ("<atlas>.json", pages beside it):
 //   { "pixelsPerUnit": 100, "pages": ["ui_0.png"],
@@ -38,7 +37,7 @@ class SpriteAtlas {
   using Generator = std::function<std::vector<Picture>()>;
 
   // The cached atlas; made on the first call. nullptr when the path has neither a generator nor
-  // a recipe (logged once).
+  // a frame table (logged once).
   static std::shared_ptr<SpriteAtlas> Load(std::string_view path);
   static void RegisterGenerator(std::string path, Generator generator);
   static void ClearCache();
