@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -44,10 +43,16 @@ std::optional<fs::path> Locate(std::string_view path, std::string_view wantedExt
   return std::nullopt;
 }
 
+// In one read of the file's size: a byte-wise stream copy takes milliseconds per megabyte.
 std::optional<std::vector<uint8_t>> ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  return bytes;
 }
 }  // namespace
 

@@ -16,20 +16,28 @@ struct ImageGuard {
   }
   ~ImageGuard() { png_image_free(&image); }
 };
+
+// Reads the header into the guard's image; false, with error, unless it is a PNG's of a size
+// the game takes.
+bool BeginRead(ImageGuard& guard, std::span<const uint8_t> bytes, std::string& error) {
+  png_image& image = guard.image;
+  if (bytes.empty() || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    error = bytes.empty() ? "no bytes" : image.message;
+    return false;
+  }
+  if (image.width == 0 || image.height == 0 || image.width > PngFile::kMaxSide || image.height > PngFile::kMaxSide) {
+    error = "an image of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+            " pixels is outside 1 to " + std::to_string(PngFile::kMaxSide) + " a side";
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 std::optional<Bitmap> PngFile::Decode(std::span<const uint8_t> bytes, std::string& error) {
   ImageGuard guard;
+  if (!BeginRead(guard, bytes, error)) return std::nullopt;
   png_image& image = guard.image;
-  if (bytes.empty() || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    error = bytes.empty() ? "no bytes" : image.message;
-    return std::nullopt;
-  }
-  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
-    error = "an image of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-            " pixels is outside 1 to " + std::to_string(kMaxSide) + " a side";
-    return std::nullopt;
-  }
   image.format = PNG_FORMAT_RGBA;
   Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
   if (!png_image_finish_read(&image, nullptr, bitmap.Row(0), static_cast<png_int_32>(image.width * 4), nullptr)) {
@@ -37,6 +45,14 @@ std::optional<Bitmap> PngFile::Decode(std::span<const uint8_t> bytes, std::strin
     return std::nullopt;
   }
   return bitmap;
+}
+
+bool PngFile::ReadSize(std::span<const uint8_t> bytes, int& width, int& height, std::string& error) {
+  ImageGuard guard;
+  if (!BeginRead(guard, bytes, error)) return false;
+  width = static_cast<int>(guard.image.width);
+  height = static_cast<int>(guard.image.height);
+  return true;
 }
 
 std::vector<uint8_t> PngFile::Encode(const Bitmap& bitmap, std::string& error, Packing packing) {

@@ -18,6 +18,9 @@ class PngFile {
 
   // nullopt for anything that is not a whole, readable PNG, with error saying why.
   static std::optional<Bitmap> Decode(std::span<const uint8_t> bytes, std::string& error);
+  // The width and height from the header alone; false, with error, for bytes whose header is
+  // not a PNG's or gives a size outside 1 to kMaxSide.
+  static bool ReadSize(std::span<const uint8_t> bytes, int& width, int& height, std::string& error);
   // kSmall compresses hard; kQuickToRead compresses lightly and unfiltered, for pages the game
   // decodes at every start (about three times faster to read, somewhat larger).
   enum class Packing { kSmall, kQuickToRead };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -91,7 +92,9 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// A page by file name, or nullptr (logged) when it is missing or not a readable PNG.
+// A page by file name, or nullptr (logged) when it is missing or its header is not a PNG's. Its
+// pixels are decoded when the page is first drawn or read; a body that fails to decode then is
+// logged and leaves the page clear.
 std::shared_ptr<Bitmap> LoadPage(const std::string& atlasPath, const nlohmann::json& entry) {
   std::string file = entry.is_string() ? entry.get<std::string>() : std::string();
   if (!IsPlainPageName(file)) {
@@ -105,12 +108,20 @@ std::shared_ptr<Bitmap> LoadPage(const std::string& atlasPath, const nlohmann::j
     return nullptr;
   }
   std::string error;
-  auto bitmap = PngFile::Decode(*bytes, error);
-  if (!bitmap) {
+  int width = 0, height = 0;
+  if (!PngFile::ReadSize(*bytes, width, height, error)) {
     Log::Error("Sprite atlas \"{}\": page \"{}\" is not a readable PNG: {}", atlasPath, file, error);
     return nullptr;
   }
-  return std::make_shared<Bitmap>(std::move(*bitmap));
+  auto encoded = std::make_shared<std::vector<uint8_t>>(std::move(*bytes));
+  return std::make_shared<Bitmap>(Bitmap::Deferred(width, height, [encoded, atlasPath, file](Bitmap& page) {
+    std::string failure;
+    auto decoded = PngFile::Decode(*encoded, failure);
+    if (decoded && decoded->width() == page.width() && decoded->height() == page.height())
+      std::memcpy(page.Row(0), decoded->pixels().data(), decoded->pixels().size());
+    else
+      Log::Error("Sprite atlas \"{}\": page \"{}\" cannot be decoded: {}", atlasPath, file, failure);
+  }));
 }
 
 Sprite::Border ReadBorder(const nlohmann::json& entry, RectInt rect) {
