@@ -6,12 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/PieceSpriteNames.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/PngFile.h"
@@ -19,33 +22,6 @@
 using engine::SpriteAtlas;
 
 namespace {
-// Every sprite name the game's pieces, covers and effects look up in the bubbles atlas.
-std::vector<std::string> GameSpriteNames() {
-  std::vector<std::string> names;
-  for (const char* colour : {"blue", "purple", "skyblue", "yellow", "green", "red"})
-    for (const char* suffix : {"", "_s", "_b", "_sb"}) names.push_back(std::string(colour) + suffix);
-  for (const char* n : {"gray", "gray_b", "gray_1", "gray_2", "gray_3", "jingzi", "guide", "highlight", "fire_energy",
-                        "cannon", "gear_shun", "gear_ni", "gear_di", "fanwei_3", "fanwei_5", "blackhole", "rock",
-                        "horizontalbomb", "snowflake", "crystalball", "shuye", "fairy_6", "bianse", "questionmark",
-                        "fossil", "ice", "slime", "water", "raincloud", "laser", "flyball_1", "goldwing", "bat",
-                        "flower-stand", "flower-fly"})
-    names.push_back(n);
-  auto numbered = [&](const std::string& prefix, int from, int to, const std::string& suffix = "") {
-    for (int i = from; i <= to; ++i) names.push_back(prefix + std::to_string(i) + suffix);
-  };
-  numbered("color_00", 0, 6);
-  numbered("dot", 0, 6);
-  numbered("countdown_", 1, 15);
-  numbered("stone", 1, 3);
-  numbered("suolian_", 1, 3);
-  numbered("lock_", 1, 3);
-  numbered("chain", 1, 3);
-  numbered("barrier_", 1, 4);
-  numbered("coin_", 1, 5);
-  for (const char* suffix : {"", "_s", "_b", "_sb"}) numbered("00", 1, 6, suffix);
-  return names;
-}
-
 struct LogCapture {
   LogCapture() {
     previous = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
@@ -104,7 +80,7 @@ bool SamePixels(const engine::Sprite& a, const engine::Sprite& b) {
 TEST(SpriteAtlasTest, TheBubblesAtlasHasEveryNamedSpriteOfTheGame) {
   auto atlas = SpriteAtlas::Load("Atlas/bubbles");
   ASSERT_NE(atlas, nullptr);
-  for (const std::string& name : GameSpriteNames()) {
+  for (const std::string& name : enginetest::BubbleSpriteNames()) {
     auto sprite = atlas->GetSprite(name);
     ASSERT_NE(sprite, nullptr) << name;
     EXPECT_GT(sprite->size().x, 0) << name;
@@ -116,8 +92,7 @@ TEST(SpriteAtlasTest, TheBubblesAtlasHasEveryNamedSpriteOfTheGame) {
 TEST(SpriteAtlasTest, TheDrillAtlasHasItsBricksOresAndShadow) {
   auto atlas = SpriteAtlas::Load("Atlas/drill");
   ASSERT_NE(atlas, nullptr);
-  for (const char* name : {"stone_1", "stone_4", "ore_1_1", "ore_1_3", "ore_2_1", "ore_2_3", "collect_shadow"})
-    EXPECT_NE(atlas->GetSprite(name), nullptr) << name;
+  for (const std::string& name : enginetest::DrillSpriteNames()) EXPECT_NE(atlas->GetSprite(name), nullptr) << name;
 }
 
 TEST(SpriteAtlasTest, AnAtlasIsDrawnOnceAndCached) {
@@ -134,6 +109,52 @@ TEST(SpriteAtlasTest, ColourBlindVariantsLookDifferentFromThePlainBall) {
     EXPECT_FALSE(SamePixels(*plain, *atlas->GetSprite(variant))) << variant;
   // Each colour carries its own symbol, so symbols tell colours apart without hue.
   EXPECT_FALSE(SamePixels(*atlas->GetSprite("red_s"), *atlas->GetSprite("blue_s")));
+}
+
+// A sprite as a player without colour vision sees it: its lightness where it is opaque, with
+// the mean taken out and the spread scaled to one, so that only shapes and patterns are left.
+std::vector<float> LightnessShape(const engine::Sprite& sprite) {
+  std::vector<float> values;
+  const engine::RectInt r = sprite.rect();
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x) {
+      engine::Color c = sprite.texture()->GetPixel(r.x + x, r.y + y);
+      values.push_back(c.a > 0.5f ? 0.299f * c.r + 0.587f * c.g + 0.114f * c.b : -1.0f);
+    }
+  float sum = 0, squares = 0;
+  int n = 0;
+  for (float v : values)
+    if (v >= 0) sum += v, squares += v * v, ++n;
+  const float mean = sum / n, spread = std::sqrt(std::max(1e-6f, squares / n - mean * mean));
+  for (float& v : values) v = v >= 0 ? (v - mean) / spread : 0;
+  return values;
+}
+
+float ShapeDifference(const std::vector<float>& a, const std::vector<float>& b) {
+  float total = 0;
+  for (size_t i = 0; i < a.size(); ++i) total += std::fabs(a[i] - b[i]);
+  return total / static_cast<float>(a.size());
+}
+
+TEST(SpriteAtlasTest, ColourBlindVariantsTellTheColoursApartInGrey) {
+  auto atlas = SpriteAtlas::Load("Atlas/bubbles");
+  ASSERT_NE(atlas, nullptr);
+  const std::vector<std::string> balls = {"blue", "purple", "skyblue", "yellow", "green", "red"};
+  const std::vector<std::string> covers = {"001", "002", "003", "004", "005", "006"};
+  // For one variant of a set, how alike the two most alike colours look in grey.
+  auto closest = [&](const std::vector<std::string>& set, const std::string& suffix) {
+    float least = 1e9f;
+    for (size_t i = 0; i < set.size(); ++i)
+      for (size_t j = i + 1; j < set.size(); ++j)
+        least = std::min(least, ShapeDifference(LightnessShape(*atlas->GetSprite(set[i] + suffix)),
+                                                LightnessShape(*atlas->GetSprite(set[j] + suffix))));
+    return least;
+  };
+  for (const auto& set : {balls, covers}) {
+    // The plain pictures differ by hue alone: in grey, lightness evened out, they look alike.
+    EXPECT_LT(closest(set, ""), 0.05f) << set[0];
+    for (const char* suffix : {"_s", "_b", "_sb"}) EXPECT_GT(closest(set, suffix), 0.12f) << set[0] << suffix;
+  }
 }
 
 TEST(SpriteAtlasTest, AnUnknownNameAnswersNoneAndIsLoggedOnce) {
@@ -236,6 +257,30 @@ TEST(SpriteAtlasTest, BadFrameTableEntriesAndPagesAreLoggedAndSkipped) {
     for (const auto& line : log.lines) found = found || line.find(named) != std::string::npos;
     EXPECT_TRUE(found) << named;
   }
+}
+
+TEST(SpriteAtlasTest, APageIsDecodedWhenItsPixelsAreFirstReadNotWhenTheAtlasLoads) {
+  TempRoot root;
+  std::string error;
+  auto good = engine::PngFile::Encode(Solid(8, 8, engine::Color::FromBytes(10, 200, 30)), error);
+  auto cut = engine::PngFile::Encode(Solid(64, 64, engine::Color::FromBytes(200, 10, 30)), error);
+  cut.resize(cut.size() - 40);  // the header is whole, the image data is not
+  root.Write("Kit/kit_0.png", std::string(good.begin(), good.end()));
+  root.Write("Kit/kit_1.png", std::string(cut.begin(), cut.end()));
+  root.Write("Kit/kit.json", R"({ "pages": ["kit_0.png", "kit_1.png"],
+    "sprites": { "good": { "page": 0, "rect": [0, 0, 8, 8] }, "cut": { "page": 1, "rect": [0, 0, 64, 64] } } })");
+  LogCapture log;
+  auto atlas = SpriteAtlas::Load("Kit/kit");
+  ASSERT_NE(atlas, nullptr);
+  ASSERT_EQ(atlas->spriteNames(), (std::vector<std::string>{"cut", "good"}));
+  EXPECT_TRUE(log.lines.empty()) << "nothing was decoded yet";
+  EXPECT_EQ(atlas->GetSprite("good")->texture()->GetPixel(3, 3), engine::Color::FromBytes(10, 200, 30));
+  EXPECT_TRUE(log.lines.empty());
+  // A page that fails to decode is logged when first read and stays clear.
+  EXPECT_EQ(atlas->GetSprite("cut")->texture()->GetPixel(3, 3), engine::Color::Clear());
+  EXPECT_EQ(atlas->GetSprite("cut")->texture()->GetPixel(5, 5), engine::Color::Clear());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("kit_1.png"), std::string::npos);
 }
 
 TEST(SpriteAtlasTest, ADocumentWithPagesButNoSpriteTableIsNoAtlas) {

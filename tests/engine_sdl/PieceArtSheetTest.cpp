@@ -1,0 +1,213 @@
+// The play scene's art as the software renderer draws it: a sheet of every piece sprite at its
+// own resolution (200 pixels to a world unit), the covers once more over a ball, and a sheet of
+// skeleton frames caught mid-animation beside their first frames. The sheets are written to
+// screenshots/piece_sprites.png and screenshots/piece_frames.png in the build folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/PieceSpriteNames.h"
+#include "engine/RenderFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine_sdl/OffscreenRenderer.h"
+
+using engine::Bitmap;
+using engine::Color;
+
+namespace {
+constexpr int kPixelsPerUnit = 200;
+constexpr int kCell = 200;  // one world unit
+const Color kBackdrop = Color::FromBytes(92, 104, 128);
+
+float Distance(Color a, Color b) {
+  return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255;
+}
+
+Color Over(Color top, Color under) {
+  return {top.r * top.a + under.r * (1 - top.a), top.g * top.a + under.g * (1 - top.a), top.b * top.a + under.b * (1 - top.a), 1};
+}
+
+struct Cell {
+  std::string name;
+  engine::RectInt at;  // sheet pixels, y down
+};
+
+// How many pixels of a cell differ visibly between two places of a picture, looking at every
+// step-th pixel each way.
+int Differing(const Bitmap& sheet, engine::RectInt a, engine::RectInt b, int step = 1) {
+  int n = 0;
+  for (int y = 0; y < a.height; y += step)
+    for (int x = 0; x < a.width; x += step) n += Distance(sheet.GetPixel(a.x + x, a.y + y), sheet.GetPixel(b.x + x, b.y + y)) > 24;
+  return n;
+}
+
+class PieceArtSheetTest : public enginetest::RenderTest {
+ protected:
+  // A screen of width x height pixels showing the world at the sprites' own resolution, the
+  // world's origin at its top-left corner.
+  void Screen(int width, int height) {
+    engine::Screen::SetSize(width, height);
+    camera->SetOrthographicSize(height / 2.0f / kPixelsPerUnit);
+    camera->SetBackgroundColor(kBackdrop);
+    camera->transform()->SetPosition({width / 2.0f / kPixelsPerUnit, -height / 2.0f / kPixelsPerUnit, -10});
+  }
+  static engine::Vec3 At(int px, int py, float z = 0) {
+    return {static_cast<float>(px) / kPixelsPerUnit, -static_cast<float>(py) / kPixelsPerUnit, z};
+  }
+  engine::SpriteRenderer* Place(const char* atlas, const std::string& name, int px, int py, int order = 0) {
+    auto* r = engine::GameObject::Create(name)->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(engine::SpriteAtlas::Find(atlas, name));
+    r->SetSortingOrder(order);
+    r->transform()->SetPosition(At(px, py));
+    return r;
+  }
+  // A skeleton posed time seconds into an animation, held there.
+  engine::SkeletonAnimation* Pose(const std::string& skeleton, const std::string& skin, const std::string& animation,
+                                  float time, int px, int py) {
+    auto* player = engine::GameObject::Create(skeleton)->AddComponent<engine::SkeletonAnimation>();
+    EXPECT_TRUE(player->Initialize("Skeletons/" + skeleton)) << skeleton;
+    if (!skin.empty()) player->skeleton()->SetSkin(skin);
+    player->state()->SetAnimation(0, animation, false);
+    player->Advance(time);
+    player->SetFreeze(true);
+    player->transform()->SetPosition(At(px, py));
+    player->SetSortingOrder(10);
+    return player;
+  }
+  Bitmap Render(int width, int height, const char* file) {
+    engine_->Step();
+    engine::OffscreenRenderer target(width, height);
+    EXPECT_TRUE(target.ok());
+    target.Render();
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(target.SavePng(std::string("screenshots/") + file));
+    auto pixels = target.ReadPixels();
+    EXPECT_TRUE(pixels);
+    return pixels ? std::move(*pixels) : Bitmap(1, 1);
+  }
+};
+
+// Whether the sheet pixel (x, y) shows the texel of a sprite drawn with its top-left corner at
+// (left, top) over the backdrop; a texel next to it also counts, as the rasteriser may round a
+// quad's edge the other way.
+bool ShowsItsTexel(const Bitmap& sheet, const engine::Sprite& sprite, int left, int top, int x, int y) {
+  const engine::RectInt r = sprite.rect();
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      int tx = std::clamp(x - left + dx, 0, r.width - 1), ty = std::clamp(y - top + dy, 0, r.height - 1);
+      if (Distance(sheet.GetPixel(x, y), Over(sprite.texture()->GetPixel(r.x + tx, r.y + ty), kBackdrop)) <= 8) return true;
+    }
+  return false;
+}
+}  // namespace
+
+TEST_F(PieceArtSheetTest, EveryPieceSpriteDrawsAsItsAtlasPixelsAndLooksLikeNoOther) {
+  const int columns = 12;
+  std::vector<std::pair<const char*, std::string>> sprites;
+  for (const std::string& name : enginetest::BubbleSpriteNames())
+    if (name.rfind("fanwei_", 0) != 0) sprites.push_back({"Atlas/bubbles", name});
+  for (const std::string& name : enginetest::DrillSpriteNames()) sprites.push_back({"Atlas/drill", name});
+  const std::vector<std::string> covers = {"001", "002_s", "003_b", "004_sb", "countdown_7", "countdown_12", "stone1",
+                                           "stone2", "stone3", "suolian_1", "suolian_3", "lock_2", "chain1", "chain3",
+                                           "bianse", "questionmark", "fossil", "ice", "slime", "water", "raincloud",
+                                           "laser", "flyball_1", "goldwing", "bat", "flower-stand", "fire_energy", "jingzi"};
+  const int rows = static_cast<int>((sprites.size() + columns - 1) / columns);
+  const int coverTop = rows * kCell + kCell / 2;
+  const int width = columns * kCell, height = coverTop + static_cast<int>((covers.size() + columns - 1) / columns) * kCell;
+  Screen(width, height);
+
+  std::vector<Cell> cells;
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    int cx = static_cast<int>(i % columns) * kCell + kCell / 2, cy = static_cast<int>(i / columns) * kCell + kCell / 2;
+    Place(sprites[i].first, sprites[i].second, cx, cy);
+    cells.push_back({sprites[i].second, {cx - kCell / 2, cy - kCell / 2, kCell, kCell}});
+  }
+  // The covers as the board shows them: over a ball.
+  for (size_t i = 0; i < covers.size(); ++i) {
+    int cx = static_cast<int>(i % columns) * kCell + kCell / 2, cy = coverTop + static_cast<int>(i / columns) * kCell + kCell / 2;
+    Place("Atlas/bubbles", i % 3 == 0 ? "red" : i % 3 == 1 ? "blue" : "yellow", cx, cy, 0);
+    Place("Atlas/bubbles", covers[i], cx, cy, 1);
+  }
+  Bitmap sheet = Render(width, height, "piece_sprites.png");
+  ASSERT_EQ(sheet.width(), width);
+
+  // Every sprite shows its own texels on a 6 x 6 grid over its picture.
+  int checked = 0, wrong = 0;
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    auto sprite = engine::SpriteAtlas::Find(sprites[i].first, sprites[i].second);
+    ASSERT_NE(sprite, nullptr) << sprites[i].second;
+    const engine::RectInt r = sprite->rect(), cell = cells[i].at;
+    const int left = cell.x + (kCell - r.width) / 2, top = cell.y + (kCell - r.height) / 2;
+    for (int gy = 0; gy < 6; ++gy)
+      for (int gx = 0; gx < 6; ++gx) {
+        int x = left + r.width * (2 * gx + 1) / 12, y = top + r.height * (2 * gy + 1) / 12;
+        ++checked;
+        if (!ShowsItsTexel(sheet, *sprite, left, top, x, y) && ++wrong <= 10)
+          ADD_FAILURE() << sprites[i].second << ": sheet pixel (" << x << ", " << y << ") is not its sprite's";
+      }
+  }
+  EXPECT_EQ(checked, 36 * static_cast<int>(sprites.size()));
+  EXPECT_EQ(wrong, 0);
+  // Each cell differs from an empty cell and from every other cell.
+  const engine::RectInt empty{width - kCell, (rows - 1) * kCell, kCell, kCell};
+  ASSERT_LT(sprites.size() % columns, static_cast<size_t>(columns - 1)) << "the last row's last cell is empty";
+  for (size_t i = 0; i < cells.size(); ++i) {
+    EXPECT_GT(Differing(sheet, cells[i].at, empty, 4), 10) << cells[i].name << " looks like an empty cell";
+    for (size_t j = i + 1; j < cells.size(); ++j)
+      EXPECT_GT(Differing(sheet, cells[i].at, cells[j].at, 4), 4) << cells[i].name << " looks like " << cells[j].name;
+  }
+}
+
+TEST_F(PieceArtSheetTest, SkeletonsMidAnimationShowTheirArtMoved) {
+  struct Frame {
+    const char* skeleton;
+    const char* skin;
+    const char* animation;
+    float time;
+  };
+  const Frame frames[] = {
+      {"basic_element", "6", "dead1", 0.12f},        {"basic_element_b", "1", "dead2", 0.2f},
+      {"change_color", "eGreen", "boom2", 0.12f},   {"change_color", "7", "boom", 0.15f},
+      {"ball_effect", "", "stone3_dead", 0.12f},    {"ball_effect", "", "ice_dead", 0.15f},
+      {"ball_effect", "", "blackhole_attack", 0.3f}, {"ball_effect", "", "water_show", 0.2f},
+      {"jingzi", "", "change_jingzi", 0.2f},        {"cannon", "", "cannon_dead_2", 0.2f},
+      {"paintcannon", "3", "paintcannon_dye", 0.2f}, {"archery", "", "show_laser_2", 0.25f},
+      {"bigmouth", "", "bigmouth_show", 0.05f},     {"pachinko", "", "pachinko_show", 0.3f},
+      {"ranseqiu", "5", "ranseqiu_boom", 0.25f},    {"zhengfuqiu", "", "trans_fu", 0.3f},
+      {"barrier", "", "barrier_dead_0", 0.15f},     {"bomb_dead", "", "bomb1_dead", 0.15f},
+      {"lightningball", "", "dead", 0.15f},         {"horizontalbomb", "", "horizontalbomb_dead_2", 0.08f},
+      {"bigcoin", "", "bigcoin_dead", 0.4f},        {"goldcoin", "", "goldcoin_dead_3", 0.2f},
+      {"lock", "", "dead_lockhead", 0.15f},         {"cloak", "", "cloak_show1", 0.3f},
+      {"gateball", "", "open_show", 0.25f},         {"shiled_ball", "", "003_show", 0.15f},
+      {"flyball", "", "drop", 0.25f},               {"fairy_fly", "", "show_fairy", 0.3f},
+      {"flower", "", "flower_show", 0.2f},          {"ufo", "", "ufo_show", 0.3f},
+      {"star_effect", "", "level_show2", 0.2f},     {"hint", "", "light", 0.3f},
+  };
+  const int columns = 8, count = static_cast<int>(std::size(frames));
+  const int rows = (count + columns - 1) / columns;
+  // Each frame in a pair of cells: the first frame above, the caught one below.
+  const int width = columns * kCell * 3 / 2, height = rows * kCell * 3;
+  Screen(width, height);
+  for (int i = 0; i < count; ++i) {
+    int cx = (i % columns) * kCell * 3 / 2 + kCell * 3 / 4, cy = (i / columns) * kCell * 3 + kCell * 3 / 4;
+    Pose(frames[i].skeleton, frames[i].skin, frames[i].animation, 0, cx, cy);
+    Pose(frames[i].skeleton, frames[i].skin, frames[i].animation, frames[i].time, cx, cy + kCell * 3 / 2);
+  }
+  Bitmap sheet = Render(width, height, "piece_frames.png");
+  ASSERT_EQ(sheet.width(), width);
+  for (int i = 0; i < count; ++i) {
+    engine::RectInt first{(i % columns) * kCell * 3 / 2, (i / columns) * kCell * 3, kCell * 3 / 2, kCell * 3 / 2};
+    engine::RectInt caught{first.x, first.y + kCell * 3 / 2, first.width, first.height};
+    const std::string name = std::string(frames[i].skeleton) + "/" + frames[i].animation;
+    int drawn = 0;
+    for (int y = 0; y < caught.height; ++y)
+      for (int x = 0; x < caught.width; ++x) drawn += Distance(sheet.GetPixel(caught.x + x, caught.y + y), kBackdrop) > 24;
+    EXPECT_GT(drawn, 400) << name << " draws almost nothing mid-animation";
+    EXPECT_GT(Differing(sheet, first, caught), 400) << name << " has not moved from its first frame";
+  }
+}
