@@ -1,7 +1,8 @@
 // The play scene's art as the software renderer draws it: a sheet of every piece sprite at its
 // own resolution (200 pixels to a world unit), the covers once more over a ball, and a sheet of
 // skeleton frames caught mid-animation beside their first frames. The sheets are written to
-// screenshots/piece_sprites.png and screenshots/piece_frames.png in the build folder.
+// screenshots/piece_sprites.png and screenshots/piece_frames.png in the build folder, and a board
+// of pieces at the design screen's own scale to screenshots/piece_board.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,17 +49,19 @@ int Differing(const Bitmap& sheet, engine::RectInt a, engine::RectInt b, int ste
 
 class PieceArtSheetTest : public enginetest::RenderTest {
  protected:
-  // A screen of width x height pixels showing the world at the sprites' own resolution, the
-  // world's origin at its top-left corner.
-  void Screen(int width, int height) {
+  // A screen of width x height pixels showing the world at pixelsPerUnit (the sprites' own
+  // resolution by default), the world's origin at its top-left corner.
+  void Screen(int width, int height, int pixelsPerUnit = kPixelsPerUnit) {
+    scale_ = pixelsPerUnit;
     engine::Screen::SetSize(width, height);
-    camera->SetOrthographicSize(height / 2.0f / kPixelsPerUnit);
+    camera->SetOrthographicSize(height / 2.0f / scale_);
     camera->SetBackgroundColor(kBackdrop);
-    camera->transform()->SetPosition({width / 2.0f / kPixelsPerUnit, -height / 2.0f / kPixelsPerUnit, -10});
+    camera->transform()->SetPosition({width / 2.0f / scale_, -height / 2.0f / scale_, -10});
   }
-  static engine::Vec3 At(int px, int py, float z = 0) {
-    return {static_cast<float>(px) / kPixelsPerUnit, -static_cast<float>(py) / kPixelsPerUnit, z};
+  engine::Vec3 At(int px, int py, float z = 0) const {
+    return {static_cast<float>(px) / scale_, -static_cast<float>(py) / scale_, z};
   }
+  int scale_ = kPixelsPerUnit;
   engine::SpriteRenderer* Place(const char* atlas, const std::string& name, int px, int py, int order = 0) {
     auto* r = engine::GameObject::Create(name)->AddComponent<engine::SpriteRenderer>();
     r->SetSprite(engine::SpriteAtlas::Find(atlas, name));
@@ -209,5 +212,50 @@ TEST_F(PieceArtSheetTest, SkeletonsMidAnimationShowTheirArtMoved) {
       for (int x = 0; x < caught.width; ++x) drawn += Distance(sheet.GetPixel(caught.x + x, caught.y + y), kBackdrop) > 24;
     EXPECT_GT(drawn, 400) << name << " draws almost nothing mid-animation";
     EXPECT_GT(Differing(sheet, first, caught), 400) << name << " has not moved from its first frame";
+  }
+}
+
+// The board as a player sees it on the design screen (100 pixels to a unit, a cell 0.659 units
+// wide): each row a plain ball, then the same ball under each cover, and the special pieces.
+// Every piece must stand out from the plain ball at that size.
+TEST_F(PieceArtSheetTest, EveryPieceReadsAtTheBoardsCellSize) {
+  constexpr int kDesign = 100;
+  constexpr float kCellWidth = 0.659f, kRowHeight = 0.562f;
+  const std::vector<std::vector<std::string>> rows = {
+      {"red", "red+001", "red+002_s", "red+003_b", "red+004_sb", "red+countdown_3", "red+countdown_15", "red+stone3",
+       "red+stone2", "red+stone1", "red+chain1"},
+      {"blue", "blue+chain2", "blue+chain3", "blue+suolian_1", "blue+suolian_2", "blue+suolian_3", "blue+lock_1",
+       "blue+lock_2", "blue+lock_3", "blue+ice", "blue+slime"},
+      {"yellow", "yellow+water", "yellow+raincloud", "yellow+laser", "yellow+fossil", "yellow+bianse",
+       "yellow+questionmark", "yellow+fire_energy", "yellow+flower-stand", "yellow+bat", "yellow+goldwing"},
+      {"green", "green+flyball_1", "gray_1", "gray_2", "rock", "blackhole", "cannon", "horizontalbomb", "snowflake",
+       "crystalball", "shuye"},
+      {"purple", "coin_1", "coin_5", "barrier_4", "barrier_1", "fairy_6", "jingzi", "color_000", "color_004", "gear_di+gear_shun",
+       "gear_di+gear_ni"},
+  };
+  const int width = 720, height = static_cast<int>((rows.size() + 1) * kRowHeight * kDesign);
+  Screen(width, height, kDesign);
+  std::vector<engine::RectInt> cells;
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (size_t c = 0; c < rows[r].size(); ++c) {
+      // Odd rows sit half a cell to the right, as on the board.
+      int cx = static_cast<int>((0.5f + c + (r % 2) * 0.5f) * kCellWidth * kDesign) + 2;
+      int cy = static_cast<int>((0.75f + r) * kRowHeight * kDesign);
+      const std::string& piece = rows[r][c];
+      size_t plus = piece.find('+');
+      Place("Atlas/bubbles", piece.substr(0, plus), cx, cy, 0);
+      if (plus != std::string::npos) Place("Atlas/bubbles", piece.substr(plus + 1), cx, cy, 1);
+      cells.push_back({cx - 32, cy - 28, 64, 56});
+    }
+  Bitmap board = Render(width, height, "piece_board.png");
+  ASSERT_EQ(board.width(), width);
+  // Each covered ball against its row's plain ball, and each special piece against the plain
+  // ball of its row.
+  size_t at = 0;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const engine::RectInt plain = cells[at];
+    for (size_t c = 1; c < rows[r].size(); ++c)
+      EXPECT_GT(Differing(board, cells[at + c], plain), 300) << rows[r][c] << " looks like a plain " << rows[r][0];
+    at += rows[r].size();
   }
 }
