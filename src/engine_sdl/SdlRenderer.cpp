@@ -77,7 +77,20 @@ void SdlRenderer::Draw(const RenderFrame& frame) {
       case DrawCommand::Kind::Clear: {
         SDL_SetRenderDrawColor(renderer_, ChannelByte(c.clearColor.r), ChannelByte(c.clearColor.g),
                                ChannelByte(c.clearColor.b), 255);
-        SDL_RenderClear(renderer_);
+        SDL_RenderClear(renderer_);  // the whole target, whatever the clip
+        break;
+      }
+      case DrawCommand::Kind::Clip: {
+        if (c.clipToRect) {
+          // Whole pixels that the rectangle covers at least half of.
+          int x0 = static_cast<int>(std::lround(c.clipRect.x)), y0 = static_cast<int>(std::lround(c.clipRect.y));
+          int x1 = static_cast<int>(std::lround(c.clipRect.x + c.clipRect.width));
+          int y1 = static_cast<int>(std::lround(c.clipRect.y + c.clipRect.height));
+          SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+          SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+          SDL_RenderSetClipRect(renderer_, nullptr);
+        }
         break;
       }
       case DrawCommand::Kind::Quad:
@@ -100,6 +113,7 @@ void SdlRenderer::Draw(const RenderFrame& frame) {
       }
     }
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
   DropUnused();
 }
 

@@ -15,6 +15,8 @@
 namespace engine {
 
 namespace {
+constexpr float kPixelsPerNotch = 48;
+
 KeyCode KeyOf(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
@@ -64,6 +66,8 @@ SdlWindowPlatform::SdlWindowPlatform(Options options) : options_(std::move(optio
     return;
   }
   drawer_ = std::make_unique<SdlRenderer>(renderer_);
+  // Typed text only while a text field wants it (SDL starts it on desktops by default).
+  SDL_StopTextInput();
   UpdateScreenSize();
   nextFrame_ = std::chrono::steady_clock::now();
 }
@@ -124,6 +128,16 @@ bool SdlWindowPlatform::BeginFrame() {
           Input::PushTouch(0, TouchPhase::Ended, ToScreen(e.button.x, e.button.y));
         }
         break;
+      case SDL_TEXTINPUT: Input::PushText(e.text.text); break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        // One notch scrolls a few lines' worth of pixels; SDL counts y up for a wheel turned away.
+        Vec2 notches{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        Input::PushScroll(ToScreen(x, y), notches * kPixelsPerNotch);
+        break;
+      }
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (e.key.repeat == 0) {
@@ -135,7 +149,19 @@ bool SdlWindowPlatform::BeginFrame() {
     }
   }
   if (move) Input::PushTouch(0, TouchPhase::Moved, *move);
+  UpdateTextInput();
   return true;
+}
+
+void SdlWindowPlatform::UpdateTextInput() {
+  bool wanted = Input::textInputActive();
+  if (wanted == textInput_) return;
+  textInput_ = wanted;
+  if (wanted) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
 }
 
 void SdlWindowPlatform::Draw() {

@@ -20,8 +20,9 @@ class SdlRenderer;
 // the display), a vsynced renderer, the loop paced to the target frame rate (vsync alone does
 // not pace every renderer). Before a frame it turns window events into the engine's input: the
 // left mouse button is finger 0 (one move per frame, the latest position), keys go to the key
-// feed (the phone's back key counts as Escape), resizes update the Screen, focus changes reach
-// the components, and minimising and restoring the window pause and resume the application.
+// feed (the phone's back key counts as Escape), typed text and the mouse wheel to their feeds,
+// resizes update the Screen, focus changes reach the components, and minimising and restoring
+// the window pause and resume the application; text input runs while a text field wants it.
 // After the frame it draws the scene and presents it.
 class SdlWindowPlatform final : public Platform {
  public:
@@ -53,6 +54,8 @@ class SdlWindowPlatform final : public Platform {
   void Draw();
   void UpdateScreenSize();
   Vec2 ToScreen(int windowX, int windowY) const;
+  // Starts or stops the platform's text input as the text fields want it.
+  void UpdateTextInput();
   void Pace();
 
   Options options_;
@@ -64,6 +67,7 @@ class SdlWindowPlatform final : public Platform {
   RenderFrame frame_;  // kept, so that each frame reuses the last one's storage
   bool mouseDown_ = false;
   bool minimised_ = false;
+  bool textInput_ = false;
   std::chrono::steady_clock::time_point nextFrame_;
 };
 

@@ -16,6 +16,15 @@ struct Rect {
   constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
   // Edges included, as the UI hit test wants.
   constexpr bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+  constexpr bool Overlaps(const Rect& o) const {
+    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+  }
+  // The overlap of two rectangles; empty (zero-sized) when they do not overlap.
+  static constexpr Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

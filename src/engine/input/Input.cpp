@@ -10,12 +10,15 @@ namespace engine {
 
 namespace {
 struct Event {
-  bool isKey;
+  enum class Kind { Touch, Key, Text, Scroll };
+  Kind kind;
   int finger;
   TouchPhase phase;
   Vec2 position;
   KeyCode key;
   bool down;
+  std::string text;
+  Vec2 scroll;
 };
 
 struct State {
@@ -25,6 +28,9 @@ struct State {
   int primaryFinger = -1;  // with multi-touch off: the one finger seen
   std::vector<int> ignoredFingers;
   std::array<bool, static_cast<size_t>(KeyCode::Count)> held{}, down{}, up{};
+  std::string typed;
+  Vec2 scrollDelta, scrollPosition;
+  bool textInput = false;
 };
 
 State& S() {
@@ -94,11 +100,27 @@ bool Input::GetKeyDown(KeyCode key) { return S().down[KeyIndex(key)]; }
 bool Input::GetKey(KeyCode key) { return S().held[KeyIndex(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return S().up[KeyIndex(key)]; }
 
+const std::string& Input::inputString() { return S().typed; }
+Vec2 Input::mouseScrollDelta() { return S().scrollDelta; }
+Vec2 Input::mouseScrollPosition() { return S().scrollPosition; }
+bool Input::textInputActive() { return S().textInput; }
+void Input::SetTextInputActive(bool active) { S().textInput = active; }
+
 void Input::PushTouch(int fingerId, TouchPhase phase, Vec2 position) {
-  S().pending.push_back({false, fingerId, phase, position, KeyCode::None, false});
+  S().pending.push_back({Event::Kind::Touch, fingerId, phase, position, KeyCode::None, false, {}, {}});
 }
 
-void Input::PushKey(KeyCode key, bool down) { S().pending.push_back({true, 0, TouchPhase::Began, {}, key, down}); }
+void Input::PushKey(KeyCode key, bool down) {
+  S().pending.push_back({Event::Kind::Key, 0, TouchPhase::Began, {}, key, down, {}, {}});
+}
+
+void Input::PushText(std::string_view utf8) {
+  if (!utf8.empty()) S().pending.push_back({Event::Kind::Text, 0, TouchPhase::Began, {}, KeyCode::None, false, std::string(utf8), {}});
+}
+
+void Input::PushScroll(Vec2 position, Vec2 delta) {
+  S().pending.push_back({Event::Kind::Scroll, 0, TouchPhase::Began, position, KeyCode::None, false, {}, delta});
+}
 
 void Input::PushTap(int fingerId, Vec2 position) {
   PushTouch(fingerId, TouchPhase::Began, position);
@@ -128,12 +150,19 @@ void Input::BeginFrame(float deltaTime) {
   }
   s.down.fill(false);
   s.up.fill(false);
+  s.typed.clear();
+  s.scrollDelta = {};
 
   std::vector<int> changedFingers;
   std::vector<KeyCode> changedKeys;
   while (!s.pending.empty()) {
     const Event& e = s.pending.front();
-    if (e.isKey) {
+    if (e.kind == Event::Kind::Text) {
+      s.typed += e.text;
+    } else if (e.kind == Event::Kind::Scroll) {
+      s.scrollDelta += e.scroll;
+      s.scrollPosition = e.position;
+    } else if (e.kind == Event::Kind::Key) {
       if (std::find(changedKeys.begin(), changedKeys.end(), e.key) != changedKeys.end()) break;
       changedKeys.push_back(e.key);
       size_t k = KeyIndex(e.key);

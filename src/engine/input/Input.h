@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,6 +33,11 @@ enum class KeyCode {
 // once still has a began frame and an ended frame). A finger without a change that frame is
 // stationary; an ended or cancelled finger is gone the frame after. With multi-touch off (the
 // default) only the first finger down is seen until it lifts.
+//
+// Typed text and the mouse wheel come through the same feed: the text typed since the last
+// frame (UTF-8, as the keyboard composed it) and the wheel's movement are the frame's, all of
+// it. A text field that wants typing switches text input on; the backend then starts the
+// platform's text input (the phone's keyboard).
 class Input {
  public:
   static int touchCount();
@@ -45,11 +52,23 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
 
+  // Text typed since the last frame (UTF-8); empty when none.
+  static const std::string& inputString();
+  // The wheel's movement this frame in screen pixels (y up: away from the player) and where the
+  // mouse was.
+  static Vec2 mouseScrollDelta();
+  static Vec2 mouseScrollPosition();
+  // Whether a text field wants typed text (the backend starts and stops text input from it).
+  static bool textInputActive();
+  static void SetTextInputActive(bool active);
+
   // The feed. Phases Began, Moved, Ended and Canceled change the finger; Stationary only holds
   // it still for one frame (scripts use it to wait). Moves of a finger that is not down, and a
   // second Began of one that is, are ignored.
   static void PushTouch(int fingerId, TouchPhase phase, Vec2 position);
   static void PushKey(KeyCode key, bool down);
+  static void PushText(std::string_view utf8);
+  static void PushScroll(Vec2 position, Vec2 delta);
   // A whole tap (began, then ended a frame later) at one point.
   static void PushTap(int fingerId, Vec2 position);
   // A drag from one point to another in steps moves, then ended.

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -26,9 +27,63 @@ void AddClear(RenderFrame& frame, Color color) {
   frame.commands.push_back(clear);
 }
 
-void Emit(std::vector<Entry>& entries, DrawContext& context) {
+// The screen box (pixels from the bottom-left) around a graphic's rectangle.
+Rect ScreenBox(const Graphic& graphic, const Camera* camera) {
+  Vec3 corners[4];
+  graphic.rectTransform()->GetWorldCorners(corners);
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec3 corner : corners) {
+    Vec2 p = camera ? camera->WorldToScreenPoint(corner).xy() : corner.xy();
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// Clips the frame to masks as the sorted UI items ask, and leaves out the items a mask hides
+// whole.
+class Clipper {
+ public:
+  Clipper(RenderFrame& frame, const Camera* camera) : frame_(frame), camera_(camera) {}
+  ~Clipper() { Set(nullptr); }
+
+  // False when the item is masked away.
+  bool Prepare(const SceneDrawables::UIItem* ui) {
+    if (ui && ui->clipped) {
+      if (ui->clip.width <= 0 || ui->clip.height <= 0) return false;
+      if (ui->graphic->rectTransform() && !ScreenBox(*ui->graphic, camera_).Overlaps(ui->clip)) return false;
+    }
+    Set(ui && ui->clipped ? &ui->clip : nullptr);
+    return true;
+  }
+
+ private:
+  void Set(const Rect* clip) {
+    if (!clip && !clipping_) return;
+    if (clip && clipping_ && *clip == current_) return;
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Clip;
+    command.clipToRect = clip != nullptr;
+    if (clip) {
+      current_ = *clip;
+      float top = static_cast<float>(frame_.height) - (clip->y + clip->height);
+      command.clipRect = {clip->x, top, clip->width, clip->height};
+    }
+    clipping_ = clip != nullptr;
+    frame_.commands.push_back(command);
+  }
+
+  RenderFrame& frame_;
+  const Camera* camera_;
+  bool clipping_ = false;
+  Rect current_;
+};
+
+void Emit(std::vector<Entry>& entries, RenderFrame& frame, DrawContext& context, const Camera* camera) {
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key.DrawsBefore(b.key); });
+  Clipper clipper(frame, camera);
   for (const Entry& e : entries) {
+    if (!clipper.Prepare(e.ui)) continue;
     if (e.renderer) {
       e.renderer->Draw(context);
     } else {
@@ -65,14 +120,14 @@ void Graphics::CollectFrame(RenderFrame& frame) {
     for (const auto& item : scene.graphics)
       if (item.root->eventCamera() == camera) entries.push_back({SceneDrawables::KeyOf(item, camera), nullptr, &item});
     DrawContext context(frame, camera->WorldToPixelsMatrix());
-    Emit(entries, context);
+    Emit(entries, frame, context, camera);
   }
 
   entries.clear();
   for (const auto& item : scene.graphics)
     if (item.root->drawsAsOverlay()) entries.push_back({SceneDrawables::KeyOf(item, nullptr), nullptr, &item});
   DrawContext overlay(frame, OverlayToPixels(frame.height));
-  Emit(entries, overlay);
+  Emit(entries, frame, overlay, nullptr);
 }
 
 }  // namespace engine

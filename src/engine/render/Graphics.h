@@ -10,7 +10,8 @@ namespace engine {
 // Order: the target is cleared to black; each enabled camera in depth order clears (by its
 // clear flags) and draws the world renderers on the layers of its culling mask together with
 // the canvases it shows, sorted by SortKey; overlay canvases come last, by sorting layer and
-// order.
+// order. Graphics under a RectMask2D are clipped to it (a clip command before them) and left out
+// when it hides them whole.
 class Graphics {
  public:
   static void CollectFrame(RenderFrame& frame);

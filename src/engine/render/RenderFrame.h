@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/TextLayout.h"
 
@@ -25,9 +26,13 @@ struct TextImage {
 };
 
 struct DrawCommand {
-  enum class Kind { Clear, Quad, Triangles };
+  enum class Kind { Clear, Quad, Triangles, Clip };
   Kind kind = Kind::Quad;
   Color clearColor;                 // Clear
+  // Clip: later drawing shows only inside clipRect (target pixels) when clipToRect, everywhere
+  // when not. A clear always clears the whole target.
+  Rect clipRect;
+  bool clipToRect = false;
   const Bitmap* texture = nullptr;  // none: untextured (or text)
   int text = -1;                    // >= 0: textured with texts[text]
   // Quad: vertices[first .. first + 3], corners bottom-left, top-left, top-right, bottom-right

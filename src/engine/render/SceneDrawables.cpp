@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ struct UIState {
   bool hidden = false;  // under a disabled canvas
   float alpha = 1;
   bool blocksRaycasts = true;
+  bool clipped = false;
+  Rect clip;
 };
 
 class Walker {
@@ -29,6 +33,8 @@ class Walker {
   void Visit(GameObject* object, UIState ui) {
     if (!object->activeInHierarchy()) return;
     for (const auto& c : object->components()) Structure(c.get(), ui);
+    // After the rectangle is synced, whatever the order of the components.
+    for (const auto& c : object->components()) Mask(c.get(), ui);
     for (const auto& c : object->components()) Drawable(c.get(), object, ui);
     for (Transform* child : object->transform()->children()) Visit(child->gameObject(), ui);
   }
@@ -52,6 +58,14 @@ class Walker {
     }
   }
 
+  static void Mask(Component* c, UIState& ui) {
+    auto* mask = dynamic_cast<RectMask2D*>(c);
+    if (!mask || !mask->enabled() || !ui.root) return;
+    Rect r = mask->ScreenRect(ui.root->eventCamera());
+    ui.clip = ui.clipped ? Rect::Intersect(ui.clip, r) : r;
+    ui.clipped = true;
+  }
+
   void Drawable(Component* c, GameObject* object, const UIState& ui) {
     if (auto* r = dynamic_cast<Renderer*>(c)) {
       if (r->isActiveAndEnabled())
@@ -59,7 +73,7 @@ class Walker {
                                   object->transform()->position().z, seq_++});
     } else if (auto* g = dynamic_cast<Graphic*>(c)) {
       if (ui.root && !ui.hidden && g->isActiveAndEnabled())
-        out_.graphics.push_back({g, ui.root, ui.sorting, ui.alpha, ui.blocksRaycasts, seq_++});
+        out_.graphics.push_back({g, ui.root, ui.sorting, ui.alpha, ui.blocksRaycasts, seq_++, ui.clipped, ui.clip});
     }
   }
 
@@ -73,6 +87,7 @@ void SceneDrawables::Gather() {
   graphics.clear();
   Engine* engine = Engine::Instance();
   if (!engine) return;
+  LayoutRebuilder::RebuildMarked();
   Walker walker(*this);
   for (Scene* scene : engine->loadedScenes())
     for (GameObject* root : std::vector<GameObject*>(scene->roots())) walker.Visit(root, {});

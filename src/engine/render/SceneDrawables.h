@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 
 class Camera;
@@ -31,7 +33,8 @@ struct SortKey {
 
 // What the loaded scenes would draw now: every drawn world renderer and every drawn UI graphic
 // with its canvas context, in hierarchy order (active scene, then the persistent objects). Root
-// canvases are laid over the screen and rectangles re-anchored on the way.
+// canvases are laid over the screen, marked layouts rebuilt and rectangles re-anchored on the
+// way.
 struct SceneDrawables {
   struct WorldItem {
     Renderer* renderer;
@@ -47,6 +50,9 @@ struct SceneDrawables {
     float alpha;          // of the canvas groups above
     bool blocksRaycasts;  // no group above turned raycasts off
     uint32_t seq;
+    // Under a RectMask2D: shown and hit only inside clip (screen pixels from the bottom-left).
+    bool clipped = false;
+    Rect clip;
   };
   std::vector<WorldItem> renderers;
   std::vector<UIItem> graphics;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/io/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -46,11 +48,6 @@ std::vector<std::string_view> TextMeasurer::Lines(std::string_view utf8) {
   }
 }
 
-int TextMeasurer::CodePoints(std::string_view utf8) {
-  int count = 0;
-  for (unsigned char ch : utf8)
-    if ((ch & 0xC0) != 0x80) ++count;
-  return count;
-}
+int TextMeasurer::CodePoints(std::string_view utf8) { return Utf8::Length(utf8); }
 
 }  // namespace engine

@@ -15,6 +15,10 @@ class Graphic : public Component {
  public:
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }
+  // A colour multiplied in on top of color by the widgets (a button's state tint, a toggle's
+  // fade), so that the game's own colour is kept; white by default.
+  Color tintColor() const { return tint_; }
+  void SetTintColor(Color tint) { tint_ = tint; }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
@@ -33,10 +37,15 @@ class Graphic : public Component {
 
  protected:
   void Awake() override;
-  Color ColorWithAlpha(float groupAlpha) const { return {color_.r, color_.g, color_.b, color_.a * groupAlpha}; }
+  // The drawn colour: the colour times the tint, its alpha times groupAlpha.
+  Color ColorWithAlpha(float groupAlpha) const {
+    Color c = color_ * tint_;
+    return {c.r, c.g, c.b, c.a * groupAlpha};
+  }
 
  private:
   Color color_ = Color::White();
+  Color tint_ = Color::White();
   bool raycastTarget_ = true;
 };
 

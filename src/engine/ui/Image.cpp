@@ -1,5 +1,10 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteAtlas.h"
@@ -7,28 +12,161 @@
 
 namespace engine {
 
+namespace {
+// Where a radial fill turns around and the direction its hand starts in (degrees from +x,
+// counter-clockwise), per origin, for a clockwise fill; a counter-clockwise fill starts along
+// the other edge of the sweep.
+struct Radial {
+  Vec2 centre;
+  float startClockwise;
+  float sweep;
+};
+
+Radial RadialOf(Image::FillMethod method, int origin) {
+  int o = ((origin % 4) + 4) % 4;
+  switch (method) {
+    case Image::FillMethod::Radial90: {
+      constexpr std::array<Vec2, 4> corners = {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+      constexpr std::array<float, 4> starts = {90, 0, -90, 180};
+      return {corners[static_cast<size_t>(o)], starts[static_cast<size_t>(o)], 90};
+    }
+    case Image::FillMethod::Radial180: {
+      constexpr std::array<Vec2, 4> edges = {{{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}}};
+      constexpr std::array<float, 4> starts = {180, 90, 0, -90};
+      return {edges[static_cast<size_t>(o)], starts[static_cast<size_t>(o)], 180};
+    }
+    default: {
+      constexpr std::array<float, 4> starts = {-90, 0, 90, 180};
+      return {{0.5f, 0.5f}, starts[static_cast<size_t>(o)], 360};
+    }
+  }
+}
+
+Vec2 Direction(float degrees) { return {std::cos(degrees * kDeg2Rad), std::sin(degrees * kDeg2Rad)}; }
+
+// Where a ray from c (inside the unit square) along d leaves the square.
+Vec2 Exit(Vec2 c, Vec2 d) {
+  float t = 1e9f;
+  if (d.x > 1e-6f) t = std::min(t, (1 - c.x) / d.x);
+  if (d.x < -1e-6f) t = std::min(t, -c.x / d.x);
+  if (d.y > 1e-6f) t = std::min(t, (1 - c.y) / d.y);
+  if (d.y < -1e-6f) t = std::min(t, -c.y / d.y);
+  return c + d * t;
+}
+
+// The part of the unit square swept by a hand from `from` degrees through `sweep` degrees
+// (negative: clockwise) around c, as a fan around c: the rim points in sweep order.
+std::vector<Vec2> SectorRim(Vec2 c, float from, float sweep) {
+  std::vector<Vec2> rim{Exit(c, Direction(from))};
+  constexpr std::array<Vec2, 4> corners = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  // Corners strictly inside the sweep, ordered by how far the hand has turned to reach them.
+  std::vector<std::pair<float, Vec2>> passed;
+  for (Vec2 corner : corners) {
+    Vec2 to = corner - c;
+    if (to.SqrLength() < 1e-8f) continue;
+    float angle = std::atan2(to.y, to.x) * kRad2Deg - from;
+    float turned = sweep < 0 ? std::fmod(-angle + 720.0f, 360.0f) : std::fmod(angle + 720.0f, 360.0f);
+    if (turned > 1e-3f && turned < std::fabs(sweep) - 1e-3f) passed.push_back({turned, corner});
+  }
+  std::sort(passed.begin(), passed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& p : passed) rim.push_back(p.second);
+  rim.push_back(Exit(c, Direction(from + sweep)));
+  return rim;
+}
+}  // namespace
+
+void Image::SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
+
+float Image::pixelsPerUnit() const {
+  const auto& s = overrideSprite();
+  return s ? s->pixelsPerUnit() / 100.0f : 1.0f;
+}
+
 void Image::SetNativeSize() {
   auto* rt = rectTransform();
-  if (!sprite_ || !rt) return;
-  float canvasUnitsPerPixel = 100.0f / sprite_->pixelsPerUnit();
-  rt->SetSizeDelta({sprite_->rect().width * canvasUnitsPerPixel, sprite_->rect().height * canvasUnitsPerPixel});
+  const auto& s = overrideSprite();
+  if (!s || !rt) return;
+  rt->SetSizeDelta({s->rect().width / pixelsPerUnit(), s->rect().height / pixelsPerUnit()});
+}
+
+float Image::preferredWidth() const {
+  const auto& s = overrideSprite();
+  return s ? s->rect().width / pixelsPerUnit() : 0;
+}
+
+float Image::preferredHeight() const {
+  const auto& s = overrideSprite();
+  return s ? s->rect().height / pixelsPerUnit() : 0;
+}
+
+float Image::minWidth() const { return 0; }
+float Image::minHeight() const { return 0; }
+
+Rect Image::AspectRect(Rect r) const {
+  const auto& s = overrideSprite();
+  if (!preserveAspect_ || !s || s->rect().height <= 0 || r.height <= 0) return r;
+  float aspect = static_cast<float>(s->rect().width) / static_cast<float>(s->rect().height);
+  Vec2 size = r.width / r.height > aspect ? Vec2{r.height * aspect, r.height} : Vec2{r.width, r.width / aspect};
+  return {r.center().x - size.x / 2, r.center().y - size.y / 2, size.x, size.y};
+}
+
+void Image::DrawSimple(DrawContext& context, const Mat4& m, Rect r, Color color) const {
+  const auto& s = overrideSprite();
+  if (s) {
+    context.AddRect(m, r, s->uvTopLeft(), s->uvBottomRight(), s->texture().get(), color);
+  } else {
+    context.AddRect(m, r, {0, 0}, {1, 1}, nullptr, color);
+  }
+}
+
+void Image::DrawFilled(DrawContext& context, const Mat4& m, Rect r, Color color) const {
+  if (fillAmount_ <= 0) return;
+  const auto& s = overrideSprite();
+  Vec2 uvTL = s ? s->uvTopLeft() : Vec2{0, 0}, uvBR = s ? s->uvBottomRight() : Vec2{1, 1};
+  const Bitmap* texture = s ? s->texture().get() : nullptr;
+  // A point of the unit square (y up) on the rectangle and on the sprite.
+  auto at = [&](Vec2 n) { return Vec2{r.x + n.x * r.width, r.y + n.y * r.height}; };
+  auto uvAt = [&](Vec2 n) { return Vec2{uvTL.x + n.x * (uvBR.x - uvTL.x), uvBR.y + n.y * (uvTL.y - uvBR.y)}; };
+  if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) {
+    bool fromEnd = fillOrigin_ % 2 == 1;
+    float a = fromEnd ? 1 - fillAmount_ : 0, b = fromEnd ? 1 : fillAmount_;
+    Vec2 lo = fillMethod_ == FillMethod::Horizontal ? Vec2{a, 0} : Vec2{0, a};
+    Vec2 hi = fillMethod_ == FillMethod::Horizontal ? Vec2{b, 1} : Vec2{1, b};
+    Vec2 p0 = at(lo), p1 = at(hi);
+    Vec2 uvLow = uvAt(lo), uvHigh = uvAt(hi);
+    context.AddRect(m, {p0.x, p0.y, p1.x - p0.x, p1.y - p0.y}, {uvLow.x, uvHigh.y}, {uvHigh.x, uvLow.y}, texture, color);
+    return;
+  }
+  Radial radial = RadialOf(fillMethod_, fillOrigin_);
+  // Counter-clockwise, the hand starts where a full clockwise sweep ends and turns back.
+  float from = fillClockwise_ ? radial.startClockwise : radial.startClockwise - radial.sweep;
+  float sweep = (fillClockwise_ ? -radial.sweep : radial.sweep) * fillAmount_;
+  std::vector<Vec2> rim = SectorRim(radial.centre, from, sweep);
+  std::vector<Vec3> world{m.MultiplyPoint(Vec3(at(radial.centre)))};
+  std::vector<Vec2> uvs{uvAt(radial.centre)};
+  std::vector<int> indices;
+  for (size_t i = 0; i < rim.size(); ++i) {
+    world.push_back(m.MultiplyPoint(Vec3(at(rim[i]))));
+    uvs.push_back(uvAt(rim[i]));
+    if (i > 0) indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  }
+  context.AddTriangles(world, {}, uvs, indices, texture, color);
+}
+
+void Image::DrawSliced(DrawContext& context, const Mat4& m, Rect r, Color color) const {
+  DrawSimple(context, m, r, color);
 }
 
 void Image::DrawGraphic(DrawContext& context, float groupAlpha) const {
   auto* rt = rectTransform();
   if (!rt) return;
-  Rect r = rt->rect();
-  if (preserveAspect_ && sprite_ && sprite_->rect().height > 0 && r.height > 0) {
-    float aspect = static_cast<float>(sprite_->rect().width) / static_cast<float>(sprite_->rect().height);
-    Vec2 size = r.width / r.height > aspect ? Vec2{r.height * aspect, r.height} : Vec2{r.width, r.width / aspect};
-    r = {r.center().x - size.x / 2, r.center().y - size.y / 2, size.x, size.y};
-  }
   Mat4 m = transform()->LocalToWorldMatrix();
-  if (sprite_) {
-    context.AddRect(m, r, sprite_->uvTopLeft(), sprite_->uvBottomRight(), sprite_->texture().get(),
-                    ColorWithAlpha(groupAlpha));
-  } else {
-    context.AddRect(m, r, {0, 0}, {1, 1}, nullptr, ColorWithAlpha(groupAlpha));
+  Color color = ColorWithAlpha(groupAlpha);
+  Rect r = AspectRect(rt->rect());
+  switch (type_) {
+    case Type::Simple: DrawSimple(context, m, r, color); break;
+    case Type::Sliced: DrawSliced(context, m, rt->rect(), color); break;
+    case Type::Filled: DrawFilled(context, m, r, color); break;
   }
 }
 
@@ -36,6 +174,19 @@ void Image::Deserialize(const Fields& fields) {
   Graphic::Deserialize(fields);
   SpriteAtlas::ReadField(fields, sprite_);
   fields.Read("preserveAspect", preserveAspect_);
+  std::string name;
+  if (fields.Read("type", name)) type_ = name == "Sliced" ? Type::Sliced : name == "Filled" ? Type::Filled : Type::Simple;
+  fields.Read("fillCenter", fillCenter_);
+  if (fields.Read("fillMethod", name)) {
+    fillMethod_ = name == "Horizontal"  ? FillMethod::Horizontal
+                  : name == "Vertical"  ? FillMethod::Vertical
+                  : name == "Radial90"  ? FillMethod::Radial90
+                  : name == "Radial180" ? FillMethod::Radial180
+                                        : FillMethod::Radial360;
+  }
+  fields.Read("fillOrigin", fillOrigin_);
+  if (fields.Read("fillAmount", fillAmount_)) fillAmount_ = Clamp01(fillAmount_);
+  fields.Read("fillClockwise", fillClockwise_);
 }
 
 }  // namespace engine

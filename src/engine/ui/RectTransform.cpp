@@ -104,6 +104,32 @@ void RectTransform::SetOffsetMax(Vec2 offset) {
   SetAnchoredPosition(anchored + Scale(change, pivot_));
 }
 
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  int i = axis == Axis::Horizontal ? 0 : 1;
+  Vec2 parent = ParentRect().size(), span = anchorMax_ - anchorMin_;
+  float along = i == 0 ? parent.x * span.x : parent.y * span.y;
+  (i == 0 ? sizeDelta_.x : sizeDelta_.y) = size - along;
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  bool horizontal = edge == Edge::Left || edge == Edge::Right;
+  bool fromEnd = edge == Edge::Right || edge == Edge::Top;
+  float anchor = fromEnd ? 1.0f : 0.0f;
+  Vec2 lo = anchorMin_, hi = anchorMax_, anchored = anchoredPosition();
+  if (horizontal) {
+    lo.x = hi.x = anchor;
+    sizeDelta_.x = size;
+    anchored.x = fromEnd ? -inset - size * (1 - pivot_.x) : inset + size * pivot_.x;
+  } else {
+    lo.y = hi.y = anchor;
+    sizeDelta_.y = size;
+    anchored.y = fromEnd ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
+  }
+  anchorMin_ = lo;
+  anchorMax_ = hi;
+  SetAnchoredPosition(anchored);
+}
+
 void RectTransform::GetWorldCorners(Vec3 (&corners)[4]) const {
   Sync();
   MapCorners(transform()->LocalToWorldMatrix(), rect(), corners);

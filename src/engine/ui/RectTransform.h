@@ -14,6 +14,9 @@ class Camera;
 // position moves so that the anchored position is kept. Canvas units: one world unit is 100.
 class RectTransform : public Component {
  public:
+  enum class Axis { Horizontal, Vertical };
+  enum class Edge { Left, Right, Top, Bottom };
+
   Vec2 anchorMin() const { return anchorMin_; }
   void SetAnchorMin(Vec2 anchor);
   Vec2 anchorMax() const { return anchorMax_; }
@@ -34,6 +37,12 @@ class RectTransform : public Component {
   Vec2 offsetMax() const;
   void SetOffsetMin(Vec2 offset);
   void SetOffsetMax(Vec2 offset);
+
+  // Sets the size along one axis whatever the anchors span, the pivot kept in place.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Anchors the rectangle to one edge of the parent's and places it inset from that edge with
+  // the given size along the edge's axis (the other axis is left alone).
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
   // The rectangle in its own local space (the pivot at the origin).
   Rect rect() const;

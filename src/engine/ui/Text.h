@@ -1,33 +1,96 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
 
 namespace engine {
 
 // UI text (UTF-8, lines split at '\n') placed in its rectangle by its alignment; the font size
-// is in canvas units. Empty text draws nothing.
-class Text : public Graphic {
+// is in canvas units. Lines wrap at the rectangle's width between words (a word wider than the
+// rectangle breaks between characters) unless the horizontal overflow is Overflow; lines below
+// the rectangle are left out unless the vertical overflow is Overflow. Best fit picks the
+// largest font size from resizeTextMinSize to resizeTextMaxSize at which the text fits (the
+// smallest when none does). Empty text draws nothing.
+class Text : public Graphic, public ILayoutElement {
  public:
+  enum class HorizontalWrapMode { Wrap, Overflow };
+  enum class VerticalWrapMode { Truncate, Overflow };
+
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size) { fontSize_ = size; }
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
-  // The size the text needs, in canvas units.
-  float preferredWidth() const;
-  float preferredHeight() const;
+  HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+  void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+  VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
+  void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
+  bool resizeTextForBestFit() const { return bestFit_; }
+  void SetResizeTextForBestFit(bool bestFit) { bestFit_ = bestFit; }
+  int resizeTextMinSize() const { return minSize_; }
+  void SetResizeTextMinSize(int size) { minSize_ = size; }
+  int resizeTextMaxSize() const { return maxSize_; }
+  void SetResizeTextMaxSize(int size) { maxSize_ = size; }
+
+  // What is drawn: the font size after best fit, and the lines after wrapping and truncation.
+  int shownFontSize() const { return Layout().shownSize; }
+  std::vector<std::string> shownLines() const;
+  // The rectangle (local space) of a caret of the given width before a character (code points
+  // from the start; the end of the text included), one line high.
+  Rect CaretRect(int charIndex, float width) const;
+
+  // The size the text needs, in canvas units: the widest line unwrapped, and the height of the
+  // lines wrapped at the rectangle's width.
+  float preferredWidth() const override;
+  float preferredHeight() const override;
 
   void DrawGraphic(DrawContext& context, float groupAlpha) const override;
-  // Fields of Graphic, and "text", "fontSize", "alignment" ("UpperLeft" ... "LowerRight").
+  // Fields of Graphic, and "text", "fontSize", "alignment" ("UpperLeft" ... "LowerRight"),
+  // "horizontalOverflow" ("Wrap", "Overflow"), "verticalOverflow" ("Truncate", "Overflow"),
+  // "resizeTextForBestFit", "resizeTextMinSize", "resizeTextMaxSize".
   void Deserialize(const Fields& fields) override;
 
  private:
+  struct Line {
+    size_t begin = 0, end = 0;  // bytes of text_
+    float width = 0;
+  };
+  // What a layout is made from, beside the text.
+  struct LayoutKey {
+    int fontSize = -1;
+    Vec2 area;
+    HorizontalWrapMode horizontal = HorizontalWrapMode::Wrap;
+    VerticalWrapMode vertical = VerticalWrapMode::Truncate;
+    bool bestFit = false;
+    int minSize = 0, maxSize = 0;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  struct Laid {
+    std::string text;
+    LayoutKey key;
+    int shownSize = 0;
+    std::vector<Line> lines;
+    float lineHeight = 0;
+    std::string shown;  // the lines joined by '\n'
+  };
+  const Laid& Layout() const;
+  Laid LayOut(int size, Vec2 area) const;
+  LayoutKey KeyNow() const;
+  Rect BlockRect(const Laid& laid) const;
+
   std::string text_;
   int fontSize_ = 28;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+  bool bestFit_ = false;
+  int minSize_ = 10, maxSize_ = 40;
+  mutable Laid laid_;
 };
 
 }  // namespace engine

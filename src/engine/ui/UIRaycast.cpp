@@ -17,6 +17,7 @@ std::vector<Graphic*> UIRaycast::RaycastAll(Vec2 screenPoint) {
   for (const auto& item : scene.graphics) {
     Graphic* g = item.graphic;
     if (!g->raycastTarget() || !item.blocksRaycasts) continue;
+    if (item.clipped && !item.clip.Contains(screenPoint)) continue;
     Camera* camera = item.root->eventCamera();
     RectTransform* rect = g->rectTransform();
     if (!rect || !rect->ContainsScreenPoint(screenPoint, camera)) continue;

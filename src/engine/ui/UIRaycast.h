@@ -9,8 +9,8 @@ class Graphic;
 
 // Pointer tests against the canvases: which raycast-target graphics lie under a screen point.
 // A graphic counts when it is drawn, its raycastTarget flag is on, no canvas group above it
-// blocks raycasts off, the point lies in its rectangle (edges included) and its own filter
-// accepts the point.
+// blocks raycasts off, the point lies in its rectangle (edges included) and inside the masks
+// (RectMask2D) above it, and its own filter accepts the point.
 class UIRaycast {
  public:
   // The graphics under the point, topmost (last drawn) first.
