@@ -112,3 +112,17 @@ TEST_F(InputTest, ANewEngineStartsWithoutInput) {
   EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
   EXPECT_FALSE(Input::multiTouchEnabled());
 }
+
+TEST_F(InputTest, TypedTextAndTheWheelAreTheFramesAllOfThem) {
+  Input::PushText("ab");
+  Input::PushText("\xC3\xA9");
+  Input::PushScroll({10, 20}, {0, 48});
+  Input::PushScroll({30, 40}, {0, -96});
+  engine().Step();
+  EXPECT_EQ(Input::inputString(), "ab\xC3\xA9");
+  EXPECT_EQ(Input::mouseScrollDelta(), (Vec2{0, -48}));
+  EXPECT_EQ(Input::mouseScrollPosition(), (Vec2{30, 40}));
+  engine().Step();
+  EXPECT_EQ(Input::inputString(), "");
+  EXPECT_EQ(Input::mouseScrollDelta(), Vec2{});
+}

@@ -49,7 +49,7 @@ Camera* Canvas::eventCamera() const {
 bool Canvas::drawsAsOverlay() const { return eventCamera() == nullptr; }
 
 void Canvas::Awake() {
-  if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+  RectTransform::Ensure(gameObject());
   Refresh();
 }
 

@@ -37,9 +37,7 @@ void ContentSizeFitter::Fit(int axis) {
   rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
-void ContentSizeFitter::Awake() {
-  if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
-}
+void ContentSizeFitter::Awake() { RectTransform::Ensure(gameObject()); }
 
 void ContentSizeFitter::OnEnable() { SetDirty(); }
 

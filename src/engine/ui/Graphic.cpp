@@ -12,9 +12,7 @@ RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransfor
 
 Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
 
-void Graphic::Awake() {
-  if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
-}
+void Graphic::Awake() { RectTransform::Ensure(gameObject()); }
 
 void Graphic::Deserialize(const Fields& fields) {
   fields.Read("color", color_);

@@ -76,9 +76,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
   child->SetAnchoredPosition(anchored);
 }
 
-void LayoutGroup::Awake() {
-  if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
-}
+void LayoutGroup::Awake() { RectTransform::Ensure(gameObject()); }
 
 void LayoutGroup::OnEnable() { SetDirty(); }
 

@@ -10,9 +10,7 @@ namespace engine {
 
 RectTransform* RectMask2D::rectTransform() const { return GetComponent<RectTransform>(); }
 
-void RectMask2D::Awake() {
-  if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
-}
+void RectMask2D::Awake() { RectTransform::Ensure(gameObject()); }
 
 Rect RectMask2D::ScreenRect(const Camera* camera) const {
   auto* rt = rectTransform();

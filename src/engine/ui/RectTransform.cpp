@@ -157,6 +157,14 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen, const Camera* camera) const
   return ScreenPointToLocalPoint(screen, camera, local) && rect().Contains(local);
 }
 
+RectTransform* RectTransform::Ensure(GameObject* object) {
+  if (!object) return nullptr;
+  auto* rect = object->GetComponent<RectTransform>();
+  return rect ? rect : object->AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::FieldRef(const Fields& fields, std::string_view name) { return Ensure(fields.ObjectRef(name)); }
+
 void RectTransform::Deserialize(const Fields& fields) {
   fields.Read("anchorMin", anchorMin_);
   fields.Read("anchorMax", anchorMax_);

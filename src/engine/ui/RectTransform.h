@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Geometry.h"
 
@@ -56,6 +58,12 @@ class RectTransform : public Component {
   // Re-applies the anchoring after a change of the parent's rectangle (drawing and hit tests do
   // this top-down every frame; reading values does it too).
   void Sync() const;
+
+  // The object's rectangle, added when it has none yet (UI components add it with themselves).
+  static RectTransform* Ensure(GameObject* object);
+  // A template's reference to an object's rectangle (a path from the template root, see
+  // Fields::ObjectRef): the object gets one when its template lists none.
+  static RectTransform* FieldRef(const Fields& fields, std::string_view name);
 
   // Fields: "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta".
   void Deserialize(const Fields& fields) override;

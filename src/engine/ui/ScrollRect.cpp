@@ -230,8 +230,8 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::Deserialize(const Fields& fields) {
-  if (fields.Has("content")) content_ = fields.ComponentRef<RectTransform>("content");
-  if (fields.Has("viewport")) viewport_ = fields.ComponentRef<RectTransform>("viewport");
+  if (fields.Has("content")) content_ = RectTransform::FieldRef(fields, "content");
+  if (fields.Has("viewport")) viewport_ = RectTransform::FieldRef(fields, "viewport");
   fields.Read("horizontal", horizontal_);
   fields.Read("vertical", vertical_);
   std::string name;

@@ -149,8 +149,8 @@ void Slider::Deserialize(const Fields& fields) {
                  : name == "BottomToTop" ? Direction::BottomToTop
                  : name == "TopToBottom" ? Direction::TopToBottom
                                          : Direction::LeftToRight;
-  if (fields.Has("fillRect")) fillRect_ = fields.ComponentRef<RectTransform>("fillRect");
-  if (fields.Has("handleRect")) handleRect_ = fields.ComponentRef<RectTransform>("handleRect");
+  if (fields.Has("fillRect")) fillRect_ = RectTransform::FieldRef(fields, "fillRect");
+  if (fields.Has("handleRect")) handleRect_ = RectTransform::FieldRef(fields, "handleRect");
 }
 
 }  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/ui/Image.h"
+
+#include <gmock/gmock.h>
+
+#include "UIFixture.h"
+
+using engine::Image;
+using engine::Vec2;
+using enginetest::UITest;
+
+namespace {
+// A 200 x 200 image at (100, 100) on the screen; its centre is (200, 200).
+class ImageTest : public UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    image = Panel("img_fill", {100, 100, 200, 200});
+    image->SetSprite(WhiteSquare(2));
+    image->SetType(Image::Type::Filled);
+  }
+  // Whether what the image draws covers a screen point.
+  static bool Covered(const engine::RenderFrame& frame, Vec2 screen) {
+    Vec2 p{screen.x, static_cast<float>(frame.height) - screen.y};
+    auto inside = [&](Vec2 a, Vec2 b, Vec2 c) {
+      auto side = [](Vec2 u, Vec2 v, Vec2 w) { return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x); };
+      float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
+      return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+    };
+    for (const auto& c : frame.commands) {
+      if (c.kind == engine::DrawCommand::Kind::Quad) {
+        const auto* v = &frame.vertices[c.first];
+        if (inside(v[0].position, v[1].position, v[2].position) || inside(v[0].position, v[2].position, v[3].position)) return true;
+      } else if (c.kind == engine::DrawCommand::Kind::Triangles) {
+        for (uint32_t i = c.first; i + 2 < c.first + c.count; i += 3) {
+          auto at = [&](uint32_t k) { return frame.vertices[static_cast<size_t>(frame.indices[k])].position; };
+          if (inside(at(i), at(i + 1), at(i + 2))) return true;
+        }
+      }
+    }
+    return false;
+  }
+  Image* image = nullptr;
+};
+}  // namespace
+
+TEST_F(ImageTest, AFilledImageShowsThePartItsMethodOriginAndAmountGive) {
+  const struct {
+    Image::FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    Vec2 shown, hidden;
+  } cases[] = {
+      {Image::FillMethod::Horizontal, 0, true, 0.25f, {120, 200}, {180, 200}},
+      {Image::FillMethod::Horizontal, 1, true, 0.25f, {280, 200}, {220, 200}},
+      {Image::FillMethod::Vertical, 0, true, 0.5f, {200, 150}, {200, 250}},
+      {Image::FillMethod::Vertical, 1, true, 0.5f, {200, 250}, {200, 150}},
+      // A hand from the centre, starting downwards: clockwise it sweeps the lower left first
+      {Image::FillMethod::Radial360, 0, true, 0.25f, {150, 150}, {250, 150}},
+      {Image::FillMethod::Radial360, 0, false, 0.25f, {250, 150}, {150, 150}},
+      {Image::FillMethod::Radial360, 2, true, 0.5f, {250, 150}, {150, 200}},
+      {Image::FillMethod::Radial360, 1, true, 0.75f, {150, 250}, {250, 250}},
+      // Around the bottom-left corner, starting up the left edge
+      {Image::FillMethod::Radial90, 0, true, 0.5f, {130, 250}, {250, 130}},
+      {Image::FillMethod::Radial90, 0, false, 0.5f, {250, 130}, {130, 250}},
+      {Image::FillMethod::Radial90, 2, true, 0.5f, {270, 150}, {150, 270}},
+      // Around the middle of the bottom edge, starting left
+      {Image::FillMethod::Radial180, 0, true, 0.5f, {150, 200}, {250, 200}},
+      {Image::FillMethod::Radial180, 1, true, 0.5f, {200, 250}, {200, 150}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.method) << " origin " << c.origin << (c.clockwise ? " cw " : " ccw ")
+                                      << c.amount);
+    image->SetFillMethod(c.method);
+    image->SetFillOrigin(c.origin);
+    image->SetFillClockwise(c.clockwise);
+    image->SetFillAmount(c.amount);
+    engine::RenderFrame frame = Collect();
+    EXPECT_TRUE(Covered(frame, c.shown));
+    EXPECT_FALSE(Covered(frame, c.hidden));
+  }
+}
+
+TEST_F(ImageTest, EmptyAndFullFillsAndTheSpritePartShown) {
+  image->SetFillMethod(Image::FillMethod::Radial360);
+  image->SetFillAmount(0);
+  EXPECT_TRUE(DrawnReds(Collect()).empty());
+  image->SetFillAmount(1.5f);
+  EXPECT_FLOAT_EQ(image->fillAmount(), 1);
+  engine::RenderFrame full = Collect();
+  for (Vec2 p : {Vec2{110, 110}, Vec2{290, 110}, Vec2{290, 290}, Vec2{110, 290}}) EXPECT_TRUE(Covered(full, p));
+
+  // A horizontal fill shows the left part of the sprite, not a squeezed whole
+  image->SetFillMethod(Image::FillMethod::Horizontal);
+  image->SetFillAmount(0.25f);
+  engine::RenderFrame frame = Collect();
+  ASSERT_EQ(frame.commands.back().kind, engine::DrawCommand::Kind::Quad);
+  const auto* v = &frame.vertices[frame.commands.back().first];
+  EXPECT_FLOAT_EQ(v[0].uv.x, 0);
+  EXPECT_FLOAT_EQ(v[2].uv.x, 0.25f);
+}
+
+TEST_F(ImageTest, PreferredSizeIsTheSpritesAndNativeSizeTakesIt) {
+  image->SetSprite(WhiteSquare(0.5f));
+  EXPECT_FLOAT_EQ(image->preferredWidth(), 50);
+  image->SetNativeSize();
+  EXPECT_EQ(image->rectTransform()->rect().size(), (Vec2{50, 50}));
+  image->SetSprite(nullptr);
+  EXPECT_FLOAT_EQ(image->preferredHeight(), 0);
+}
