@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "ExpectNear.h"
 #include "UIFixture.h"
 
 using engine::Image;
@@ -38,6 +39,10 @@ class ImageTest : public UITest {
       }
     }
     return false;
+  }
+  static void ExpectNear(engine::Rect a, engine::Rect b) {
+    enginetest::ExpectNear(a.min(), b.min(), 1e-5f);
+    enginetest::ExpectNear(a.size(), b.size(), 1e-5f);
   }
   Image* image = nullptr;
 };
@@ -107,4 +112,40 @@ TEST_F(ImageTest, PreferredSizeIsTheSpritesAndNativeSizeTakesIt) {
   EXPECT_EQ(image->rectTransform()->rect().size(), (Vec2{50, 50}));
   image->SetSprite(nullptr);
   EXPECT_FLOAT_EQ(image->preferredHeight(), 0);
+}
+
+TEST_F(ImageTest, ASlicedImageKeepsItsCornersAndStretchesTheRest) {
+  // A 100 x 100 sprite with borders left 10, bottom 20, right 30, top 40, on a 200 x 200 image
+  auto page = std::make_shared<engine::Bitmap>(100, 100);
+  image->SetSprite(std::make_shared<engine::Sprite>("panel", page, engine::RectInt{0, 0, 100, 100}, Vec2{0.5f, 0.5f}, 100.0f,
+                                                    engine::SpriteBorder{10, 20, 30, 40}));
+  image->SetType(Image::Type::Sliced);
+  // Quads on the screen (x, y from the bottom-left) and their texture corners
+  auto quads = [&] {
+    std::vector<std::pair<engine::Rect, engine::Rect>> out;
+    engine::RenderFrame frame = Collect();
+    for (const auto& c : frame.commands) {
+      if (c.kind != engine::DrawCommand::Kind::Quad) continue;
+      const auto* v = &frame.vertices[c.first];  // bottom-left, top-left, top-right, bottom-right
+      float h = static_cast<float>(frame.height);
+      out.push_back({{v[0].position.x, h - v[0].position.y, v[2].position.x - v[0].position.x, v[0].position.y - v[2].position.y},
+                     {v[1].uv.x, v[1].uv.y, v[2].uv.x - v[1].uv.x, v[0].uv.y - v[1].uv.y}});
+    }
+    return out;
+  };
+  auto sliced = quads();
+  ASSERT_EQ(sliced.size(), 9u);
+  EXPECT_EQ(sliced[0].first, (engine::Rect{100, 100, 10, 20}));  // bottom-left corner at its size
+  ExpectNear(sliced[0].second, {0, 0.8f, 0.1f, 0.2f});
+  EXPECT_EQ(sliced[4].first, (engine::Rect{110, 120, 160, 140}));  // the centre stretched
+  EXPECT_EQ(sliced[8].first, (engine::Rect{270, 260, 30, 40}));  // top-right corner
+  ExpectNear(sliced[8].second, {0.7f, 0, 0.3f, 0.4f});
+
+  image->SetFillCenter(false);
+  EXPECT_EQ(quads().size(), 8u);
+  // Smaller than its borders: they shrink alike
+  image->rectTransform()->SetSizeDelta({20, 30});
+  auto small = quads();
+  EXPECT_EQ(small.front().first, (engine::Rect{100, 100, 5, 10}));
+  EXPECT_FLOAT_EQ(image->minWidth(), 40);
 }

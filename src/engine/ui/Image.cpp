@@ -99,8 +99,15 @@ float Image::preferredHeight() const {
   return s ? s->rect().height / pixelsPerUnit() : 0;
 }
 
-float Image::minWidth() const { return 0; }
-float Image::minHeight() const { return 0; }
+float Image::minWidth() const {
+  const auto& s = overrideSprite();
+  return type_ == Type::Sliced && s ? static_cast<float>(s->border().left + s->border().right) / pixelsPerUnit() : 0;
+}
+
+float Image::minHeight() const {
+  const auto& s = overrideSprite();
+  return type_ == Type::Sliced && s ? static_cast<float>(s->border().bottom + s->border().top) / pixelsPerUnit() : 0;
+}
 
 Rect Image::AspectRect(Rect r) const {
   const auto& s = overrideSprite();
@@ -154,7 +161,38 @@ void Image::DrawFilled(DrawContext& context, const Mat4& m, Rect r, Color color)
 }
 
 void Image::DrawSliced(DrawContext& context, const Mat4& m, Rect r, Color color) const {
-  DrawSimple(context, m, r, color);
+  const auto& s = overrideSprite();
+  if (!s || !s->HasBorder() || !s->texture()) {
+    DrawSimple(context, m, r, color);
+    return;
+  }
+  const Sprite::Border& b = s->border();
+  float ppu = pixelsPerUnit();
+  // The borders in canvas units, shrunk alike when the rectangle is smaller than both together.
+  float left = b.left / ppu, right = b.right / ppu, bottom = b.bottom / ppu, top = b.top / ppu;
+  if (float across = left + right; across > r.width && across > 0) {
+    left *= r.width / across;
+    right *= r.width / across;
+  }
+  if (float up = bottom + top; up > r.height && up > 0) {
+    bottom *= r.height / up;
+    top *= r.height / up;
+  }
+  Vec2 uvTL = s->uvTopLeft(), uvBR = s->uvBottomRight();
+  float du = (uvBR.x - uvTL.x) / static_cast<float>(s->rect().width);
+  float dv = (uvBR.y - uvTL.y) / static_cast<float>(s->rect().height);
+  const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
+  const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
+  const float us[4] = {uvTL.x, uvTL.x + b.left * du, uvBR.x - b.right * du, uvBR.x};
+  const float vs[4] = {uvBR.y, uvBR.y - b.bottom * dv, uvTL.y + b.top * dv, uvTL.y};  // bottom to top
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (row == 1 && col == 1 && !fillCenter_) continue;
+      Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+      if (cell.width <= 0 || cell.height <= 0) continue;
+      context.AddRect(m, cell, {us[col], vs[row + 1]}, {us[col + 1], vs[row]}, s->texture().get(), color);
+    }
+  }
 }
 
 void Image::DrawGraphic(DrawContext& context, float groupAlpha) const {
