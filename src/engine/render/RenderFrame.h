@@ -31,7 +31,7 @@ struct DrawCommand {
   Color clearColor;                 // Clear
   // Clip: later drawing shows only inside clipRect (target pixels) when clipToRect, everywhere
   // when not. A clear always clears the whole target.
-  Rect clipRect;
+  Rect clipRect = {};
   bool clipToRect = false;
   const Bitmap* texture = nullptr;  // none: untextured (or text)
   int text = -1;                    // >= 0: textured with texts[text]
