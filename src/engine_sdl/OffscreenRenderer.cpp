@@ -16,7 +16,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) {
     Log::Error("No software renderer of {} x {}: {}", width, height, SDL_GetError());
     return;
   }
-  drawer_ = std::make_unique<SdlRenderer>(renderer_);
+  drawer_ = std::make_unique<SdlRenderer>(renderer_, surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

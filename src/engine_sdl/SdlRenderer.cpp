@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine_sdl/PixelBlend.h"
 #include "engine_sdl/TtfFonts.h"
 
 namespace engine {
@@ -14,6 +17,8 @@ namespace engine {
 namespace {
 // Textures not drawn for this many frames are freed.
 constexpr uint64_t kKeepFrames = 120;
+// Pre-stretched parts are large: gone as soon as a frame does not draw them at that size.
+constexpr uint64_t kKeepStretchedFrames = 1;
 constexpr float kAligned = 0.01f;  // pixels
 
 SDL_Vertex ToSdl(const RenderVertex& v) {
@@ -21,20 +26,23 @@ SDL_Vertex ToSdl(const RenderVertex& v) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer), target_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, t] : bitmaps_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : stretched_) SDL_DestroyTexture(t.texture);
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::TextureOf(const Bitmap& bitmap) {
   CachedTexture& cached = bitmaps_[bitmap.id()];
   if (!cached.texture || cached.version != bitmap.version()) {
     if (!cached.texture) {
-      cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width(),
+      // The renderers' own pixel order, so that the software renderer copies without converting.
+      cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width(),
                                          bitmap.height());
       if (!cached.texture) {
         Log::Error("A texture of {} x {} could not be made: {}", bitmap.width(), bitmap.height(), SDL_GetError());
@@ -45,11 +53,49 @@ SdlRenderer::CachedTexture* SdlRenderer::TextureOf(const Bitmap& bitmap) {
       cached.width = bitmap.width();
       cached.height = bitmap.height();
     }
-    SDL_UpdateTexture(cached.texture, nullptr, bitmap.pixels().data(), bitmap.width() * 4);
+    std::vector<uint32_t> argb(static_cast<size_t>(bitmap.width()) * bitmap.height());
+    SDL_ConvertPixels(bitmap.width(), bitmap.height(), SDL_PIXELFORMAT_RGBA32, bitmap.pixels().data(), bitmap.width() * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), bitmap.width() * 4);
+    SDL_UpdateTexture(cached.texture, nullptr, argb.data(), bitmap.width() * 4);
+    if (target_) cached.pixels = std::move(argb);
     cached.version = bitmap.version();
+    cached.cores.clear();
   }
   cached.usedInFrame = frame_;
   return &cached;
+}
+
+SDL_Rect SdlRenderer::OpaqueCore(SDL_Rect rect, const std::function<bool(int, int)>& opaqueAt) {
+  auto rowOpaque = [&](int y) {
+    for (int x = rect.x; x < rect.x + rect.w; ++x)
+      if (!opaqueAt(x, y)) return false;
+    return true;
+  };
+  auto columnOpaque = [&](int x) {
+    for (int y = rect.y; y < rect.y + rect.h; ++y)
+      if (!opaqueAt(x, y)) return false;
+    return true;
+  };
+  // Trim rows and columns with a pixel that is not opaque, from the outside in.
+  for (bool trimmed = true; trimmed && rect.w > 0 && rect.h > 0;) {
+    trimmed = false;
+    if (!rowOpaque(rect.y)) ++rect.y, --rect.h, trimmed = true;
+    if (rect.h > 0 && !rowOpaque(rect.y + rect.h - 1)) --rect.h, trimmed = true;
+    if (rect.h > 0 && !columnOpaque(rect.x)) ++rect.x, --rect.w, trimmed = true;
+    if (rect.h > 0 && rect.w > 0 && !columnOpaque(rect.x + rect.w - 1)) --rect.w, trimmed = true;
+  }
+  if (rect.w <= 0 || rect.h <= 0) return {rect.x, rect.y, 0, 0};
+  return rect;
+}
+
+SDL_Rect SdlRenderer::CoreOf(const Bitmap& bitmap, CachedTexture& cached, const SDL_Rect& rect) {
+  auto key = std::make_tuple(rect.x, rect.y, rect.w, rect.h);
+  if (auto it = cached.cores.find(key); it != cached.cores.end()) return it->second;
+  SDL_Rect core = OpaqueCore(rect, [&](int x, int y) {
+    return !bitmap.Contains(x, y) || bitmap.pixels()[(static_cast<size_t>(y) * bitmap.width() + x) * 4 + 3] == 255;
+  });
+  cached.cores[key] = core;
+  return core;
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::TextureOf(const TextImage& text) {
@@ -61,6 +107,7 @@ SdlRenderer::CachedTexture* SdlRenderer::TextureOf(const TextImage& text) {
       cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       cached.width = surface->w;
       cached.height = surface->h;
+      if (target_) KeepPixels(surface, cached);
       SDL_FreeSurface(surface);
       if (cached.texture) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
     }
@@ -86,9 +133,11 @@ void SdlRenderer::Draw(const RenderFrame& frame) {
           int x0 = static_cast<int>(std::lround(c.clipRect.x)), y0 = static_cast<int>(std::lround(c.clipRect.y));
           int x1 = static_cast<int>(std::lround(c.clipRect.x + c.clipRect.width));
           int y1 = static_cast<int>(std::lround(c.clipRect.y + c.clipRect.height));
-          SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-          SDL_RenderSetClipRect(renderer_, &clip);
+          clip_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+          clipping_ = true;
+          SDL_RenderSetClipRect(renderer_, &clip_);
         } else {
+          clipping_ = false;
           SDL_RenderSetClipRect(renderer_, nullptr);
         }
         break;
@@ -113,6 +162,7 @@ void SdlRenderer::Draw(const RenderFrame& frame) {
       }
     }
   }
+  clipping_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   DropUnused();
 }
@@ -134,6 +184,10 @@ void SdlRenderer::DrawQuad(const RenderFrame& frame, const DrawCommand& c, Cache
   float top = std::min(v[1].position.y, v[0].position.y), bottom = std::max(v[1].position.y, v[0].position.y);
   SDL_FRect dst{left, top, right - left, bottom - top};
   if (!texture) {
+    if (target_) {
+      FillOnTarget(dst, ArgbOf(v[0]));
+      return;
+    }
     SDL_SetRenderDrawColor(renderer_, v[0].r, v[0].g, v[0].b, v[0].a);
     SDL_RenderFillRectF(renderer_, &dst);
     return;
@@ -146,10 +200,119 @@ void SdlRenderer::DrawQuad(const RenderFrame& frame, const DrawCommand& c, Cache
   SDL_Rect src{static_cast<int>(std::lround(u0 * texture->width)), static_cast<int>(std::lround(t0 * texture->height)),
                static_cast<int>(std::lround((u1 - u0) * texture->width)),
                static_cast<int>(std::lround((t1 - t0) * texture->height))};
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (flip == 0 && target_ && DrawOnTarget(c, *texture, src, dst, ArgbOf(v[0]))) return;
   SDL_SetTextureColorMod(texture->texture, v[0].r, v[0].g, v[0].b);
   SDL_SetTextureAlphaMod(texture->texture, v[0].a);
-  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+uint32_t SdlRenderer::ArgbOf(const RenderVertex& v) {
+  return static_cast<uint32_t>(v.a) << 24 | static_cast<uint32_t>(v.r) << 16 | static_cast<uint32_t>(v.g) << 8 | v.b;
+}
+
+void SdlRenderer::KeepPixels(SDL_Surface* surface, CachedTexture& cached) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return;
+  cached.pixels.resize(static_cast<size_t>(argb->w) * argb->h);
+  for (int y = 0; y < argb->h; ++y)
+    std::memcpy(&cached.pixels[static_cast<size_t>(y) * argb->w], static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch,
+                static_cast<size_t>(argb->w) * 4);
+  SDL_FreeSurface(argb);
+}
+
+bool SdlRenderer::DrawOnTarget(const DrawCommand& c, const CachedTexture& texture, SDL_Rect src, SDL_FRect dst,
+                               uint32_t tint) {
+  const CachedTexture* picture = &texture;
+  int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  // Text measured at the size it is drawn may come out a pixel off its image: drawn as it is.
+  int slack = c.text >= 0 ? 1 : 0;
+  SDL_Rect core{};
+  if (std::abs(w - src.w) <= slack && std::abs(h - src.h) <= slack) {
+    if (c.text < 0) core = CoreOf(*c.texture, *const_cast<CachedTexture*>(&texture), src);
+  } else if (const CachedTexture* stretched = c.text < 0 ? PreStretched(*c.texture, src, w, h) : nullptr) {
+    picture = stretched;
+    src = {0, 0, w, h};
+    core = stretched->core;
+  } else {
+    return false;  // stretched in passing: the renderer's own scaling
+  }
+  if (picture->pixels.empty()) return false;
+  int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
+  auto part = [&](SDL_Rect r, bool opaque) { BlitOnTarget(*picture, r, x + r.x - src.x, y + r.y - src.y, tint, opaque); };
+  if (core.w <= 0 || tint >> 24 != 255) {
+    part(src, false);
+    return true;
+  }
+  // The opaque core is copied, only the rim around it blended.
+  part(core, true);
+  part({src.x, src.y, src.w, core.y - src.y}, false);                               // above
+  part({src.x, core.y + core.h, src.w, src.y + src.h - core.y - core.h}, false);    // below
+  part({src.x, core.y, core.x - src.x, core.h}, false);                             // left
+  part({core.x + core.w, core.y, src.x + src.w - core.x - core.w, core.h}, false);  // right
+  return true;
+}
+
+bool SdlRenderer::ClipOnTarget(SDL_Rect& dst) const {
+  SDL_Rect bounds{0, 0, target_->w, target_->h}, clipped;
+  if (clipping_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return false;
+  if (!SDL_IntersectRect(&dst, &bounds, &clipped)) return false;
+  dst = clipped;
+  return true;
+}
+
+void SdlRenderer::BlitOnTarget(const CachedTexture& picture, SDL_Rect part, int x, int y, uint32_t tint, bool opaque) {
+  SDL_Rect to{x, y, part.w, part.h};
+  if (part.w <= 0 || part.h <= 0 || !ClipOnTarget(to)) return;
+  part.x += to.x - x;
+  part.y += to.y - y;
+  SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
+  auto* rows = static_cast<uint8_t*>(target_->pixels);
+  for (int row = 0; row < to.h; ++row) {
+    auto* out = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(to.y + row) * target_->pitch) + to.x;
+    const uint32_t* in = &picture.pixels[static_cast<size_t>(part.y + row) * picture.width + part.x];
+    if (opaque) {
+      PixelBlend::CopyRow(out, in, to.w, tint);
+    } else {
+      PixelBlend::BlendRow(out, in, to.w, tint);
+    }
+  }
+}
+
+void SdlRenderer::FillOnTarget(const SDL_FRect& area, uint32_t color) {
+  int x0 = static_cast<int>(std::lround(area.x)), y0 = static_cast<int>(std::lround(area.y));
+  SDL_Rect to{x0, y0, static_cast<int>(std::lround(area.x + area.w)) - x0, static_cast<int>(std::lround(area.y + area.h)) - y0};
+  if (to.w <= 0 || to.h <= 0 || color >> 24 == 0 || !ClipOnTarget(to)) return;
+  SDL_RenderFlush(renderer_);
+  auto* rows = static_cast<uint8_t*>(target_->pixels);
+  for (int row = 0; row < to.h; ++row)
+    PixelBlend::FillRow(reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(to.y + row) * target_->pitch) + to.x, to.w, color);
+}
+
+const SdlRenderer::CachedTexture* SdlRenderer::PreStretched(const Bitmap& bitmap, const SDL_Rect& src, int w, int h) {
+  if (w <= 0 || h <= 0) return nullptr;
+  CachedTexture& entry = stretched_[{bitmap.id(), bitmap.version(), src.x, src.y, src.w, src.h, w, h}];
+  bool seenBefore = entry.usedInFrame + 1 >= frame_ && entry.usedInFrame > 0;
+  entry.usedInFrame = frame_;
+  if (!entry.pixels.empty()) return &entry;
+  // Stretched once (a size in passing, as in a scaling animation): drawn stretched, not kept.
+  if (!seenBefore) return nullptr;
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels().data()), bitmap.width(),
+                                                         bitmap.height(), 32, bitmap.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (from && to) {
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_Rect part = src, whole{0, 0, w, h};
+    if (SDL_BlitScaled(from, &part, to, &whole) == 0) {
+      entry.width = w;
+      entry.height = h;
+      KeepPixels(to, entry);
+      entry.core = OpaqueCore(whole, [&entry, w](int x, int y) { return entry.pixels[static_cast<size_t>(y) * w + x] >> 24 == 255; });
+    }
+  }
+  if (from) SDL_FreeSurface(from);
+  if (to) SDL_FreeSurface(to);
+  return entry.pixels.empty() ? nullptr : &entry;
 }
 
 void SdlRenderer::DrawTriangles(const RenderFrame& frame, const DrawCommand& c, CachedTexture* texture) {
@@ -169,9 +332,9 @@ void SdlRenderer::DrawTriangles(const RenderFrame& frame, const DrawCommand& c, 
 }
 
 void SdlRenderer::DropUnused() {
-  auto prune = [this](auto& cache) {
+  auto prune = [this](auto& cache, uint64_t keep = kKeepFrames) {
     for (auto it = cache.begin(); it != cache.end();) {
-      if (frame_ - it->second.usedInFrame > kKeepFrames) {
+      if (frame_ - it->second.usedInFrame > keep) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = cache.erase(it);
       } else {
@@ -181,6 +344,7 @@ void SdlRenderer::DropUnused() {
   };
   prune(bitmaps_);
   prune(texts_);
+  prune(stretched_, kKeepStretchedFrames);
 }
 
 std::optional<Bitmap> SdlRenderer::ReadPixels() const {

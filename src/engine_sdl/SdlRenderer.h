@@ -1,16 +1,21 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include <SDL2/SDL_rect.h>
+
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderFrame.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
+
 
 namespace engine {
 
@@ -18,10 +23,14 @@ namespace engine {
 // an offscreen surface). Bitmaps become textures on first use and again when their version
 // changes; text images are rendered once per (text, size, alignment) and kept while used.
 // Unaligned quads and triangle lists go through SDL_RenderGeometry, upright quads through
-// texture copies.
+// texture copies. Drawing onto a software target surface, a picture stretched to the same size
+// frame after frame is kept stretched, its opaque core is copied and the rest blended by our
+// own blending (PixelBlend).
 class SdlRenderer {
  public:
-  explicit SdlRenderer(SDL_Renderer* renderer);
+  // With a target surface (the software renderer's, in ARGB8888), pictures are blended onto its
+  // pixels directly: the software renderer's own blending is many times slower.
+  explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -38,11 +47,34 @@ class SdlRenderer {
     uint32_t version = 0;
     int width = 0, height = 0;
     uint64_t usedInFrame = 0;
+    // With a target surface: the picture's pixels (ARGB8888, rows of width), and the opaque
+    // cores of rectangles of it as far as asked (see OpaqueCore); a pre-stretched picture has
+    // the core of the whole of it.
+    std::vector<uint32_t> pixels;
+    std::map<std::tuple<int, int, int, int>, SDL_Rect> cores;
+    SDL_Rect core{};
   };
   using TextKey = std::tuple<std::string, int, int>;
+  // A part of a picture at a drawn size: bitmap id and version, source rectangle, width, height.
+  using StretchKey = std::tuple<uint64_t, uint32_t, int, int, int, int, int, int>;
 
   CachedTexture* TextureOf(const Bitmap& bitmap);
   CachedTexture* TextureOf(const TextImage& text);
+  // The largest part of rect, found by trimming its rows and columns that hold a pixel that is
+  // not opaque from the outside in, whose pixels are all opaque; zero-sized when none.
+  static SDL_Rect OpaqueCore(SDL_Rect rect, const std::function<bool(int x, int y)>& opaqueAt);
+  static SDL_Rect CoreOf(const Bitmap& bitmap, CachedTexture& cached, const SDL_Rect& rect);
+  static uint32_t ArgbOf(const RenderVertex& v);
+  static void KeepPixels(SDL_Surface* surface, CachedTexture& cached);
+  // The target surface's drawing: a picture drawn at its own size, or at the size it was drawn at
+  // in the frame before (kept stretched to it), its opaque core copied and the rim blended.
+  // False when the picture must be stretched in passing (the renderer draws it then).
+  bool DrawOnTarget(const DrawCommand& c, const CachedTexture& texture, SDL_Rect src, SDL_FRect dst, uint32_t tint);
+  void BlitOnTarget(const CachedTexture& picture, SDL_Rect part, int x, int y, uint32_t tint, bool opaque);
+  void FillOnTarget(const SDL_FRect& area, uint32_t color);
+  // Cuts a target rectangle to the surface and the clip; false when nothing is left.
+  bool ClipOnTarget(SDL_Rect& dst) const;
+  const CachedTexture* PreStretched(const Bitmap& bitmap, const SDL_Rect& src, int w, int h);
   void DrawQuad(const RenderFrame& frame, const DrawCommand& command, CachedTexture* texture);
   void DrawTriangles(const RenderFrame& frame, const DrawCommand& command, CachedTexture* texture);
   void DropUnused();
@@ -51,6 +83,10 @@ class SdlRenderer {
   uint64_t frame_ = 0;
   std::map<uint64_t, CachedTexture> bitmaps_;
   std::map<TextKey, CachedTexture> texts_;
+  std::map<StretchKey, CachedTexture> stretched_;
+  SDL_Surface* target_ = nullptr;
+  SDL_Rect clip_{};
+  bool clipping_ = false;
 };
 
 }  // namespace engine

@@ -163,6 +163,25 @@ TEST_F(WidgetGalleryTest, TheSoftwareRendererDrawsEveryWidget) {
   ExpectTheGallery(*pixels);
 }
 
+TEST_F(WidgetGalleryTest, LaterFramesKeptStretchedAndBlendedByUsLookTheSame) {
+  // The first frame stretches everything in passing; the next keep the stretched pictures and
+  // blend them with our own blending
+  Build();
+  engine::OffscreenRenderer target(720, 1280);
+  ASSERT_TRUE(target.ok());
+  target.Render();
+  auto first = target.ReadPixels();
+  target.Render();
+  target.Render();
+  auto later = target.ReadPixels();
+  ASSERT_TRUE(first && later);
+  int differing = 0;
+  for (int y = 0; y < 1280; ++y)
+    for (int x = 0; x < 720; ++x) differing += Distance(first->GetPixel(x, y), later->GetPixel(x, y)) > 4 / 255.0f;
+  EXPECT_LT(differing, 720 * 1280 / 200);  // under half a percent, at the edges of stretched parts
+  ExpectTheGallery(*later);
+}
+
 TEST_F(WidgetGalleryWindowTest, TheWindowDrawsTheSameGallery) {
   Build();
   ASSERT_EQ(engine::Screen::width(), 720) << "the display gave another window size";

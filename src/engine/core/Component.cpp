@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() { ++stateChanges_; }
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
@@ -23,6 +23,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  ++stateChanges_;
   if (enabled)
     EnableIfDue();
   else

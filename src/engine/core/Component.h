@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,11 @@ class Component : public Object {
   // Lower runs earlier in each frame pass; ties keep creation order.
   virtual int ExecutionOrder() const { return 0; }
 
+  // Counts the changes of which components are live anywhere (added, destroyed, enabled or
+  // disabled, their object activated or deactivated), so that caches over them (the UI layout)
+  // know when to look again.
+  static uint64_t stateChangeCount() { return stateChanges_; }
+
  protected:
   Component() = default;
 
@@ -97,6 +103,7 @@ class Component : public Object {
   bool destroying_ = false;
   uint64_t creationSeq_ = 0;
   int listIndex_ = -1;  // position in the update list, -1 when not listed
+  static inline uint64_t stateChanges_ = 0;
 };
 
 }  // namespace engine

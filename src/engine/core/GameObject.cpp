@@ -33,6 +33,7 @@ void GameObject::PlaceDetached(Transform* parent, bool active) {
   activeSelf_ = active;
   if (parent) {
     transform_->parent_ = parent;
+    ++Transform::changeCount_;
     parent->children_.push_back(transform_);
   } else if (Scene* scene = Engine::Current().activeScene()) {
     scene_ = scene;
@@ -43,6 +44,7 @@ void GameObject::PlaceDetached(Transform* parent, bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  ++Component::stateChanges_;
   components_.push_back(std::move(component));
   Engine::Current().updates().Add(raw);
   if (activeInHierarchy_ && !destroying_) {
@@ -65,6 +67,7 @@ void GameObject::RefreshActiveInHierarchy() {
   // The subtree's state follows this object's alone, so nothing below changes when it doesn't.
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  ++Component::stateChanges_;
   // Index loops: a hook may add components to this object.
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -52,14 +53,14 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+      if (auto* t = FastCast<T>(c.get()); t && !c->destroying_) return t;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+      if (auto* t = FastCast<T>(c.get()); t && !c->destroying_) out.push_back(t);
     return out;
   }
   // Depth-first, the object itself first; inactive objects are skipped unless asked for.

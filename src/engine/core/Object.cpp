@@ -2,16 +2,6 @@
 
 namespace engine {
 
-std::vector<ObjectTable::Slot>& ObjectTable::Slots() {
-  static std::vector<Slot> slots(1);  // slot 0 stays empty so that a default id finds nothing
-  return slots;
-}
-
-std::vector<uint32_t>& ObjectTable::FreeSlots() {
-  static std::vector<uint32_t> free;
-  return free;
-}
-
 ObjectId ObjectTable::Add(Object* object) {
   auto& slots = Slots();
   auto& free = FreeSlots();

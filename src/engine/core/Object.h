@@ -34,8 +34,15 @@ class ObjectTable {
     Object* object = nullptr;
     uint32_t generation = 1;
   };
-  static std::vector<Slot>& Slots();
-  static std::vector<uint32_t>& FreeSlots();
+  // In the header, so that every handle's lookup inlines.
+  static std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);  // slot 0 stays empty so that a default id finds nothing
+    return slots;
+  }
+  static std::vector<uint32_t>& FreeSlots() {
+    static std::vector<uint32_t> free;
+    return free;
+  }
 };
 
 // Base of scene objects and components: registered in the object table from construction to

@@ -9,8 +9,11 @@
 namespace engine {
 
 Mat4 Transform::LocalToWorldMatrix() const {
+  if (worldAt_ == changeCount_) return world_;
   Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+  world_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
+  worldAt_ = changeCount_;
+  return world_;
 }
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
@@ -60,8 +63,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(worldRot);
     Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
-    localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                   divide(worldScale.z, parentScale.z)};
+    SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                   divide(worldScale.z, parentScale.z)});
   }
   object->RefreshActiveInHierarchy();
 }
@@ -130,6 +133,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 void Transform::Detach() {
+  ++changeCount_;
   GameObject* object = gameObject();
   if (parent_) {
     parent_->RemoveChild(this);

@@ -70,7 +70,7 @@ class Transform final : public Component {
   bool IsChildOf(const Transform* ancestor) const;
 
   // Counts the changes of any transform's local values or parent, so that caches of world poses
-  // (the physics colliders) know when they must look again.
+  // (the physics colliders, each transform's own world matrix) know when they must look again.
   static uint64_t changeCount() { return changeCount_; }
 
  private:
@@ -86,6 +86,9 @@ class Transform final : public Component {
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  // The world matrix as of changeCount_ worldAt_.
+  mutable Mat4 world_;
+  mutable uint64_t worldAt_ = ~uint64_t{0};
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/SceneDrawables.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -41,7 +42,7 @@ class Walker {
 
  private:
   void Structure(Component* c, UIState& ui) {
-    if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+    if (auto* canvas = FastCast<Canvas>(c)) {
       if (!canvas->enabled()) {
         ui.hidden = true;
       } else if (!ui.root) {
@@ -50,16 +51,16 @@ class Walker {
       } else if (canvas->overrideSorting()) {
         ui.sorting = canvas;
       }
-    } else if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->enabled()) {
+    } else if (auto* group = FastCast<CanvasGroup>(c); group && group->enabled()) {
       ui.alpha = group->ignoreParentGroups() ? group->alpha() : ui.alpha * group->alpha();
       ui.blocksRaycasts = group->ignoreParentGroups() ? group->blocksRaycasts() : ui.blocksRaycasts && group->blocksRaycasts();
-    } else if (auto* rect = dynamic_cast<RectTransform*>(c)) {
+    } else if (auto* rect = FastCast<RectTransform>(c)) {
       rect->Sync();
     }
   }
 
   static void Mask(Component* c, UIState& ui) {
-    auto* mask = dynamic_cast<RectMask2D*>(c);
+    auto* mask = FastCast<RectMask2D>(c);
     if (!mask || !mask->enabled() || !ui.root) return;
     Rect r = mask->ScreenRect(ui.root->eventCamera());
     ui.clip = ui.clipped ? Rect::Intersect(ui.clip, r) : r;
@@ -67,11 +68,11 @@ class Walker {
   }
 
   void Drawable(Component* c, GameObject* object, const UIState& ui) {
-    if (auto* r = dynamic_cast<Renderer*>(c)) {
+    if (auto* r = FastCast<Renderer>(c)) {
       if (r->isActiveAndEnabled())
         out_.renderers.push_back({r, object->layer(), SortingLayers::IndexOf(r->sortingLayerName()),
                                   object->transform()->position().z, seq_++});
-    } else if (auto* g = dynamic_cast<Graphic*>(c)) {
+    } else if (auto* g = FastCast<Graphic>(c)) {
       if (ui.root && !ui.hidden && g->isActiveAndEnabled())
         out_.graphics.push_back({g, ui.root, ui.sorting, ui.alpha, ui.blocksRaycasts, seq_++, ui.clipped, ui.clip});
     }

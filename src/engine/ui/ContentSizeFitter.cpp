@@ -41,7 +41,7 @@ void ContentSizeFitter::Awake() { RectTransform::Ensure(gameObject()); }
 
 void ContentSizeFitter::OnEnable() { SetDirty(); }
 
-void ContentSizeFitter::LateUpdate() { LayoutRebuilder::RebuildIfRoot(this); }
+void ContentSizeFitter::LateUpdate() { LayoutRebuilder::RebuildIfRoot(this, builtAt_); }
 
 void ContentSizeFitter::Deserialize(const Fields& fields) {
   std::string name;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutElement.h"
 
@@ -35,6 +36,7 @@ class ContentSizeFitter : public Component, public ILayoutController {
   void SetDirty();
 
   FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+  uint64_t builtAt_ = ~uint64_t{0};  // the layout's generation at the last rebuild
 };
 
 }  // namespace engine

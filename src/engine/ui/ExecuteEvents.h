@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/CallGuarded.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
@@ -23,7 +24,7 @@ class ExecuteEvents {
     if (!object) return false;
     std::vector<Handle<Component>> handlers;
     for (const auto& c : object->components())
-      if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
+      if (FastCast<H>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
     for (const Handle<Component>& handle : handlers) {
       Component* c = handle.Get();
       if (!c || !c->isActiveAndEnabled()) continue;
@@ -46,7 +47,7 @@ class ExecuteEvents {
   static bool CanHandle(const GameObject* object) {
     if (!object) return false;
     for (const auto& c : object->components())
-      if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+      if (FastCast<H>(c.get()) && c->isActiveAndEnabled()) return true;
     return false;
   }
 

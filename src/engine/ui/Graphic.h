@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/render/DrawContext.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ class Graphic : public Component {
  private:
   Color color_ = Color::White();
   Color tint_ = Color::White();
+  mutable Handle<RectTransform> rect_;  // looked up once
   bool raycastTarget_ = true;
 };
 

@@ -53,12 +53,10 @@ float HorizontalOrVerticalLayoutGroup::ScaleOf(const RectTransform* child, int a
   return axis == 0 ? s.x : s.y;
 }
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform* child,
-                                                                                          int axis) const {
-  ChildSizes sizes{};
+LayoutUtility::Sizes HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform* child, int axis) const {
+  LayoutUtility::Sizes sizes{};
   if (control_[axis]) {
-    sizes = {LayoutUtility::GetMinSize(child, axis), LayoutUtility::GetPreferredSize(child, axis),
-             LayoutUtility::GetFlexibleSize(child, axis)};
+    sizes = LayoutUtility::GetSizes(child, axis);
   } else {
     float own = AlongAxis(child->rect().size(), axis);
     sizes = {own, own, 0};
@@ -73,7 +71,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   bool across = isVertical != (axis == 1);
   std::vector<RectTransform*> children = rectChildren();
   for (RectTransform* child : children) {
-    ChildSizes s = GetChildSizes(child, axis);
+    LayoutUtility::Sizes s = GetChildSizes(child, axis);
     float scale = ScaleOf(child, axis);
     if (across) {
       totalMin = std::max(totalMin, s.min * scale + padding);
@@ -101,7 +99,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   if (across) {
     float inner = size - PaddingAlong(axis);
     for (RectTransform* child : children) {
-      ChildSizes s = GetChildSizes(child, axis);
+      LayoutUtility::Sizes s = GetChildSizes(child, axis);
       float scale = ScaleOf(child, axis);
       float required = Clamp(inner, s.min, s.flexible > 0 ? size : s.preferred);
       float start = GetStartOffset(axis, required * scale);
@@ -130,7 +128,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   // Between the minimum and the preferred sizes as far as the room goes.
   float towardsPreferred = totalMin != totalPreferred ? Clamp01((size - totalMin) / (totalPreferred - totalMin)) : 0;
   for (RectTransform* child : children) {
-    ChildSizes s = GetChildSizes(child, axis);
+    LayoutUtility::Sizes s = GetChildSizes(child, axis);
     float scale = ScaleOf(child, axis);
     float childSize = s.min + (s.preferred - s.min) * towardsPreferred + s.flexible * perFlexible;
     if (control_[axis]) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
 
 namespace engine {
 
@@ -38,10 +39,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
  private:
-  struct ChildSizes {
-    float min, preferred, flexible;
-  };
-  ChildSizes GetChildSizes(const RectTransform* child, int axis) const;
+  LayoutUtility::Sizes GetChildSizes(const RectTransform* child, int axis) const;
   float ScaleOf(const RectTransform* child, int axis) const;
 
   float spacing_ = 0;

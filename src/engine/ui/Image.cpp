@@ -8,6 +8,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -74,6 +75,24 @@ std::vector<Vec2> SectorRim(Vec2 c, float from, float sweep) {
   return rim;
 }
 }  // namespace
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+  if (sprite == sprite_) return;
+  sprite_ = std::move(sprite);
+  LayoutRebuilder::NoteChange();
+}
+
+void Image::SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
+  if (sprite == overrideSprite_) return;
+  overrideSprite_ = std::move(sprite);
+  LayoutRebuilder::NoteChange();
+}
+
+void Image::SetType(Type type) {
+  if (type == type_) return;
+  type_ = type;
+  LayoutRebuilder::NoteChange();
+}
 
 void Image::SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
 

@@ -16,20 +16,21 @@ namespace engine {
 //   horizontal 0 left, 1 right; vertical 0 bottom, 1 top;
 //   radial 90: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right;
 //   radial 180 and 360: 0 bottom, 1 left (360: right), 2 top, 3 right (360: left).
-// An override sprite (a button's state sprite) shows in place of the sprite while set.
+// An override sprite (a button's state sprite) shows in place of the sprite while set. Changes of
+// the sprites and the type reach the layout.
 class Image : public Graphic, public ILayoutElement {
  public:
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(std::shared_ptr<Sprite> sprite);
   const std::shared_ptr<Sprite>& overrideSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
-  void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { overrideSprite_ = std::move(sprite); }
+  void SetOverrideSprite(std::shared_ptr<Sprite> sprite);
   bool preserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
   Type type() const { return type_; }
-  void SetType(Type type) { type_ = type; }
+  void SetType(Type type);
   bool fillCenter() const { return fillCenter_; }
   void SetFillCenter(bool fill) { fillCenter_ = fill; }
   FillMethod fillMethod() const { return fillMethod_; }

@@ -56,24 +56,18 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scale) {
   // Top-left anchors: x counts from the left edge, y down from the top edge.
-  Vec2 lo = child->anchorMin(), hi = child->anchorMax();
-  if (axis == 0) {
-    lo.x = hi.x = 0;
-  } else {
-    lo.y = hi.y = 1;
-  }
-  child->SetAnchorMin(lo);
-  child->SetAnchorMax(hi);
-  Vec2 sizeDelta = child->sizeDelta();
-  (axis == 0 ? sizeDelta.x : sizeDelta.y) = size;
-  child->SetSizeDelta(sizeDelta);
+  Vec2 lo = child->anchorMin(), hi = child->anchorMax(), sizeDelta = child->sizeDelta();
   Vec2 anchored = child->anchoredPosition();
   if (axis == 0) {
+    lo.x = hi.x = 0;
+    sizeDelta.x = size;
     anchored.x = pos + size * child->pivot().x * scale;
   } else {
+    lo.y = hi.y = 1;
+    sizeDelta.y = size;
     anchored.y = -pos - size * (1 - child->pivot().y) * scale;
   }
-  child->SetAnchoredPosition(anchored);
+  child->SetAnchorsAndSize(lo, hi, sizeDelta, anchored);
 }
 
 void LayoutGroup::Awake() { RectTransform::Ensure(gameObject()); }
@@ -86,7 +80,7 @@ void LayoutGroup::OnDisable() {
     if (auto* rect = parent->gameObject()->GetComponent<RectTransform>()) LayoutRebuilder::MarkLayoutForRebuild(rect);
 }
 
-void LayoutGroup::LateUpdate() { LayoutRebuilder::RebuildIfRoot(this); }
+void LayoutGroup::LateUpdate() { LayoutRebuilder::RebuildIfRoot(this, builtAt_); }
 
 void LayoutGroup::Deserialize(const Fields& fields) {
   if (fields.Has("padding")) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -68,6 +69,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
   float totalMin_[2] = {0, 0}, totalPreferred_[2] = {0, 0}, totalFlexible_[2] = {0, 0};
+  uint64_t builtAt_ = ~uint64_t{0};  // the layout's generation at the last rebuild
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/ILayoutElement.h"
@@ -21,7 +22,7 @@ RectTransform* RectOf(const Transform* t) { return t ? t->gameObject()->GetCompo
 template <typename T, typename Call>
 void ForEachEnabled(const GameObject* object, Call&& call) {
   for (const auto& c : object->components())
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->isActiveAndEnabled()) call(t);
+    if (auto* t = FastCast<T>(c.get()); t && c->isActiveAndEnabled()) call(t);
 }
 
 // The element sizes bottom-up: a group's children before the group (only groups look into
@@ -69,12 +70,6 @@ bool LayoutRebuilder::HasLayoutGroup(const GameObject* object) {
   return found;
 }
 
-bool LayoutRebuilder::HasController(const GameObject* object) {
-  bool found = false;
-  if (object) ForEachEnabled<ILayoutController>(object, [&](ILayoutController*) { found = true; });
-  return found;
-}
-
 RectTransform* LayoutRebuilder::LayoutRoot(RectTransform* rect) {
   RectTransform* root = rect;
   for (RectTransform* r = rect; r;) {
@@ -95,6 +90,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
   if (!rect) return;
+  NoteChange();
   RectTransform* root = LayoutRoot(rect);
   for (const Handle<RectTransform>& h : Marked())
     if (h == root) return;
@@ -108,7 +104,9 @@ void LayoutRebuilder::RebuildMarked() {
   for (const Handle<RectTransform>& h : marked) ForceRebuildLayoutImmediate(h.Get());
 }
 
-void LayoutRebuilder::RebuildIfRoot(Component* controller) {
+uint64_t LayoutRebuilder::Generation() { return changes_ + Transform::changeCount() + Component::stateChangeCount(); }
+
+void LayoutRebuilder::RebuildIfRoot(Component* controller, uint64_t& builtAt) {
   GameObject* object = controller->gameObject();
   // One rebuild per object: by its first controller.
   ILayoutController* first = nullptr;
@@ -117,7 +115,9 @@ void LayoutRebuilder::RebuildIfRoot(Component* controller) {
   });
   if (first != dynamic_cast<ILayoutController*>(controller)) return;
   auto* rect = object->GetComponent<RectTransform>();
-  if (rect && LayoutRoot(rect) == rect) ForceRebuildLayoutImmediate(rect);
+  if (!rect || LayoutRoot(rect) != rect || Generation() == builtAt) return;
+  ForceRebuildLayoutImmediate(rect);
+  builtAt = Generation();
 }
 
 }  // namespace engine

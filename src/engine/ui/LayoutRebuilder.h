@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace engine {
 
@@ -10,9 +11,9 @@ class RectTransform;
 // children), then the controllers top-down (a size fitter before the group on the same object),
 // widths first, then heights.
 //
-// Layout groups and size fitters lay out their tree every frame in their LateUpdate, from the
-// topmost one that no enclosing group drives; a layout newly enabled is laid out before the
-// next drawing or pointer test too. Code that reads sizes right after a change rebuilds at
+// Layout groups and size fitters lay out their tree in their LateUpdate, from the topmost one
+// that no enclosing group drives, in every frame in which something it reads may have changed;
+// a layout newly enabled is laid out before the next drawing or pointer test too. Code that reads sizes right after a change rebuilds at
 // once:
 //   label->SetText(name);
 //   LayoutRebuilder::ForceRebuildLayoutImmediate(label->rectTransform());
@@ -27,12 +28,22 @@ class LayoutRebuilder {
   // The topmost object above (or at) rect whose layout an enclosing group does not drive, among
   // the chain of layout groups and fitters; rect's own object when it has none.
   static RectTransform* LayoutRoot(RectTransform* rect);
-  // Whether the object has an enabled layout group, or an enabled controller of any kind.
+  // Whether the object has an enabled layout group.
   static bool HasLayoutGroup(const GameObject* object);
-  static bool HasController(const GameObject* object);
-  // A controller's frame step: rebuilds its object's layout when the object is a layout root and
-  // this is the first of its controllers (one rebuild per object and frame).
-  static void RebuildIfRoot(Component* controller);
+  // A controller's frame step: rebuilds its object's layout when the object is a layout root,
+  // this is the first of its controllers (one rebuild per object) and anything the layout reads
+  // changed since builtAt (which it then updates).
+  static void RebuildIfRoot(Component* controller, uint64_t& builtAt);
+
+  // A layout input changed: a rectangle's shape, a text, a sprite. The widgets call this; a
+  // layout element of another kind whose sizes change calls it too.
+  static void NoteChange() { ++changes_; }
+  // Changes whenever anything a layout reads may have changed: those notes, any transform's
+  // values or parent, and which components are live.
+  static uint64_t Generation();
+
+ private:
+  static inline uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -10,44 +11,36 @@
 namespace engine {
 
 namespace {
-// The value of the highest-priority elements that give one (the largest of those), else
-// fallback.
-template <typename Get>
-float Property(const RectTransform* rect, Get get, float fallback) {
-  if (!rect) return fallback;
-  float best = fallback;
+// Of the values the elements give (negative: none), the highest priority's, the largest among
+// equal priorities.
+struct Pick {
+  float value;
   int priority = INT_MIN;
-  for (const auto& c : rect->gameObject()->components()) {
-    auto* element = dynamic_cast<const ILayoutElement*>(c.get());
-    if (!element || !c->isActiveAndEnabled()) continue;
-    float value = get(*element);
-    if (value < 0) continue;
-    int p = element->layoutPriority();
+  void Offer(float v, int p) {
+    if (v < 0) return;
     if (p > priority) {
       priority = p;
-      best = value;
+      value = v;
     } else if (p == priority) {
-      best = std::max(best, value);
+      value = std::max(value, v);
     }
   }
-  return best;
-}
+};
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-  return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
-                   : Property(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
-}
-
-float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-  float preferred = axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
-                              : Property(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
-  return std::max(GetMinSize(rect, axis), preferred);
-}
-
-float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-  return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
-                   : Property(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform* rect, int axis) {
+  Pick min{0}, preferred{0}, flexible{0};
+  if (rect) {
+    for (const auto& c : rect->gameObject()->components()) {
+      auto* e = FastCast<const ILayoutElement>(c.get());
+      if (!e || !c->isActiveAndEnabled()) continue;
+      int p = e->layoutPriority();
+      min.Offer(axis == 0 ? e->minWidth() : e->minHeight(), p);
+      preferred.Offer(axis == 0 ? e->preferredWidth() : e->preferredHeight(), p);
+      flexible.Offer(axis == 0 ? e->flexibleWidth() : e->flexibleHeight(), p);
+    }
+  }
+  return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
 }  // namespace engine

@@ -9,9 +9,14 @@ class RectTransform;
 // vertical.
 class LayoutUtility {
  public:
-  static float GetMinSize(const RectTransform* rect, int axis);
-  static float GetPreferredSize(const RectTransform* rect, int axis);
-  static float GetFlexibleSize(const RectTransform* rect, int axis);
+  struct Sizes {
+    float min, preferred, flexible;
+  };
+  // All three at once (what a layout group asks of each child).
+  static Sizes GetSizes(const RectTransform* rect, int axis);
+  static float GetMinSize(const RectTransform* rect, int axis) { return GetSizes(rect, axis).min; }
+  static float GetPreferredSize(const RectTransform* rect, int axis) { return GetSizes(rect, axis).preferred; }
+  static float GetFlexibleSize(const RectTransform* rect, int axis) { return GetSizes(rect, axis).flexible; }
   static float GetMinWidth(const RectTransform* rect) { return GetMinSize(rect, 0); }
   static float GetPreferredWidth(const RectTransform* rect) { return GetPreferredSize(rect, 0); }
   static float GetFlexibleWidth(const RectTransform* rect) { return GetFlexibleSize(rect, 0); }

@@ -4,6 +4,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/io/JsonMath.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -11,9 +12,17 @@ namespace {
 Vec2 Scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
+const RectTransform* RectTransform::ParentRectTransform() const {
+  const Transform* parent = transform()->parent();
+  if (parent != parentRectOf_ || !parentRect_) {
+    parentRectOf_ = parent;
+    parentRect_ = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  }
+  return parentRect_.Get();
+}
+
 Rect RectTransform::ParentRect() const {
-  Transform* parent = transform()->parent();
-  RectTransform* rt = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  const RectTransform* rt = ParentRectTransform();
   return rt ? rt->rect() : Rect{};
 }
 
@@ -22,9 +31,25 @@ Vec2 RectTransform::AnchorReference(Rect parent) const {
 }
 
 Rect RectTransform::rect() const {
+  // Read far more often than anything changes: kept until the layout's inputs change.
+  uint64_t now = LayoutRebuilder::Generation();
+  if (rectAt_ == now) return rect_;
   Vec2 size = Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  rectAt_ = now;
+  return rect_;
 }
+
+void RectTransform::SetShape(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta) {
+  if (anchorMin == anchorMin_ && anchorMax == anchorMax_ && pivot == pivot_ && sizeDelta == sizeDelta_) return;
+  anchorMin_ = anchorMin;
+  anchorMax_ = anchorMax;
+  pivot_ = pivot;
+  sizeDelta_ = sizeDelta;
+  LayoutRebuilder::NoteChange();
+}
+
+void RectTransform::SetSizeDelta(Vec2 size) { SetShape(anchorMin_, anchorMax_, pivot_, size); }
 
 void RectTransform::Sync() const {
   Rect parentRect = ParentRect();
@@ -71,19 +96,19 @@ void RectTransform::SetAnchoredPosition3D(Vec3 position) {
 
 void RectTransform::SetAnchorMin(Vec2 anchor) {
   Vec2 kept = anchoredPosition();
-  anchorMin_ = anchor;
+  SetShape(anchor, anchorMax_, pivot_, sizeDelta_);
   SetAnchoredPosition(kept);
 }
 
 void RectTransform::SetAnchorMax(Vec2 anchor) {
   Vec2 kept = anchoredPosition();
-  anchorMax_ = anchor;
+  SetShape(anchorMin_, anchor, pivot_, sizeDelta_);
   SetAnchoredPosition(kept);
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
   Vec2 kept = anchoredPosition();
-  pivot_ = pivot;
+  SetShape(anchorMin_, anchorMax_, pivot, sizeDelta_);
   SetAnchoredPosition(kept);
 }
 
@@ -93,41 +118,46 @@ Vec2 RectTransform::offsetMax() const { return anchoredPosition() + Scale(sizeDe
 void RectTransform::SetOffsetMin(Vec2 offset) {
   Vec2 change = offset - offsetMin();
   Vec2 anchored = anchoredPosition();
-  sizeDelta_ -= change;
+  SetSizeDelta(sizeDelta_ - change);
   SetAnchoredPosition(anchored + Scale(change, Vec2{1, 1} - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vec2 offset) {
   Vec2 change = offset - offsetMax();
   Vec2 anchored = anchoredPosition();
-  sizeDelta_ += change;
+  SetSizeDelta(sizeDelta_ + change);
   SetAnchoredPosition(anchored + Scale(change, pivot_));
+}
+
+void RectTransform::SetAnchorsAndSize(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition) {
+  SetShape(anchorMin, anchorMax, pivot_, sizeDelta);
+  SetAnchoredPosition(anchoredPosition);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   int i = axis == Axis::Horizontal ? 0 : 1;
   Vec2 parent = ParentRect().size(), span = anchorMax_ - anchorMin_;
   float along = i == 0 ? parent.x * span.x : parent.y * span.y;
-  (i == 0 ? sizeDelta_.x : sizeDelta_.y) = size - along;
+  Vec2 sizeDelta = sizeDelta_;
+  (i == 0 ? sizeDelta.x : sizeDelta.y) = size - along;
+  SetSizeDelta(sizeDelta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
   bool horizontal = edge == Edge::Left || edge == Edge::Right;
   bool fromEnd = edge == Edge::Right || edge == Edge::Top;
   float anchor = fromEnd ? 1.0f : 0.0f;
-  Vec2 lo = anchorMin_, hi = anchorMax_, anchored = anchoredPosition();
+  Vec2 lo = anchorMin_, hi = anchorMax_, sizeDelta = sizeDelta_, anchored = anchoredPosition();
   if (horizontal) {
     lo.x = hi.x = anchor;
-    sizeDelta_.x = size;
+    sizeDelta.x = size;
     anchored.x = fromEnd ? -inset - size * (1 - pivot_.x) : inset + size * pivot_.x;
   } else {
     lo.y = hi.y = anchor;
-    sizeDelta_.y = size;
+    sizeDelta.y = size;
     anchored.y = fromEnd ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
   }
-  anchorMin_ = lo;
-  anchorMax_ = hi;
-  SetAnchoredPosition(anchored);
+  SetAnchorsAndSize(lo, hi, sizeDelta, anchored);
 }
 
 void RectTransform::GetWorldCorners(Vec3 (&corners)[4]) const {
@@ -166,10 +196,12 @@ RectTransform* RectTransform::Ensure(GameObject* object) {
 RectTransform* RectTransform::FieldRef(const Fields& fields, std::string_view name) { return Ensure(fields.ObjectRef(name)); }
 
 void RectTransform::Deserialize(const Fields& fields) {
-  fields.Read("anchorMin", anchorMin_);
-  fields.Read("anchorMax", anchorMax_);
-  fields.Read("pivot", pivot_);
-  fields.Read("sizeDelta", sizeDelta_);
+  Vec2 anchorMin = anchorMin_, anchorMax = anchorMax_, pivot = pivot_, sizeDelta = sizeDelta_;
+  fields.Read("anchorMin", anchorMin);
+  fields.Read("anchorMax", anchorMax);
+  fields.Read("pivot", pivot);
+  fields.Read("sizeDelta", sizeDelta);
+  SetShape(anchorMin, anchorMax, pivot, sizeDelta);
   Vec2 anchored;
   if (fields.Read("anchoredPosition", anchored)) SetAnchoredPosition(anchored);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ class RectTransform : public Component {
   // Anchors and pivot change with the anchored position kept.
   void SetPivot(Vec2 pivot);
   Vec2 sizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vec2 size) { sizeDelta_ = size; }
+  void SetSizeDelta(Vec2 size);
 
   // The pivot's position relative to the anchors' reference point.
   Vec2 anchoredPosition() const;
@@ -40,6 +41,9 @@ class RectTransform : public Component {
   void SetOffsetMin(Vec2 offset);
   void SetOffsetMax(Vec2 offset);
 
+  // Sets anchors, size delta and anchored position at once (what a layout group does to each
+  // child), without keeping the anchored position through the anchor change.
+  void SetAnchorsAndSize(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition);
   // Sets the size along one axis whatever the anchors span, the pivot kept in place.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
   // Anchors the rectangle to one edge of the parent's and places it inset from that edge with
@@ -72,14 +76,22 @@ class RectTransform : public Component {
   void Awake() override;
 
  private:
+  // The parent's rectangle component, looked up again only when the parent changed or lost it.
+  const RectTransform* ParentRectTransform() const;
   Rect ParentRect() const;
   Vec2 AnchorReference(Rect parent) const;
+  // Every change of the shape goes through here, so that the layout hears of it.
+  void SetShape(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta);
 
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, sizeDelta_{100, 100};
   // The parent rectangle the local position was last laid out against.
   mutable Rect laidOutIn_;
   mutable const void* laidOutUnder_ = nullptr;
   mutable bool laidOut_ = false;
+  mutable Handle<const RectTransform> parentRect_;
+  mutable Rect rect_;
+  mutable uint64_t rectAt_ = ~uint64_t{0};
+  mutable const Transform* parentRectOf_ = nullptr;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Utf8.h"
 #include "engine/render/TextMeasurer.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -20,7 +21,8 @@ float LineHeight(int fontSize) { return TextMeasurer::Current().Measure("A", fon
 
 Text::LayoutKey Text::KeyNow() const {
   auto* rt = rectTransform();
-  return {fontSize_, rt ? rt->rect().size() : Vec2{}, horizontalOverflow_, verticalOverflow_, bestFit_, minSize_, maxSize_};
+  return {&TextMeasurer::Current(), fontSize_, rt ? rt->rect().size() : Vec2{}, horizontalOverflow_, verticalOverflow_,
+          bestFit_, minSize_, maxSize_};
 }
 
 Text::Laid Text::LayOut(int size, Vec2 area) const {
@@ -110,14 +112,49 @@ Rect Text::CaretRect(int charIndex, float width) const {
   return {x - width / 2, top - laid.lineHeight, width, laid.lineHeight};
 }
 
-float Text::preferredWidth() const { return TextMeasurer::Current().Measure(text_, fontSize_).x; }
+const Text::Preferred& Text::Measured(float wrapWidth, bool height) const {
+  Preferred& p = preferred_;
+  const TextMeasurer* measurer = &TextMeasurer::Current();
+  if (p.measurer != measurer || p.text != text_ || p.fontSize != fontSize_ || p.horizontal != horizontalOverflow_) {
+    p = {measurer, text_, fontSize_, horizontalOverflow_};
+  }
+  if (!height && !p.hasWidth) {
+    p.width = TextMeasurer::Current().Measure(text_, fontSize_).x;
+    p.hasWidth = true;
+  }
+  if (height && (!p.hasHeight || p.wrapWidth != wrapWidth)) {
+    size_t lines = text_.empty() ? 0 : TextLayout::Wrap(text_, fontSize_, wrapWidth, TextMeasurer::Current()).size();
+    p.height = static_cast<float>(lines) * LineHeight(fontSize_);
+    p.wrapWidth = wrapWidth;
+    p.hasHeight = true;
+  }
+  return p;
+}
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  LayoutRebuilder::NoteChange();
+}
+
+void Text::SetFontSize(int size) {
+  if (size == fontSize_) return;
+  fontSize_ = size;
+  LayoutRebuilder::NoteChange();
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+  if (mode == horizontalOverflow_) return;
+  horizontalOverflow_ = mode;
+  LayoutRebuilder::NoteChange();
+}
+
+float Text::preferredWidth() const { return Measured(0, false).width; }
 
 float Text::preferredHeight() const {
-  if (text_.empty()) return 0;
   auto* rt = rectTransform();
   float wrapWidth = horizontalOverflow_ == HorizontalWrapMode::Wrap && rt ? std::max(rt->rect().width, 1.0f) : 0;
-  size_t lines = TextLayout::Wrap(text_, fontSize_, wrapWidth, TextMeasurer::Current()).size();
-  return static_cast<float>(lines) * LineHeight(fontSize_);
+  return Measured(wrapWidth, true).height;
 }
 
 void Text::DrawGraphic(DrawContext& context, float groupAlpha) const {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TextMeasurer;
+
 // UI text (UTF-8, lines split at '\n') placed in its rectangle by its alignment; the font size
 // is in canvas units. Lines wrap at the rectangle's width between words (a word wider than the
 // rectangle breaks between characters) unless the horizontal overflow is Overflow; lines below
@@ -17,17 +19,18 @@ namespace engine {
 // smallest when none does). Empty text draws nothing.
 class Text : public Graphic, public ILayoutElement {
  public:
+  // Changes of what the text needs (its text, size and wrapping) reach the layout.
   enum class HorizontalWrapMode { Wrap, Overflow };
   enum class VerticalWrapMode { Truncate, Overflow };
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text);
   int fontSize() const { return fontSize_; }
-  void SetFontSize(int size) { fontSize_ = size; }
+  void SetFontSize(int size);
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
   HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
-  void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+  void SetHorizontalOverflow(HorizontalWrapMode mode);
   VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
   void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
   bool resizeTextForBestFit() const { return bestFit_; }
@@ -62,6 +65,7 @@ class Text : public Graphic, public ILayoutElement {
   };
   // What a layout is made from, beside the text.
   struct LayoutKey {
+    const TextMeasurer* measurer = nullptr;
     int fontSize = -1;
     Vec2 area;
     HorizontalWrapMode horizontal = HorizontalWrapMode::Wrap;
@@ -91,6 +95,18 @@ class Text : public Graphic, public ILayoutElement {
   bool bestFit_ = false;
   int minSize_ = 10, maxSize_ = 40;
   mutable Laid laid_;
+  // The preferred sizes as last measured, and what they were measured from.
+  struct Preferred {
+    const TextMeasurer* measurer = nullptr;
+    std::string text;
+    int fontSize = -1;
+    HorizontalWrapMode horizontal = HorizontalWrapMode::Wrap;
+    float wrapWidth = -1;
+    float width = 0, height = 0;
+    bool hasWidth = false, hasHeight = false;
+  };
+  const Preferred& Measured(float wrapWidth, bool height) const;
+  mutable Preferred preferred_;
 };
 
 }  // namespace engine
