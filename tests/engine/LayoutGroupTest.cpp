@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "UIFixture.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
@@ -154,4 +156,33 @@ TEST_F(LayoutGroupTest, AnImmediateRebuildGivesALabelsPreferredWidth) {
   label->SetText("Player");
   LayoutRebuilder::ForceRebuildLayoutImmediate(label->rectTransform());
   EXPECT_FLOAT_EQ(engine::LayoutUtility::GetPreferredWidth(label->rectTransform()), 68);
+}
+
+TEST_F(LayoutGroupTest, WhatALayoutReadsIsLaidOutAgainInTheNextFrame) {
+  // Given a laid-out column of three
+  auto* g = Group<VerticalLayoutGroup>(false, false);
+  RectTransform* a = Child("a", {100, 50});
+  RectTransform* b = Child("b", {100, 50});
+  RectTransform* c = Child("c", {100, 50});
+  Frames(1);
+  EXPECT_FLOAT_EQ(Laid(c).y, 50);
+  // A child hidden, resized or moved to another place among its siblings, and a group setting
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    float cTop;
+  } cases[] = {
+      {"hidden", [&] { a->gameObject()->SetActive(false); }, 150},
+      {"shown", [&] { a->gameObject()->SetActive(true); }, 100},
+      {"resized", [&] { b->SetSizeDelta({100, 20}); }, 130},
+      {"disabled group", [&] { g->SetEnabled(false); c->SetAnchoredPosition({50, -100}); }, 125},  // left where it is put
+      {"enabled group", [&] { g->SetEnabled(true); }, 130},
+      {"spacing", [&] { g->SetSpacing(10); }, 110},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.change);
+    k.apply();
+    Frames(1);
+    EXPECT_FLOAT_EQ(Laid(c).y + Laid(c).height, k.cTop);
+  }
 }

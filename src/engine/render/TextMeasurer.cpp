@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/io/Utf8.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -24,7 +25,10 @@ const TextMeasurer& TextMeasurer::Current() {
   return Installed() ? *Installed() : estimate;
 }
 
-void TextMeasurer::Install(const TextMeasurer* measurer) { Installed() = measurer; }
+void TextMeasurer::Install(const TextMeasurer* measurer) {
+  Installed() = measurer;
+  LayoutRebuilder::NoteChange();  // every text may measure otherwise now
+}
 
 Vec2 TextMeasurer::Estimate(std::string_view utf8, int pixelSize) {
   if (utf8.empty() || pixelSize <= 0) return {};
