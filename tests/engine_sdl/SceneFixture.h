@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine_sdl/SdlWindowPlatform.h"
 #include "engine_sdl/TtfFonts.h"
 
 namespace sdltest {
@@ -121,6 +123,38 @@ class SceneTest : public enginetest::RenderTest {
   static constexpr engine::Color kYellow{1, 1, 0, 1};
   static constexpr engine::Color kMagenta{1, 0, 1, 1};
   static constexpr engine::Color kOrange{1, 0.5f, 0, 1};
+};
+
+// A fixture of a scene test with a 720 x 1280 window for the engine. Without a display the test
+// skips, unless QB_REQUIRE_DISPLAY is set (ctest's run under Xvfb), where that is a failure.
+template <typename Base>
+class InWindow : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    bool required = std::getenv("QB_REQUIRE_DISPLAY") != nullptr;
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if ((driver && std::strcmp(driver, "dummy") == 0) || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))) {
+      if (required) FAIL() << "no display";
+      GTEST_SKIP() << "no display";
+    }
+    engine::SdlWindowPlatform::Options options;
+    options.width = 720;
+    options.height = 1280;
+    platform = std::make_unique<engine::SdlWindowPlatform>(options);
+    if (!platform->ok()) {
+      if (required) FAIL() << "no window: " << platform->error();
+      GTEST_SKIP() << "no window: " << platform->error();
+    }
+    this->engine_->SetPlatform(platform.get());
+  }
+  void TearDown() override {
+    if (this->engine_) this->engine_->SetPlatform(nullptr);
+    platform.reset();
+    Base::TearDown();
+  }
+
+  std::unique_ptr<engine::SdlWindowPlatform> platform;
 };
 
 }  // namespace sdltest

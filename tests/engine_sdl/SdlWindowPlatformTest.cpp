@@ -2,45 +2,15 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
-#include <cstring>
-
 #include "SceneFixture.h"
 #include "engine/input/Input.h"
 
 using sdltest::SceneTest;
 
 namespace {
-// The window tests need a real display: without one they skip, unless QB_REQUIRE_DISPLAY is set
-// (ctest's run under Xvfb), where that is a failure.
-class SdlWindowPlatformTest : public SceneTest {
+class SdlWindowPlatformTest : public sdltest::InWindow<SceneTest> {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    bool required = std::getenv("QB_REQUIRE_DISPLAY") != nullptr;
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if ((driver && std::strcmp(driver, "dummy") == 0) || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))) {
-      if (required) FAIL() << "no display";
-      GTEST_SKIP() << "no display";
-    }
-    engine::SdlWindowPlatform::Options options;
-    options.width = 720;
-    options.height = 1280;
-    platform = std::make_unique<engine::SdlWindowPlatform>(options);
-    if (!platform->ok()) {
-      if (required) FAIL() << "no window: " << platform->error();
-      GTEST_SKIP() << "no window: " << platform->error();
-    }
-    engine_->SetPlatform(platform.get());
-  }
-  void TearDown() override {
-    if (engine_) engine_->SetPlatform(nullptr);
-    platform.reset();
-    SceneTest::TearDown();
-  }
   static void Push(SDL_Event e) { SDL_PushEvent(&e); }
-
-  std::unique_ptr<engine::SdlWindowPlatform> platform;
 };
 }  // namespace
 

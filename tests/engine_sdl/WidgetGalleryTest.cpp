@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -17,13 +15,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine_sdl/OffscreenRenderer.h"
-#include "engine_sdl/SdlWindowPlatform.h"
 
 using engine::Bitmap;
 using engine::Color;
@@ -122,33 +118,7 @@ class WidgetGalleryTest : public sdltest::SceneTest {
   engine::GameObject* gallery = nullptr;
 };
 
-class WidgetGalleryWindowTest : public WidgetGalleryTest {
- protected:
-  void SetUp() override {
-    WidgetGalleryTest::SetUp();
-    bool required = std::getenv("QB_REQUIRE_DISPLAY") != nullptr;
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if ((driver && std::strcmp(driver, "dummy") == 0) || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))) {
-      if (required) FAIL() << "no display";
-      GTEST_SKIP() << "no display";
-    }
-    engine::SdlWindowPlatform::Options options;
-    options.width = 720;
-    options.height = 1280;
-    platform = std::make_unique<engine::SdlWindowPlatform>(options);
-    if (!platform->ok()) {
-      if (required) FAIL() << "no window: " << platform->error();
-      GTEST_SKIP() << "no window: " << platform->error();
-    }
-    engine_->SetPlatform(platform.get());
-  }
-  void TearDown() override {
-    if (engine_) engine_->SetPlatform(nullptr);
-    platform.reset();
-    WidgetGalleryTest::TearDown();
-  }
-  std::unique_ptr<engine::SdlWindowPlatform> platform;
-};
+using WidgetGalleryWindowTest = sdltest::InWindow<WidgetGalleryTest>;
 }  // namespace
 
 TEST_F(WidgetGalleryTest, TheSoftwareRendererDrawsEveryWidget) {

@@ -27,19 +27,6 @@ void AddClear(RenderFrame& frame, Color color) {
   frame.commands.push_back(clear);
 }
 
-// The screen box (pixels from the bottom-left) around a graphic's rectangle.
-Rect ScreenBox(const Graphic& graphic, const Camera* camera) {
-  Vec3 corners[4];
-  graphic.rectTransform()->GetWorldCorners(corners);
-  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-  for (Vec3 corner : corners) {
-    Vec2 p = camera ? camera->WorldToScreenPoint(corner).xy() : corner.xy();
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 // Clips the frame to masks as the sorted UI items ask, and leaves out the items a mask hides
 // whole.
 class Clipper {
@@ -51,7 +38,7 @@ class Clipper {
   bool Prepare(const SceneDrawables::UIItem* ui) {
     if (ui && ui->clipped) {
       if (ui->clip.width <= 0 || ui->clip.height <= 0) return false;
-      if (ui->graphic->rectTransform() && !ScreenBox(*ui->graphic, camera_).Overlaps(ui->clip)) return false;
+      if (auto* rect = ui->graphic->rectTransform(); rect && !rect->ScreenBox(camera_).Overlaps(ui->clip)) return false;
     }
     Set(ui && ui->clipped ? &ui->clip : nullptr);
     return true;

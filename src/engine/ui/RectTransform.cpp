@@ -165,6 +165,10 @@ void RectTransform::GetWorldCorners(Vec3 (&corners)[4]) const {
   MapCorners(transform()->LocalToWorldMatrix(), rect(), corners);
 }
 
+Rect RectTransform::ScreenBox(const Camera* camera) const {
+  return CornerBox([camera](Vec3 world) { return camera ? camera->WorldToScreenPoint(world).xy() : world.xy(); });
+}
+
 bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, const Camera* camera, Vec2& local) const {
   Sync();
   Vec3 here = transform()->position();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -54,6 +55,23 @@ class RectTransform : public Component {
   Rect rect() const;
   // The corners in world space: bottom-left, top-left, top-right, bottom-right.
   void GetWorldCorners(Vec3 (&corners)[4]) const;
+  // The upright box around the corners taken through a mapping of world points to 2D (a
+  // camera's screen, another rectangle's local space).
+  template <typename Map>
+  Rect CornerBox(Map map) const {
+    Vec3 corners[4];
+    GetWorldCorners(corners);
+    Vec2 lo = map(corners[0]), hi = lo;
+    for (const Vec3& corner : corners) {
+      Vec2 p = map(corner);
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  }
+  // The box on the screen (pixels from the bottom-left) as the camera sees the rectangle (none:
+  // an overlay canvas, whose world is the screen).
+  Rect ScreenBox(const Camera* camera) const;
   // A screen point taken onto the rectangle's plane, in its local space; camera none means an
   // overlay canvas (world is screen pixels). False when the point cannot be taken there.
   bool ScreenPointToLocalPoint(Vec2 screen, const Camera* camera, Vec2& local) const;

@@ -51,15 +51,8 @@ Rect ScrollRect::contentBounds() const {
   RectTransform* view = viewRect();
   RectTransform* c = content();
   if (!view || !c) return {};
-  Vec3 corners[4];
-  c->GetWorldCorners(corners);
-  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-  for (Vec3 corner : corners) {
-    Vec2 p = view->transform()->InverseTransformPoint(corner).xy();
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  Mat4 toView = view->transform()->WorldToLocalMatrix();
+  return c->CornerBox([&toView](Vec3 world) { return toView.MultiplyPoint(world).xy(); });
 }
 
 Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
