@@ -18,7 +18,9 @@
 #include "engine_sdl/TtfFonts.h"
 #include "foundation/FileCacheUtil.h"
 #include "scene/SceneComponents.h"
+#include "services/record/UserManager.h"
 #include "services/sdk/VantSdk.h"
+#include "services/tables/RunDataManager.h"
 
 namespace qb {
 
@@ -48,6 +50,14 @@ void Game::StartSdk(bool inWindow) {
   }
   // The loading scene's first start-up step, until that scene exists.
   VantSdk::Instance().Init();
+}
+
+void Game::LoadRecord() {
+  // The loading scene's start-up steps 1 and 15, until that scene exists. The record is read
+  // from the cache, so the cache loads first (its hook before the first scene then does nothing).
+  FileCacheUtil::LoadCacheFileName();
+  UserManager::GetInstance()->Load();
+  RunDataManager::GetInstance()->Load();
 }
 
 int Game::Run() {
@@ -99,6 +109,7 @@ int Game::Run() {
       engine::Log::Warning("No sound ({}): playing silently", audioError);
   }
   StartSdk(window != nullptr);
+  LoadRecord();
   int exitCode = 0;
   if (options_.autoplay) {
     if (!Autoplay(engine)) exitCode = 1;

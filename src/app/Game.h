@@ -24,6 +24,8 @@ class Game {
   bool Autoplay(engine::Engine& engine);
   // Installs the simulated platform SDK (interactive stand-ins in a window) and binds it.
   void StartSdk(bool inWindow);
+  // Reads the file cache, the player record and the data tables.
+  static void LoadRecord();
 
   GameOptions options_;
   std::optional<HeadlessAutoplay::Result> autoplayResult_;

@@ -25,10 +25,12 @@ class RunDataManagerTest : public enginetest::EngineTest {
     std::filesystem::remove_all(root_);
     engine::Resources::SetRoots({root_});
     oldSink_ = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    engine::Log::SetMinLevel(engine::LogLevel::Debug);
     RunDataManager::ResetForTests();
   }
   void TearDown() override {
     RunDataManager::ResetForTests();
+    engine::Log::SetMinLevel(engine::LogLevel::Info);
     engine::Log::SetSink(oldSink_);
     engine::Resources::SetRoots(engine::Resources::DefaultRoots());
     std::filesystem::remove_all(root_);
@@ -76,7 +78,7 @@ TEST_F(RunDataManagerTest, EveryGoodDocumentIsKeptInListingOrderAndBadOnesAreSki
   EXPECT_EQ(shop->coinDatas.at(0).coinNum, 500);
   EXPECT_EQ(Manager().GetRunDataAsset<qb::RDTeachData>(), nullptr);
   EXPECT_EQ(Manager().GetRunDataAsset<qb::RDUnicornData>(), nullptr);
-  EXPECT_TRUE(Logged("RunDataManager : a_shop"));
+  EXPECT_TRUE(Logged("---- RunDataManager : a_shop"));
   EXPECT_TRUE(Logged("RunData/b_broken is skipped"));
   EXPECT_TRUE(Logged("RunData/d_wrong_kind is skipped: _teamAIVec[0].weights[1]: expected a 32-bit whole number"));
   EXPECT_TRUE(Logged("RunData/e_unknown is skipped: \"type\" names no data table (\"RDNoSuchTable\")"));

@@ -56,7 +56,7 @@ void RunDataManager::Load() {
   if (isLoad) return;
   for (const std::string& path : engine::Resources::List(kFolder)) {
     if (std::shared_ptr<RunDataAsset> table = ReadTable(path)) {
-      engine::Log::Info("RunDataManager : {}", table->name);
+      engine::Log::Debug("---- RunDataManager : {}", table->name);
       runDataCache.push_back(std::move(table));
     }
   }
