@@ -46,7 +46,7 @@ class ShippedRunDataTest : public enginetest::EngineTest {
     EngineTest::TearDown();
   }
   template <class T>
-  const T& Table() {
+  T& Table() {
     std::shared_ptr<T> table = RunDataManager::GetInstance()->GetRunDataAsset<T>();
     if (!table) throw std::runtime_error("a table is missing");
     return *table;
@@ -122,17 +122,16 @@ TEST_F(ShippedRunDataTest, EveryTableLoadsOnceAndCleanly) {
 }
 
 TEST_F(ShippedRunDataTest, TheShopSellsTheSuperPackTheAdRemovalAndCoinsUnderUniqueIds) {
-  const auto& shop = Table<RDShopData>();
+  auto& shop = Table<RDShopData>();
   std::multiset<int> ids;
   for (const auto& pack : shop.giftDatas) ids.insert(pack.payid);
   for (const auto& pack : shop.coinDatas) ids.insert(pack.payid);
   for (int id : ids) EXPECT_EQ(ids.count(id), 1u) << "pay id " << id;
   ASSERT_FALSE(shop.coinDatas.empty());
-  RDShopData& editable = const_cast<RDShopData&>(shop);
-  ASSERT_NE(editable.GetRemoveData(7), nullptr);
-  EXPECT_FALSE(editable.GetRemoveData(7)->isRemoveAds);
-  ASSERT_NE(editable.GetRemoveData(8), nullptr);
-  EXPECT_TRUE(editable.GetRemoveData(8)->isRemoveAds);
+  ASSERT_NE(shop.GetRemoveData(7), nullptr);
+  EXPECT_FALSE(shop.GetRemoveData(7)->isRemoveAds);
+  ASSERT_NE(shop.GetRemoveData(8), nullptr);
+  EXPECT_TRUE(shop.GetRemoveData(8)->isRemoveAds);
   for (const auto& pack : shop.giftDatas) {
     ExpectTerm(pack.name);
     EXPECT_FALSE(pack.propvec.empty()) << pack.payid;

@@ -51,8 +51,8 @@ void UserManager::Load() {
   if (isLoad) return;
   isLoad = true;
   ReadSavedRecord();
-  // Step 4, missing sub-records and maps: a record from an older build simply lacks those
-  // members, and reading leaves them at their fresh values.
+  // A record from an older build may lack sub-records or maps: reading leaves those members at
+  // their fresh values, so they are there, empty.
   if (user.version <= 0) {
     user.musicVolume = 1;
     user.soundVolume = 1;
