@@ -2,33 +2,16 @@
 // challenge levels): a save (serialising, then the file cache's encrypt-and-write step) and the
 // start-up Load (reading, upgrading and saving again).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "engine/core/Engine.h"
-#include "engine/io/Settings.h"
-#include "foundation/FileCacheUtil.h"
-#include "foundation/TimeUtil.h"
+#include "CacheBench.h"
 #include "services/record/UserManager.h"
 
-namespace fs = std::filesystem;
-using qb::FileCacheUtil;
 using qb::UserManager;
 
 namespace {
-// A data folder of its own, an engine to run the dispatcher, and a loaded manager holding a
-// large record.
-struct RecordBench {
-  RecordBench() {
-    folder = fs::temp_directory_path() / ("qb_bench_record_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    engine::Settings::Set("dataDir", folder.string());
-    FileCacheUtil::ResetForTests();
-    engine = std::make_unique<engine::Engine>();
-    FileCacheUtil::LoadCacheFileName();
+// A loaded manager holding a large record, over a data folder of its own.
+struct RecordBench : CacheBench {
+  RecordBench() : CacheBench("record") {
     UserManager::ResetForTests();
     manager = UserManager::GetInstance();
     manager->Load();
@@ -40,17 +23,7 @@ struct RecordBench {
     manager->Save();
     Drain();
   }
-  ~RecordBench() {
-    UserManager::ResetForTests();
-    engine.reset();
-    FileCacheUtil::ResetForTests();
-    fs::remove_all(folder);
-  }
-  void Drain() {
-    while (!FileCacheUtil::IsAllSaved()) engine->Step();
-  }
-  fs::path folder;
-  std::unique_ptr<engine::Engine> engine;
+  ~RecordBench() { UserManager::ResetForTests(); }
   UserManager* manager = nullptr;
 };
 
