@@ -1,6 +1,8 @@
-// The auto attack's load: about 1,400 aim traces in one frame (angles 20 to 159 for ten
-// candidates), each a short walk of ray casts against a board of 150 bubbles and four walls,
-// with the side walls put back in place before every cast, as the aim line does.
+// The physics query world under load: 1,400 ray walks (angles 20 to 159, ten times over), each
+// up to four ray casts against 150 circle colliders and four box walls that reflect off the side
+// walls, with the side walls put back in place before every cast. The game's own aim traces are
+// the board's aim path over the board model (bench/board_target_search.cpp), which casts no
+// physics rays; this measures the ray casts a scene's colliders answer.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,7 +23,7 @@ engine::GameObject* Wall(const char* name, engine::Vec2 at, engine::Vec2 size) {
   return go;
 }
 
-void BM_AimTraces1400PerFrame(benchmark::State& state) {
+void BM_RaycastWalks1400(benchmark::State& state) {
   engine::Engine engine;
   auto* layer = engine::GameObject::Create("bubbleLayer");
   layer->transform()->SetPosition({-3.6f, 0, 0});
@@ -57,7 +59,7 @@ void BM_AimTraces1400PerFrame(benchmark::State& state) {
         }
       }
   }
-  state.counters["casts per frame"] = benchmark::Counter(static_cast<double>(casts) / state.iterations());
+  state.counters["casts per walk set"] = benchmark::Counter(static_cast<double>(casts) / state.iterations());
 }
-BENCHMARK(BM_AimTraces1400PerFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaycastWalks1400)->Unit(benchmark::kMillisecond);
 }  // namespace

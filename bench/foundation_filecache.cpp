@@ -29,7 +29,9 @@ void BM_StoreRecordInMemory(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StoreRecordInMemory);
+// Each iteration's record is written to disk untimed before the next: a fixed count bounds the
+// run (and the bytes written) instead of letting the short timed part ask for millions.
+BENCHMARK(BM_StoreRecordInMemory)->Iterations(2000);
 
 void BM_StoreRecordAndRunItsDiskStep(benchmark::State& state) {
   CacheBench bench("cache");
