@@ -55,6 +55,31 @@ std::optional<float> RayToCircle(const Vec2& origin, const Vec2& d, const Vec2& 
   return -b - std::sqrt(disc);
 }
 
+// Where along x a ray may meet a circle centred within `reach` of height `y` no farther than
+// `within` along it: the x that the ray passes while within that band, widened by a margin far
+// above the rounding of the hit tests. None when the ray does not enter the band in that length.
+struct Span {
+  float low;
+  float high;
+};
+std::optional<Span> SpanAcrossBand(const Vec2& origin, const Vec2& d, float y, float reach, float within) {
+  constexpr float kMargin = 1e-3f;
+  float enter = 0;
+  float leave = std::min(within, G::RAY_LENGTH);
+  if (std::fabs(d.y) < 1e-6f) {
+    if (std::fabs(origin.y - y) > reach + kMargin) return std::nullopt;
+  } else {
+    float t1 = (y - reach - origin.y) / d.y;
+    float t2 = (y + reach - origin.y) / d.y;
+    enter = std::max(enter, std::min(t1, t2));
+    leave = std::min(leave, std::max(t1, t2));
+    if (enter > leave + kMargin) return std::nullopt;
+  }
+  float x1 = origin.x + d.x * enter;
+  float x2 = origin.x + d.x * (leave + kMargin);
+  return Span{std::min(x1, x2) - kMargin, std::max(x1, x2) + kMargin};
+}
+
 // The cell's circle meets the ball, or, with a shift, the same circle moved sideways does.
 bool CellMeetsBall(const Vec2& centre, float shift, const Vec2& ball, float ballRadius) {
   return Meets(centre, G::CELL_RADIUS, ball, ballRadius) || (shift != 0 && Meets(centre + Vec2{shift, 0}, G::CELL_RADIUS, ball, ballRadius));
@@ -83,24 +108,29 @@ void AimPath::UpdateAimLineData(const Vec2& start, const Vec2& direction, bool f
   }
 }
 
-std::vector<AimPath::Circle> AimPath::Colliders() const {
+const AimPath::Colliders& AimPath::BallColliders() const {
+  if (colliders_) return *colliders_;
   // Only rows whose colliders can reach between the bottom and the top wall can be hit. Row r's
   // centre stands at rowZeroY - B_HEIGHT x r; one row of margin either way absorbs rounding.
   float rowZeroY = geometry_.WorldPosition({0, 0}).y;
   auto rowAt = [&](float y) { return static_cast<int>(std::floor((rowZeroY - y) / G::B_HEIGHT)); };
   int first = std::max(0, rowAt(geometry_.topWallY + G::BIG_COIN_RADIUS) - 1);
   int last = std::min(model_.RowCount() - 1, rowAt(G::BOTTOM_WALL_Y - G::BIG_COIN_RADIUS) + 1);
-  std::vector<Circle> circles;
-  circles.reserve(static_cast<size_t>(std::max(0, last - first + 1)) * LevelMeta::MAX_COL);
+  Colliders& colliders = colliders_.emplace();
+  colliders.circles.reserve(static_cast<size_t>(std::max(0, last - first + 1)) * LevelMeta::MAX_COL);
   for (int r = first; r <= last; ++r) {
+    Row row{geometry_.WorldPosition({r, 0}).y, 0, colliders.circles.size(), 0};
     for (int c = 0; c < model_.ColumnCount(r); ++c) {
       const TileModel& tile = model_.Tile(r, c);
       if (!IsRayTarget(tile)) continue;
       float radius = tile.IsBall(BallType::eBigGoldCoinCenter) ? G::BIG_COIN_RADIUS : G::BUBBLE_RADIUS;
-      circles.push_back({geometry_.WorldPosition({r, c}), radius, {r, c}});
+      colliders.circles.push_back({geometry_.WorldPosition({r, c}), radius, {r, c}});
+      row.reach = std::max(row.reach, radius);
     }
+    row.end = colliders.circles.size();
+    if (row.end > row.begin) colliders.rows.push_back(row);
   }
-  return circles;
+  return colliders;
 }
 
 std::optional<AimPath::RayHit> AimPath::NearestWall(const Vec2& origin, const Vec2& d, float sideWallX, bool withBottom) const {
@@ -115,20 +145,48 @@ std::optional<AimPath::RayHit> AimPath::NearestWall(const Vec2& origin, const Ve
   return best;
 }
 
-std::optional<AimPath::RayHit> AimPath::NearestHit(const Vec2& origin, const Vec2& d, float sideWallX,
-                                                   const std::vector<Circle>& circles) const {
+std::optional<AimPath::RayHit> AimPath::NearestHit(const Vec2& origin, const Vec2& d, float sideWallX) const {
   std::optional<RayHit> best = NearestWall(origin, d, sideWallX, true);
-  for (const Circle& circle : circles) {
+  const Colliders& colliders = BallColliders();
+  // The nearest hit, the first collider in row order on a tie (the walls before every ball).
+  // Rows are visited in the ray's vertical direction so that the nearest is found early and
+  // the rows beyond it are passed over.
+  size_t bestIndex = 0;
+  auto consider = [&](size_t i) {
+    const Circle& circle = colliders.circles[i];
     std::optional<float> t = RayToCircle(origin, d, circle.centre, circle.radius);
-    if (t && *t <= G::RAY_LENGTH && (!best || *t < best->distance)) best = RayHit{Collider::eBubble, *t, origin + d * *t, circle.cell};
+    if (!t || *t > G::RAY_LENGTH) return;
+    bool nearer = !best || *t < best->distance || (*t == best->distance && best->collider == Collider::eBubble && i < bestIndex);
+    if (!nearer) return;
+    best = RayHit{Collider::eBubble, *t, origin + d * *t, circle.cell};
+    bestIndex = i;
+  };
+  auto visit = [&](const Row& row) {
+    std::optional<Span> across = SpanAcrossBand(origin, d, row.y, row.reach, best ? best->distance : G::RAY_LENGTH);
+    if (!across) return;
+    // Centres rise along x within a row: start at the first circle that can reach the span.
+    auto first = std::lower_bound(colliders.circles.begin() + static_cast<std::ptrdiff_t>(row.begin),
+                                  colliders.circles.begin() + static_cast<std::ptrdiff_t>(row.end), across->low - row.reach,
+                                  [](const Circle& circle, float x) { return circle.centre.x < x; });
+    for (size_t i = static_cast<size_t>(first - colliders.circles.begin()); i < row.end; ++i) {
+      const Circle& circle = colliders.circles[i];
+      if (circle.centre.x - row.reach > across->high) break;
+      if (circle.centre.x + circle.radius >= across->low && circle.centre.x - circle.radius <= across->high) consider(i);
+    }
+  };
+  const std::vector<Row>& rows = colliders.rows;
+  if (d.y > 0) {
+    // Upwards: from the bottom row.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) visit(*row);
+  } else {
+    for (const Row& row : rows) visit(row);
   }
   return best;
 }
 
 void AimPath::WalkOrdinary(Vec2 start, Vec2 d, AimLineData& data) const {
-  std::vector<Circle> circles = Colliders();
   for (int reflections = 0;; ++reflections) {
-    std::optional<RayHit> hit = NearestHit(start, d, G::SIDE_WALL_X, circles);
+    std::optional<RayHit> hit = NearestHit(start, d, G::SIDE_WALL_X);
     if (!hit) return;
     data.path.push_back(hit->point);
     switch (hit->collider) {
@@ -157,8 +215,7 @@ void AimPath::WalkOrdinary(Vec2 start, Vec2 d, AimLineData& data) const {
 }
 
 void AimPath::WalkFireBall(const Vec2& start, const Vec2& d, AimLineData& data) const {
-  std::vector<Circle> circles = Colliders();
-  std::optional<RayHit> first = NearestHit(start, d, G::FIRE_BALL_SIDE_WALL_X, circles);
+  std::optional<RayHit> first = NearestHit(start, d, G::FIRE_BALL_SIDE_WALL_X);
   if (!first) return;
   bool firstIsBoundary = first->collider == Collider::eLeft || first->collider == Collider::eRight || first->collider == Collider::eTop;
   if (!firstIsBoundary) data.path.push_back(first->point);

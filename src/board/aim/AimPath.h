@@ -23,6 +23,9 @@ class TileModel;
 // ball's collider (possible after the restart past a reflection) hits that ball at its start.
 // Balls take hits while their cell is in use and not dropping, their kind has a view on the
 // board, they are not transparent and not hidden under a cloak.
+//
+// The ball colliders are read from the board at a path's first trace and kept for its life, so
+// one path serves any number of traces of a board that does not change meanwhile.
 class AimPath {
  public:
   using AimLineData = IAimLine::AimLineData;
@@ -30,7 +33,8 @@ class AimPath {
   // ends after this many reflections.
   static constexpr int MAX_REFLECTIONS = 64;
 
-  // Reads the board and the geometry as they are at each call; keeps references to both.
+  // Keeps references to both; the geometry is read at each call, the board's colliders at the
+  // first trace.
   AimPath(const LevelModel& model, const BoardGeometry& geometry);
 
   // Resets `data`, stores the angle (degrees, counter-clockwise from +x) and traces the path
@@ -56,6 +60,17 @@ class AimPath {
     float radius;
     IntCoord cell;
   };
+  // The circles of one board row, whose centres share one height; `reach` is their largest
+  // radius.
+  struct Row {
+    float y;
+    float reach;
+    size_t begin, end;
+  };
+  struct Colliders {
+    std::vector<Circle> circles;
+    std::vector<Row> rows;
+  };
   struct RayHit {
     Collider collider;
     float distance;
@@ -63,16 +78,16 @@ class AimPath {
     IntCoord cell;
   };
 
-  // The colliders of the rows that lie between the bottom and the top wall.
-  std::vector<Circle> Colliders() const;
-  std::optional<RayHit> NearestHit(const engine::Vec2& origin, const engine::Vec2& d, float sideWallX,
-                                   const std::vector<Circle>& circles) const;
+  // The colliders of the rows that lie between the bottom and the top wall, read once.
+  const Colliders& BallColliders() const;
+  std::optional<RayHit> NearestHit(const engine::Vec2& origin, const engine::Vec2& d, float sideWallX) const;
   std::optional<RayHit> NearestWall(const engine::Vec2& origin, const engine::Vec2& d, float sideWallX, bool withBottom) const;
   void WalkOrdinary(engine::Vec2 start, engine::Vec2 d, AimLineData& data) const;
   void WalkFireBall(const engine::Vec2& start, const engine::Vec2& d, AimLineData& data) const;
 
   const LevelModel& model_;
   const BoardGeometry& geometry_;
+  mutable std::optional<Colliders> colliders_;
 };
 
 }  // namespace qb

@@ -58,6 +58,7 @@ void ProduceBubbleAI::cacluateMatchBubble(const std::vector<BallType>& colors, H
 
 void ProduceBubbleAI::SplitByMatch(const std::vector<BallType>& colors, int32_t angleStep, int32_t lastAngle, HashSet<BallType>& can,
                                    HashSet<BallType>& cannot) {
+  IAimLine::Search search(aimLine_);
   HashSet<IntCoord> examined;
   for (int32_t angle = MIN_ANGLE; angle <= lastAngle; angle += angleStep) {
     IntCoord landing = LandingCell(angle);
@@ -93,6 +94,7 @@ std::vector<BallType> ProduceBubbleAI::CreateShootBubbleWithAI(const std::vector
 }
 
 std::vector<IntCoord> ProduceBubbleAI::LandingCells() {
+  IAimLine::Search search(aimLine_);
   std::vector<IntCoord> landings;
   landings.reserve(MAX_ANGLE - MIN_ANGLE + 1);
   for (int32_t angle = MIN_ANGLE; angle <= MAX_ANGLE; ++angle) landings.push_back(LandingCell(angle));

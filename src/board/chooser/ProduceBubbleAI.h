@@ -99,6 +99,10 @@ class ProduceBubbleAI {
   // FindShootBubbleAngleForColor over the landings, which are traced into the empty list once a
   // colour ball needs them and kept there for a later search of the same board.
   Shot BestColorShot(const HashSet<BallType>& balls, bool match, std::vector<IntCoord>& landings);
+  // FindShootBubbleAngleForProp with the landings kept the same way for the bomb.
+  Shot BestPropShot(std::span<const BallType> balls, std::vector<IntCoord>& landings);
+  // FindShootTargetForPropBombBall over landing cells already traced.
+  void AddBombTargets(AngleCells& locations, const std::vector<IntCoord>& landings);
   // What the counted neighbours of a landing cell are worth; none when no neighbour counts.
   std::optional<int64_t> NeighbourWeight(const IntCoord& cell, BallType color) const;
   // The same-colour group of a landing, without the landing cell and rows above the view.

@@ -119,6 +119,7 @@ ProduceBubbleAI::Shot ProduceBubbleAI::BestColorShot(const HashSet<BallType>& ba
 }
 
 ProduceBubbleAI::Shot ProduceBubbleAI::FindShootBubbleAngle(const std::array<BallType, 4>& balls) {
+  IAimLine::Search search(aimLine_);
   std::vector<BallType> edge = BoardQueries::FindBubbleTypeVecInViewLine(board_);
   HashSet<BallType> held{balls[0], balls[1]};
   HashSet<BallType> candidates = edge.empty() ? held : HashSet<BallType>(edge.begin(), edge.end());
@@ -127,14 +128,23 @@ ProduceBubbleAI::Shot ProduceBubbleAI::FindShootBubbleAngle(const std::array<Bal
   std::vector<IntCoord> landings;
   if (BestColorShot(candidates, true, landings).Key != BallType::eNull) return BestColorShot(held, false, landings);
   if (balls[2] == BallType::eNull && balls[3] == BallType::eNull) return {};
-  return FindShootBubbleAngleForProp(std::span(balls).subspan(2));
+  return BestPropShot(std::span(balls).subspan(2), landings);
 }
 
 ProduceBubbleAI::Shot ProduceBubbleAI::FindShootBubbleAngleForProp(std::span<const BallType> balls) {
+  std::vector<IntCoord> landings;
+  return BestPropShot(balls, landings);
+}
+
+ProduceBubbleAI::Shot ProduceBubbleAI::BestPropShot(std::span<const BallType> balls, std::vector<IntCoord>& landings) {
+  IAimLine::Search search(aimLine_);
   AngleCells locations;
   for (BallType ball : balls) {
     if (ball == BallType::ePropFlame) FindShootTargetForPropFireBall(locations);
-    if (ball == BallType::ePropBomb) FindShootTargetForPropBombBall(locations);
+    if (ball == BallType::ePropBomb) {
+      if (landings.empty()) landings = LandingCells();
+      AddBombTargets(locations, landings);
+    }
     if (locations.empty()) continue;
     // The largest set wins; on equal sizes the angle entered first.
     auto best = std::max_element(locations.begin(), locations.end(),
@@ -144,9 +154,11 @@ ProduceBubbleAI::Shot ProduceBubbleAI::FindShootBubbleAngleForProp(std::span<con
   return {};
 }
 
-void ProduceBubbleAI::FindShootTargetForPropBombBall(AngleCells& locations) {
+void ProduceBubbleAI::FindShootTargetForPropBombBall(AngleCells& locations) { AddBombTargets(locations, LandingCells()); }
+
+void ProduceBubbleAI::AddBombTargets(AngleCells& locations, const std::vector<IntCoord>& landings) {
   for (int32_t angle = MIN_ANGLE; angle <= MAX_ANGLE; ++angle) {
-    IntCoord cell = LandingCell(angle);
+    const IntCoord& cell = landings[static_cast<size_t>(angle - MIN_ANGLE)];
     if (!cell.IsValid()) continue;
     std::vector<IntCoord> cells;
     model_.FindBombRangeBubble(cell, GamePlayConfig::propBombRange, cells, false);
@@ -156,17 +168,23 @@ void ProduceBubbleAI::FindShootTargetForPropBombBall(AngleCells& locations) {
 }
 
 void ProduceBubbleAI::FindShootTargetForPropFireBall(AngleCells& locations) {
+  IAimLine::Search search(aimLine_);
   for (int32_t angle = MIN_ANGLE; angle <= MAX_ANGLE; ++angle) {
     const IAimLine::AimLineData& data = aimLine_.GetAimLineData(static_cast<float>(angle), true);
+    auto known = locations.find(angle);
+    HashSet<IntCoord>* burnt = known != locations.end() ? &known->second : nullptr;
+    IntCoord previous = IntCoord::NPOS;
     for (const engine::Vec2& dot : data.dotPath) {
-      // The dots are world points already: each burns the board cell under it.
+      // The dots are world points already: each burns the board cell under it. Neighbouring
+      // dots often lie in one cell, which the first of them has decided for all.
       IntCoord cell = board_.layer.ConverToIntCoord(board_.layer.ConvertToLocalPosition(dot));
-      if (!model_.IsValidCoord(cell)) continue;
-      auto known = locations.find(angle);
-      if (known != locations.end() && known->second.contains(cell)) continue;
+      if (cell == previous) continue;
+      previous = cell;
+      if (!model_.IsValidCoord(cell) || (burnt != nullptr && burnt->contains(cell))) continue;
       const TileModel& tile = model_.Tile(cell);
       if (!tile.IsUsed() || tile.HasProperty(Property::eIronChains) || tile.IsAnyBall({BallType::eRock, BallType::eBlackHole})) continue;
-      locations[angle].insert(cell);
+      if (burnt == nullptr) burnt = &locations[angle];
+      burnt->insert(cell);
     }
   }
 }
@@ -180,6 +198,7 @@ void ProduceBubbleAI::SortAngle(std::vector<int32_t>& angles) {
 }
 
 std::vector<int32_t> ProduceBubbleAI::FindShootBubbleAngleByIntCoords(std::span<const IntCoord> locations) {
+  IAimLine::Search search(aimLine_);
   std::vector<std::vector<int32_t>> angles(locations.size());
   for (int32_t angle = MIN_ANGLE; angle <= MAX_ANGLE; ++angle) {
     IntCoord cell = LandingCell(angle);
@@ -197,6 +216,7 @@ std::vector<int32_t> ProduceBubbleAI::FindShootBubbleAngleByIntCoords(std::span<
 }
 
 std::vector<float> ProduceBubbleAI::FindShootBubbleAnglesByIntCoord(const IntCoord& location, int32_t bounce) {
+  IAimLine::Search search(aimLine_);
   std::vector<float> result;
   for (int32_t angle = MIN_ANGLE; angle <= MAX_ANGLE; ++angle) {
     const IAimLine::AimLineData& data = aimLine_.GetAimLineData(static_cast<float>(angle), false);

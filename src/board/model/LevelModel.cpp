@@ -207,10 +207,6 @@ void LevelModel::SetPrisms() {
   }
 }
 
-bool LevelModel::IsValidCoord(int row, int col) const {
-  return row >= 0 && col >= 0 && row < RowCount() && col < ColumnCount(row);
-}
-
 bool LevelModel::IsEmpty(int row) const {
   for (int c = 0; c < ColumnCount(row); ++c) {
     if (tiles[row][c].IsUsed()) return false;

@@ -45,7 +45,7 @@ class LevelModel {
   int RowCount() const { return LevelMeta::MAX_ROW; }
   // 11 cells in even rows, 10 in odd rows.
   int ColumnCount(int row) const { return LevelMeta::MAX_COL - (row % 2 != 0 ? 1 : 0); }
-  bool IsValidCoord(int row, int col) const;
+  bool IsValidCoord(int row, int col) const { return row >= 0 && col >= 0 && row < RowCount() && col < ColumnCount(row); }
   bool IsValidCoord(const IntCoord& coord) const { return IsValidCoord(coord.row, coord.col); }
   bool IsEmpty(int row) const;
   // The six neighbours (`circles` 1) or the 18 cells within two steps for row i's parity.

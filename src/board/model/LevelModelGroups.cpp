@@ -105,8 +105,11 @@ void LevelModel::Circles(const IntCoord& location, int32_t radius, const Each& e
     engine::Log::Error("LevelModel::Circles: no ring of radius {} (at most {}); nothing delivered", radius, kMaxRingRadius);
     return;
   }
+  // The ring table itself, in its order, rather than IntCoord::Circles's copy of each ring.
+  const auto& rings = IntCoord::CIRCLES[static_cast<size_t>(location.Parity())];
   for (int32_t r = radius; r >= 1 && (r == radius || solid); --r) {
-    for (const IntCoord& cell : location.Circles(r)) {
+    for (const IntCoord& offset : rings[static_cast<size_t>(r - 1)]) {
+      IntCoord cell = location + offset;
       if (IsValidCoord(cell)) each(cell);
     }
   }

@@ -40,11 +40,7 @@ PropertyVector& TileModel::Vector() {
   return *property;
 }
 
-BallType TileModel::TypeId() const { return ToBallType(PropertyValue(Property::eBall)); }
-
 void TileModel::SetTypeId(BallType id) { SetProperty(Property::eBall, ToInt(id)); }
-
-bool TileModel::IsUsed() const { return PropertyValue(Property::eBall) != 0; }
 
 BallType TileModel::SecondColor() const { return ToBallType(PropertyValue(Property::eColor)); }
 
@@ -54,17 +50,8 @@ bool TileModel::IsColorBall() const {
   return PropertyUtil::IsColorBall(TypeId()) || PropertyValue(Property::eColor) != 0;
 }
 
-bool TileModel::HasProperty(Property p) const { return PropertyValue(p) != 0; }
-
-bool TileModel::HasProperty(Property p, int value) const { return PropertyValue(p) == value; }
-
 bool TileModel::HasAnyProperty(std::span<const Property> ps) const {
   return std::any_of(ps.begin(), ps.end(), [this](Property p) { return HasProperty(p); });
-}
-
-uint8_t TileModel::PropertyValue(Property p) const {
-  if (!property || Index(p) >= kPropertyCount) return 0;
-  return (*property)[Index(p)];
 }
 
 void TileModel::SetProperty(Property p, int value) {

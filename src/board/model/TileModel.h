@@ -26,19 +26,22 @@ class TileModel {
   // Marks off; with a vector, every byte 0 and both sets emptied.
   void Reset();
 
-  BallType TypeId() const;
+  BallType TypeId() const { return ToBallType(PropertyValue(Property::eBall)); }
   void SetTypeId(BallType id);
-  bool IsUsed() const;
+  bool IsUsed() const { return PropertyValue(Property::eBall) != 0; }
   BallType SecondColor() const;
   void SetSecondColor(BallType id);
   // A plain colour ball, or any ball with a second colour.
   bool IsColorBall() const;
 
-  bool HasProperty(Property p) const;
-  bool HasProperty(Property p, int value) const;
+  bool HasProperty(Property p) const { return PropertyValue(p) != 0; }
+  bool HasProperty(Property p, int value) const { return PropertyValue(p) == value; }
   bool HasAnyProperty(std::span<const Property> ps) const;
   bool HasAnyProperty(std::initializer_list<Property> ps) const { return HasAnyProperty(std::span(ps.begin(), ps.size())); }
-  uint8_t PropertyValue(Property p) const;
+  uint8_t PropertyValue(Property p) const {
+    if (!property || Index(p) >= kPropertyCount) return 0;
+    return (*property)[Index(p)];
+  }
   // Stores the low byte of `value` (creating the vector when absent).
   void SetProperty(Property p, int value);
   void ResetProperty(Property p);
