@@ -38,6 +38,24 @@ TEST_F(SoundManagerTest, MutedEffectsQueueNothing) {
   EXPECT_FALSE(manager->IsSoundMute());
 }
 
+TEST_F(SoundManagerTest, EffectsQueuedBeforeAMuteWaitForTheUnmute) {
+  manager->PlaySound(Clip("sounds/pop"), true);
+  manager->SetSoundMute(true);
+  Frame(3);
+  EXPECT_TRUE(Heard().empty());
+  manager->SetSoundMute(false);
+  Frame();
+  EXPECT_EQ(Heard(), Names{"pop"});
+}
+
+TEST_F(SoundManagerTest, MusicSetWhileMutedIsHeardOnceUnmuted) {
+  manager->SetMusicMute(true);
+  manager->PlayMusicFromResources("music/theme", true);
+  EXPECT_TRUE(Heard().empty());
+  manager->SetMusicMute(false);
+  EXPECT_EQ(Heard(), Names{"theme"});
+}
+
 TEST_F(SoundManagerTest, SameMusicIsNeitherRestartedNorResumed) {
   // given music that plays, then pauses
   manager->PlayMusicFromResources("music/theme", true);

@@ -16,15 +16,17 @@
 
 namespace scenetest {
 
-// A temporary resource root searched before the shipped assets, for documents a test writes;
-// the caches that read resources start empty and end empty.
+// A temporary resource root searched before the shipped assets (or, withShippedAssets off, in
+// their place), for documents a test writes; the caches that read resources start empty and end
+// empty.
 class TempResources {
  public:
-  explicit TempResources(const std::string& tag) {
+  explicit TempResources(const std::string& tag, bool withShippedAssets = true) {
     root_ = std::filesystem::temp_directory_path() / ("qb_" + tag + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::vector<std::filesystem::path> roots{root_};
-    for (const auto& r : engine::Resources::DefaultRoots()) roots.push_back(r);
+    if (withShippedAssets)
+      for (const auto& r : engine::Resources::DefaultRoots()) roots.push_back(r);
     engine::Resources::SetRoots(roots);
     ClearCaches();
   }
@@ -41,6 +43,10 @@ class TempResources {
     std::filesystem::path file = root_ / (path + ".json");
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << document.dump();
+  }
+  // Removes path + extension.
+  void Remove(const std::string& path, const std::string& extension) const {
+    std::filesystem::remove(root_ / (path + extension));
   }
   // Writes path + extension with these bytes.
   void WriteBytes(const std::string& path, const std::string& extension, const std::vector<uint8_t>& bytes) const {

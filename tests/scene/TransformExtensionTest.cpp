@@ -59,7 +59,61 @@ TEST_F(TransformExtensionTest, DelayHoldsTheDestructionBack) {
   EXPECT_FALSE(children[1]);
 }
 
-TEST_F(TransformExtensionTest, NoTransformIsIgnored) { TransformExtension::DestoryAllChildren(nullptr); }
+TEST_F(TransformExtensionTest, NoTransformIsIgnored) {
+  TransformExtension::DestoryAllChildren(nullptr);
+  TransformExtension::DestoryAllChildrenDestroyImmediate(nullptr);
+  EXPECT_EQ(TransformExtension::GetChildByName(nullptr, "a", true), nullptr);
+  EXPECT_TRUE(TransformExtension::GetChildrenByName(nullptr, "a", true).empty());
+  EXPECT_EQ(TransformExtension::GetParentByName(nullptr, "a", true), nullptr);
+}
+
+// object
+//   a         (first child)
+//     b
+//       hit   <- deep in the first child's subtree
+//   hit       (second child)
+//     hit
+class TransformSearchTest : public TransformExtensionTest {
+ protected:
+  void SetUp() override {
+    TransformExtensionTest::SetUp();
+    auto* a = GameObject::Create("a", object->transform());
+    auto* b = GameObject::Create("b", a->transform());
+    deep = GameObject::Create("hit", b->transform())->transform();
+    direct = GameObject::Create("hit", object->transform())->transform();
+    below = GameObject::Create("hit", direct)->transform();
+  }
+  engine::Transform* deep = nullptr;
+  engine::Transform* direct = nullptr;
+  engine::Transform* below = nullptr;
+};
+
+TEST_F(TransformSearchTest, ChildSearchesGoDepthFirstWithRecursionAndOneLevelWithout) {
+  engine::Transform* root = object->transform();
+  EXPECT_EQ(TransformExtension::GetChildByName(root, "hit", true), deep);
+  EXPECT_EQ(TransformExtension::GetChildByName(root, "hit", false), direct);
+  EXPECT_EQ(TransformExtension::GetChildByName(root, "Hit", true), nullptr);
+  EXPECT_EQ(TransformExtension::GetChildrenByName(root, "hit", true), (std::vector<engine::Transform*>{deep, direct, below}));
+  EXPECT_EQ(TransformExtension::GetChildrenByName(root, "hit", false), std::vector<engine::Transform*>{direct});
+}
+
+TEST_F(TransformSearchTest, ParentSearchTestsTheDirectParentUnlessRecursive) {
+  EXPECT_EQ(TransformExtension::GetParentByName(deep, "b", false)->gameObject()->name(), "b");
+  EXPECT_EQ(TransformExtension::GetParentByName(deep, "a", false), nullptr);
+  EXPECT_EQ(TransformExtension::GetParentByName(deep, "a", true)->gameObject()->name(), "a");
+  // the nearest ancestor of the name
+  EXPECT_EQ(TransformExtension::GetParentByName(below, "hit", true), direct);
+}
+
+TEST_F(TransformExtensionTest, ImmediateDestructionHappensInTheCall) {
+  auto children = MakeChildren(3);
+  TransformExtension::DestoryAllChildrenDestroyImmediate(
+      object->transform(), [&](engine::Transform* child) { return child->gameObject() != children[1].Get(); });
+  EXPECT_FALSE(children[0]);
+  EXPECT_TRUE(children[1]);
+  EXPECT_FALSE(children[2]);
+  EXPECT_EQ(object->transform()->childCount(), 1);
+}
 
 }  // namespace
 }  // namespace scenetest

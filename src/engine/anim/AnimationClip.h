@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 
 class GameObject;
@@ -28,6 +30,9 @@ class AnimationClip {
     double time = 0;
     std::string function;
     std::string stringParameter;
+    int intParameter = 0;
+    float floatParameter = 0;
+    Handle<Object> objectReferenceParameter;
   };
 
   // The cached clip of a resource path; nullptr when missing or invalid (logged once per path).

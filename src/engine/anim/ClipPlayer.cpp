@@ -1,5 +1,7 @@
 #include "engine/anim/ClipPlayer.h"
 
+#include <algorithm>
+
 #include "engine/anim/PlayheadStep.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,14 @@ void ClipPlayer::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) 
 std::shared_ptr<AnimationClip> ClipPlayer::GetClip(std::string_view name) const {
   auto it = clips_.find(name);
   return it == clips_.end() ? nullptr : it->second;
+}
+
+std::vector<std::shared_ptr<AnimationClip>> ClipPlayer::clips() const {
+  std::vector<std::shared_ptr<AnimationClip>> all;
+  if (clip_) all.push_back(clip_);
+  for (const auto& [name, clip] : clips_)
+    if (std::find(all.begin(), all.end(), clip) == all.end()) all.push_back(clip);
+  return all;
 }
 
 bool ClipPlayer::Play() { return Begin(clip_); }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
@@ -33,6 +34,8 @@ class ClipPlayer : public Component {
   // Registers (or replaces) a clip under a name.
   void AddClip(std::shared_ptr<AnimationClip> clip, std::string name);
   std::shared_ptr<AnimationClip> GetClip(std::string_view name) const;
+  // The default clip and the registered ones, each once.
+  std::vector<std::shared_ptr<AnimationClip>> clips() const;
 
   // Plays the default clip, or a registered one, from its start; false (nothing changes) when
   // there is none.

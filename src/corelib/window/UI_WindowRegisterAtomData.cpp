@@ -1,0 +1,21 @@
+#include "corelib/window/UI_WindowRegisterAtomData.h"
+
+#include <fmt/format.h>
+
+namespace qb {
+
+UI_WindowRegisterAtomData UI_WindowRegisterAtomData::FromJson(const nlohmann::ordered_json& record) {
+  std::string templatePath = record.value("windowTemplate_", "");
+  UI_WindowRegisterAtomData atom(record.at("registName_").get<std::string>(), record.value("description_", ""),
+                                 templatePath.empty() ? nullptr : engine::Prefab::Load(templatePath));
+  atom.mUseWindowRefTemplate_ = record.value("mUseWindowRefTemplate_", false);
+  atom.windowTemplateRef_ = record.value("windowTemplateRef_", "");
+  atom.invaildWindowTemplateData_ = record.value("invaildWindowTemplateData_", true);
+  return atom;
+}
+
+std::string UI_WindowRegisterAtomData::GetShowInEditorName() const {
+  return fmt::format("{}  [{}]", registName_, description_);
+}
+
+}  // namespace qb
