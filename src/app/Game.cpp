@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "board/pack/LevelManager.h"
+#include "corelib/CorelibComponents.h"
+#include "corelib/window/UI_Manager.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -86,10 +88,13 @@ int Game::Run() {
   engine::Engine::Options engineOptions;
   engineOptions.wallClock = !options_.headless;
   engine::Engine engine(engineOptions);
-  // Templates name the game's node kinds.
+  // Templates name the game's node kinds and the window components.
   RegisterSceneComponents();
-  // Every cached file is in memory before the first scene asks for one.
+  RegisterCorelibComponents();
+  // Every cached file is in memory before the first scene asks for one, and the window manager
+  // has read its registers and built its touch shield.
   engine.AddBeforeFirstSceneHook(&FileCacheUtil::LoadCacheFileName);
+  engine.AddBeforeFirstSceneHook(&UI_Manager::OnInitializeLoad);
   if (options_.seed) engine::Random::InitState(*options_.seed);
   // Text is measured with the real font in both modes, so layouts agree.
   engine::TextMeasurer::Install(&engine::TtfFonts::Instance());

@@ -40,12 +40,14 @@ class AnimatorHelperTest : public ::testing::Test {
   void TearDown() override { engine_.reset(); }
   std::vector<std::string> Found(const std::string& name = "") {
     std::vector<std::string> names;
-    AnimatorHelper::FindAnimationClips(root, [&](const auto& clip) { names.push_back(clip->name()); }, name);
+    AnimatorHelper::FindAnimationClips(
+        root, [&](const auto& clip) { names.push_back(clip->name()); }, name);
     return names;
   }
 
   std::unique_ptr<engine::Engine> engine_;
-  std::shared_ptr<AnimationClip> open = MakeClip("open", 0.5), close = MakeClip("close", 1), hidden = MakeClip("hidden", 1);
+  std::shared_ptr<AnimationClip> open = MakeClip("open", 0.5), close = MakeClip("close", 1),
+                                 hidden = MakeClip("hidden", 1);
   GameObject* root = nullptr;
 };
 

@@ -17,7 +17,9 @@ class Steps : public qb::Enumerator {
  public:
   explicit Steps(std::vector<std::any> values) : values_(std::move(values)) {}
   bool MoveNext() override { return ++at_ < static_cast<int>(values_.size()); }
-  std::any Current() const override { return at_ >= 0 && at_ < static_cast<int>(values_.size()) ? values_[at_] : std::any(); }
+  std::any Current() const override {
+    return at_ >= 0 && at_ < static_cast<int>(values_.size()) ? values_[at_] : std::any();
+  }
   void Reset() override { at_ = -1; }
 
  private:
@@ -33,7 +35,8 @@ std::string Text(const std::any& value) {
 TEST(EditorRoutineTest, NestedRoutinesRunInPlaceOfTheirParent) {
   // given a routine that yields "a", then a nested routine of "x" and "y", then "b"
   auto nested = std::make_shared<Steps>(std::vector<std::any>{std::string("x"), std::string("y")});
-  auto outer = std::make_shared<Steps>(std::vector<std::any>{std::string("a"), EnumeratorPtr(nested), std::string("b")});
+  auto outer =
+      std::make_shared<Steps>(std::vector<std::any>{std::string("a"), EnumeratorPtr(nested), std::string("b")});
   EditorRoutine runner(outer);
 
   // when it is stepped to its end

@@ -21,8 +21,10 @@ TEST(StringExtentionTest, FileNameIsTheLastPartWithoutItsExtension) {
 }
 
 TEST(StringExtentionTest, OnlyLettersDigitsAndUnderscoresPass) {
-  for (const char* yes : {"a_1", "ABC", "_", "9"}) EXPECT_TRUE(StringExtention::IsStringOnlyContainEnglishNumber(yes)) << yes;
-  for (const char* no : {"", "a-1", "a 1", "é"}) EXPECT_FALSE(StringExtention::IsStringOnlyContainEnglishNumber(no)) << no;
+  for (const char* yes : {"a_1", "ABC", "_", "9"})
+    EXPECT_TRUE(StringExtention::IsStringOnlyContainEnglishNumber(yes)) << yes;
+  for (const char* no : {"", "a-1", "a 1", "é"})
+    EXPECT_FALSE(StringExtention::IsStringOnlyContainEnglishNumber(no)) << no;
 }
 
 TEST(StringExtentionTest, FormatFillsNumberedPlacesAndKeepsABadFormat) {

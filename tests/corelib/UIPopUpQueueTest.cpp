@@ -69,10 +69,13 @@ TEST_F(UIPopUpQueueTest, HighestPriorityFirstEachAfterTheOneBeforeIsGone) {
 }
 
 TEST_F(UIPopUpQueueTest, AFactoryThatGivesNoWindowLetsTheNextHeadGoOnTheNextFrame) {
-  manager->AddPopUiAction(9, [this]() -> qb::UI_WindowBase* {
-    opened.emplace_back('x', engine::Time::frameCount());
-    return nullptr;
-  }, 0);
+  manager->AddPopUiAction(
+      9,
+      [this]() -> qb::UI_WindowBase* {
+        opened.emplace_back('x', engine::Time::frameCount());
+        return nullptr;
+      },
+      0);
   manager->AddPopUiAction(1, Opens<UIFormA>('a'), 0);
   manager->AddPopUiAction(0, nullptr, 0);
   EXPECT_EQ(FramesUntilOpened(), 1);

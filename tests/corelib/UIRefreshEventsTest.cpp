@@ -22,7 +22,8 @@ class UIRefreshEventsTest : public WindowTest {
   }
   // Subscribes a listener that notes "<label>:<parameter>".
   void Listen(GameObject* object, const std::string& label, const std::string& group = "G") {
-    manager->RegisterRefreshEvent(object, [this, label](const std::string& p) { calls.push_back(label + ":" + p); }, group);
+    manager->RegisterRefreshEvent(
+        object, [this, label](const std::string& p) { calls.push_back(label + ":" + p); }, group);
   }
   size_t Subscribers(const std::string& group = "G") const { return manager->refreshEvents().SubscriberCount(group); }
   Calls calls;
@@ -81,7 +82,8 @@ TEST_F(UIRefreshEventsTest, AThrowingListenerSkipsTheRestOfItsObjectOnly) {
   GameObject* a = GameObject::Create("a");
   GameObject* b = GameObject::Create("b");
   Listen(a, "a1");
-  manager->RegisterRefreshEvent(a, [](const std::string&) { throw std::runtime_error("boom"); }, "G");
+  manager->RegisterRefreshEvent(
+      a, [](const std::string&) { throw std::runtime_error("boom"); }, "G");
   Listen(a, "a3");
   Listen(b, "b1");
 

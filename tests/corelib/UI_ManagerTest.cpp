@@ -82,10 +82,15 @@ TEST_F(UI_ManagerTest, MissingOrMalformedRegistersLogTheirErrorAndLeaveEmptyTabl
     const char* error;
   };
   std::vector<Case> cases{
-      {"missing layers", [this] { resources_->Remove("ZelCoreEx/UI_LayerRegisterData", ".json"); }, "UI层级数据加载失败"},
+      {"missing layers", [this] { resources_->Remove("ZelCoreEx/UI_LayerRegisterData", ".json"); },
+       "UI层级数据加载失败"},
       {"not a register", [this] { WriteText("ZelCoreEx/UI_LayerRegisterData", "[]"); }, "UI层级数据加载失败"},
       {"not JSON", [this] { WriteText("ZelCoreEx/UI_LayerRegisterData", "{\"dataList_\": ["); }, "UI层级数据加载失败"},
-      {"wrong kind", [this] { WriteRegister("ZelCoreExData/UI_WindowRegisterData", Json::array({{{"registName_", 5}}})); }, "UI窗体数据加载失败"},
+      {"wrong kind",
+       [this] {
+         WriteRegister("ZelCoreExData/UI_WindowRegisterData", Json::array({{{"registName_", 5}}}));
+       },
+       "UI窗体数据加载失败"},
       {"missing scenes", [this] { WriteText("ZelCoreExData/UI_SceneRegisterData", "{}"); }, "UI场景关联数据加载失败"},
   };
   for (const Case& c : cases) {
@@ -216,7 +221,8 @@ TEST_F(UI_ManagerTest, ClosingWindowsAboveTakesOnlyStrictlyHigherOrders) {
     std::vector<int> orders;
     Names left;
   };
-  for (const Case& c : std::vector<Case>{{{5, 6, 7}, {"UIFormA", "UIFormB"}}, {{6, 6, 6}, {"UIFormA", "UIFormB", "UIFormC"}},
+  for (const Case& c : std::vector<Case>{{{5, 6, 7}, {"UIFormA", "UIFormB"}},
+                                         {{6, 6, 6}, {"UIFormA", "UIFormB", "UIFormC"}},
                                          {{7, 6, 5}, {"UIFormB", "UIFormC"}}}) {
     TearDown();
     SetUp();
@@ -240,7 +246,8 @@ TEST_F(UI_ManagerTest, ClosingWindowsAboveTakesOnlyStrictlyHigherOrders) {
 }
 
 TEST_F(UI_ManagerTest, UnregisteredNamesGiveNothingQuietlyAndMissingTemplatesAreLogged) {
-  Json windows = Json::array({WindowRecord("UIFormA"), {{"registName_", "Broken"}, {"windowTemplate_", "UI/Test/none"}}});
+  Json windows =
+      Json::array({WindowRecord("UIFormA"), {{"registName_", "Broken"}, {"windowTemplate_", "UI/Test/none"}}});
   WriteRegister("ZelCoreExData/UI_WindowRegisterData", windows);
   Start();
   LoadScene("s");

@@ -31,7 +31,8 @@ TEST(UI_SceneRegisterAtomDataTest, EditingMovesWithinTheEndsAndDropsEmptiedLayer
 }
 
 TEST(UI_SceneRegisterAtomDataTest, StoredRecordsKeepTheirLayerOrderAndAPathIsRegisteredOnce) {
-  auto record = nlohmann::ordered_json::parse(R"({"scenePath_": "Scenes/s", "sceneLayerDic_": {"Z": ["a"], "A": ["b", "b"]}})");
+  auto record =
+      nlohmann::ordered_json::parse(R"({"scenePath_": "Scenes/s", "sceneLayerDic_": {"Z": ["a"], "A": ["b", "b"]}})");
   UI_SceneRegisterAtomData scene = UI_SceneRegisterAtomData::FromJson(record);
   Names layers;
   for (const auto& [layer, names] : scene.sceneLayerDic_) layers.push_back(layer);

@@ -49,7 +49,9 @@ class WindowTest : public ::testing::Test {
     engine::ComponentTypes::Register<UIFormB>("UIFormB");
     engine::ComponentTypes::Register<UIFormC>("UIFormC");
     previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-      lines.push_back(std::string(level == engine::LogLevel::Error ? "E " : level == engine::LogLevel::Warning ? "W " : "I ") +
+      lines.push_back(std::string(level == engine::LogLevel::Error     ? "E "
+                                  : level == engine::LogLevel::Warning ? "W "
+                                                                       : "I ") +
                       std::string(line));
     });
     WriteLayers({{"Common", "UICommon"}, {"Popup", "UIPopup"}, {"TopMost", "UITop"}});

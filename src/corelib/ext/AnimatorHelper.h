@@ -31,8 +31,7 @@ class AnimatorHelper {
   // An event at each matching clip's length whose string is always set: the clip's name with
   // callbackStateName, else the parameter's text ("" for none).
   static void FindAndAddStateEndEvent(engine::GameObject* object, const std::string& functionName,
-                                      const Parameter& parameter, const std::string& clipName,
-                                      bool callbackStateName);
+                                      const Parameter& parameter, const std::string& clipName, bool callbackStateName);
   // An event at triggerTime seconds of every matching clip, as the start form.
   static void FindAndAddEvent(engine::GameObject* object, const std::string& functionName, const Parameter& parameter,
                               float triggerTime, const std::string& clipName, bool callbackStateName);

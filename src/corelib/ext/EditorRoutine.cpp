@@ -22,7 +22,9 @@ bool EditorRoutine::MoveNext() {
   return true;
 }
 
-std::any EditorRoutine::Current() const { return executionStack.empty() ? std::any() : executionStack.back()->Current(); }
+std::any EditorRoutine::Current() const {
+  return executionStack.empty() ? std::any() : executionStack.back()->Current();
+}
 
 void EditorRoutine::Reset() { throw std::logic_error("This Operation Is Not Supported."); }
 

@@ -1,6 +1,5 @@
 #include "corelib/ext/RuntimeEditorMessageBridge.h"
 
-
 namespace qb {
 
 RuntimeEditorMessageBridge::Token RuntimeEditorMessageBridge::RegisterMessageCallback(const std::string& name,

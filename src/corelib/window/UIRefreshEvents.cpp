@@ -18,7 +18,9 @@ void UIRefreshEvents::Unregister(const engine::GameObject* eventOwnerObj) {
   for (auto& [group, subscribers] : uiElementRefreshEventRegisterDic) subscribers.erase(eventOwnerObj->Id());
 }
 
-void UIRefreshEvents::Unregister(const std::string& eventGroupName) { uiElementRefreshEventRegisterDic.erase(eventGroupName); }
+void UIRefreshEvents::Unregister(const std::string& eventGroupName) {
+  uiElementRefreshEventRegisterDic.erase(eventGroupName);
+}
 
 void UIRefreshEvents::Invoke(const std::string& invokeParameter, const std::string& targetEventGroupName) {
   if (auto group = uiElementRefreshEventRegisterDic.find(targetEventGroupName);

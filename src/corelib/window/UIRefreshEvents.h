@@ -35,7 +35,9 @@ class UIRefreshEvents {
 
  private:
   struct IdHash {
-    size_t operator()(engine::ObjectId id) const { return std::hash<uint64_t>()((uint64_t(id.generation) << 32) | id.index); }
+    size_t operator()(engine::ObjectId id) const {
+      return std::hash<uint64_t>()((uint64_t(id.generation) << 32) | id.index);
+    }
   };
   struct Subscriber {
     engine::Handle<engine::GameObject> owner;

@@ -40,55 +40,55 @@ void UI_Manager::InitWhenEngineInitialize() {
   uiGlobleDataInitialized_ = true;
 }
 
-void UI_Manager::ReadLayerRegister() {
-  auto data = UI_LayerRegisterData::getData();
+namespace {
+// Applies every record of a register in order and logs the outcome; a missing register logs its
+// error and applies nothing.
+template <class Asset, class Apply>
+void ReadRegister(const char* failed, const char* loaded, Apply apply) {
+  auto data = Asset::getData();
   if (!data) {
-    engine::Log::Error("UI层级数据加载失败");
+    engine::Log::Error("{}", failed);
     return;
   }
-  for (size_t i = 0; i < data->dataList_.size(); ++i) {
-    const UI_LayerRegisterAtomData& layer = data->dataList_[i];
-    uiLayerNameIndexDic_[layer.registName_] = static_cast<int>(i);
-    uiLayerToSortingLayerDic_[layer.registName_] = layer.sortingLayer_;
-    uiLayerNameList_.push_back(layer.registName_);
-    // The project's sorting layers gain the ones the register binds, drawn after the play scene's.
-    if (!layer.sortingLayer_.empty()) engine::SortingLayers::Add(layer.sortingLayer_);
-  }
-  engine::Log::Info("UI层级数据加载完毕");
+  for (const auto& record : data->dataList_) apply(record);
+  engine::Log::Info("{}", loaded);
+}
+}  // namespace
+
+void UI_Manager::ReadLayerRegister() {
+  ReadRegister<UI_LayerRegisterData>(
+      "UI层级数据加载失败", "UI层级数据加载完毕", [this](const UI_LayerRegisterAtomData& layer) {
+        uiLayerNameIndexDic_[layer.registName_] = static_cast<int>(uiLayerNameList_.size());
+        uiLayerToSortingLayerDic_[layer.registName_] = layer.sortingLayer_;
+        uiLayerNameList_.push_back(layer.registName_);
+        // The project's sorting layers gain the ones the register binds, drawn after the play scene's.
+        if (!layer.sortingLayer_.empty()) engine::SortingLayers::Add(layer.sortingLayer_);
+      });
 }
 
 void UI_Manager::ReadWindowRegister() {
-  auto data = UI_WindowRegisterData::getData();
-  if (!data) {
-    engine::Log::Error("UI窗体数据加载失败");
-    return;
-  }
-  for (const UI_WindowRegisterAtomData& window : data->dataList_) {
-    if (window.mUseWindowRefTemplate_) {
-      uiWindowUseObjectRefDic_[window.registName_] = true;
-      uiWindowNameTemplateObjRefDic_[window.registName_] = window.windowTemplateRef_;
-    } else {
-      uiWindowNameTemplateObjDic_[window.registName_] = window.windowTemplate_;
-    }
-  }
-  engine::Log::Info("UI窗体数据加载完毕");
+  // A later record of a name overwrites the earlier one in the table it writes.
+  ReadRegister<UI_WindowRegisterData>(
+      "UI窗体数据加载失败", "UI窗体数据加载完毕", [this](const UI_WindowRegisterAtomData& window) {
+        if (window.mUseWindowRefTemplate_) {
+          uiWindowUseObjectRefDic_[window.registName_] = true;
+          uiWindowNameTemplateObjRefDic_[window.registName_] = window.windowTemplateRef_;
+        } else {
+          uiWindowNameTemplateObjDic_[window.registName_] = window.windowTemplate_;
+        }
+      });
 }
 
 void UI_Manager::ReadSceneRegister() {
-  auto data = UI_SceneRegisterData::getData();
-  if (!data) {
-    engine::Log::Error("UI场景关联数据加载失败");
-    return;
-  }
   // Records of one path merge; a name listed twice stays twice.
-  for (const UI_SceneRegisterAtomData& scene : data->dataList_) {
-    auto& layers = uiSceneLayerWindowDic_[scene.scenePath_];
-    for (const auto& [layer, names] : scene.sceneLayerDic_) {
-      std::vector<std::string>& list = layers[layer];
-      list.insert(list.end(), names.begin(), names.end());
-    }
-  }
-  engine::Log::Info("UI场景关联数据加载完毕");
+  ReadRegister<UI_SceneRegisterData>("UI场景关联数据加载失败", "UI场景关联数据加载完毕",
+                                     [this](const UI_SceneRegisterAtomData& scene) {
+                                       auto& layers = uiSceneLayerWindowDic_[scene.scenePath_];
+                                       for (const auto& [layer, names] : scene.sceneLayerDic_) {
+                                         std::vector<std::string>& list = layers[layer];
+                                         list.insert(list.end(), names.begin(), names.end());
+                                       }
+                                     });
 }
 
 std::string UI_Manager::GetLayerSortingLayer(const std::string& layerName) const {
@@ -289,9 +289,13 @@ engine::GameObject* UI_Manager::FindWindow(std::string_view windowName, const st
 
 bool UI_Manager::IsLayerExist(const std::string& layerName) const { return uiFindWindowsDic_.contains(layerName); }
 
-bool UI_Manager::IsWindowExistInlayer(const std::string& layerName) const { return GetWindowCountInLayer(layerName) > 0; }
+bool UI_Manager::IsWindowExistInlayer(const std::string& layerName) const {
+  return GetWindowCountInLayer(layerName) > 0;
+}
 
-bool UI_Manager::IsWindowExist(const std::string& windowName) const { return FindWindow(windowName, nullptr) != nullptr; }
+bool UI_Manager::IsWindowExist(const std::string& windowName) const {
+  return FindWindow(windowName, nullptr) != nullptr;
+}
 
 int UI_Manager::GetWindowCountInLayer(const std::string& layerName) const {
   auto it = uiFindWindowsDic_.find(layerName);
@@ -434,8 +438,7 @@ void UI_Manager::RegisterRefreshEvent(engine::GameObject* obj, UIRefreshEvents::
   refreshEvents_.Register(obj, std::move(func), eventGroupName);
 }
 
-void UI_Manager::RegisterRefreshEvent(UI_Base* obj, UIRefreshEvents::Listener func,
-                                      const std::string& eventGroupName) {
+void UI_Manager::RegisterRefreshEvent(UI_Base* obj, UIRefreshEvents::Listener func, const std::string& eventGroupName) {
   if (obj) RegisterRefreshEvent(obj->gameObject(), std::move(func), eventGroupName);
 }
 

@@ -173,8 +173,7 @@ class UI_Manager : public Singleton<UI_Manager> {
 
   // The refresh-event bus. Subscriptions are tied to the object: an object without UI_Base gets
   // a UI_AutoUnregisterRefreshEvent, so its destruction unsubscribes it.
-  void RegisterRefreshEvent(engine::GameObject* obj, UIRefreshEvents::Listener func,
-                            const std::string& eventGroupName);
+  void RegisterRefreshEvent(engine::GameObject* obj, UIRefreshEvents::Listener func, const std::string& eventGroupName);
   void RegisterRefreshEvent(UI_Base* obj, UIRefreshEvents::Listener func, const std::string& eventGroupName);
   void UnRegisterRefreshEvent(const engine::GameObject* eventOwnerObj) { refreshEvents_.Unregister(eventOwnerObj); }
   void UnRegisterRefreshEvent(const UI_Base* obj);
@@ -232,9 +231,8 @@ class UI_Manager : public Singleton<UI_Manager> {
   engine::Routine CreateWindowObjectAsync(std::string windowName, std::string layerName, std::string cameraName,
                                           std::function<void(engine::GameObject*)> done);
   // Instantiates, names, parents and lists the window, then applies camera and sorting.
-  engine::GameObject* PlaceWindow(const std::shared_ptr<engine::Prefab>& windowTemplate,
-                                  const std::string& windowName, const std::string& layerName,
-                                  const std::string& cameraName);
+  engine::GameObject* PlaceWindow(const std::shared_ptr<engine::Prefab>& windowTemplate, const std::string& windowName,
+                                  const std::string& layerName, const std::string& cameraName);
   void ApplyCameraAndSorting(engine::GameObject* window, const std::string& layerName, const std::string& cameraName);
   void TakeSortingOrder(engine::Canvas* canvas);
   engine::GameObject* FindWindow(std::string_view windowName, const std::string* layerName) const;

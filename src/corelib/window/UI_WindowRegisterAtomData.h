@@ -13,7 +13,9 @@ namespace qb {
 struct UI_WindowRegisterAtomData {
   UI_WindowRegisterAtomData() = default;
   UI_WindowRegisterAtomData(std::string name, std::string description, std::shared_ptr<engine::Prefab> windowTemplate)
-      : registName_(std::move(name)), windowTemplate_(std::move(windowTemplate)), description_(std::move(description)) {}
+      : registName_(std::move(name)),
+        windowTemplate_(std::move(windowTemplate)),
+        description_(std::move(description)) {}
 
   // A stored record: "windowTemplate_" is a template's resource path; throws
   // nlohmann::json::exception on a member of the wrong kind.

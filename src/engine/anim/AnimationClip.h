@@ -32,7 +32,7 @@ class AnimationClip {
     std::string stringParameter;
     int intParameter = 0;
     float floatParameter = 0;
-    Handle<Object> objectReferenceParameter;
+    Handle<Object> objectReferenceParameter{};
   };
 
   // The cached clip of a resource path; nullptr when missing or invalid (logged once per path).
