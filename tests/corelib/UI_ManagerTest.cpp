@@ -259,6 +259,40 @@ TEST_F(UI_ManagerTest, UnregisteredNamesGiveNothingQuietlyAndMissingTemplatesAre
   EXPECT_FALSE(manager->IsLayerExist("Popup"));
 }
 
+TEST_F(UI_ManagerTest, AWindowRegisteredByReferenceComesThroughTheCatalogue) {
+  // given UIFormA registered by reference (its direct template left beside it) and UIFormB by a
+  // reference the catalogue does not have
+  constexpr const char* kGuid = "aaaabbbbccccddddeeeeffff00001111";
+  WriteTemplate("UIFormA_ref", CanvasWindow("UIFormA"));
+  WriteCatalog(Json::array({{{"guid", kGuid}, {"type", "template"}, {"path", "UI/Test/UIFormA_ref"}}}));
+  Json a = WindowRecord("UIFormA");
+  a["mUseWindowRefTemplate_"] = true;
+  a["windowTemplateRef_"] = kGuid;
+  Json b = WindowRecord("UIFormB");
+  b["mUseWindowRefTemplate_"] = true;
+  b["windowTemplateRef_"] = "00000000000000000000000000000000";
+  WriteRegister("ZelCoreExData/UI_WindowRegisterData", Json::array({a, b}));
+  Start();
+  LoadScene("s");
+
+  // then A comes from the catalogue and counts as a reference of its template
+  GameObject* window = manager->CreateAndAddWindowByName<GameObject>("UIFormA", "Popup", AddType::eNone);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(qb::AssetRefManager::GetInstance()->GetRefCountByKey(kGuid), 1);
+  EXPECT_TRUE(manager->GetRegisterTemplateObjRefDic().contains("UIFormA"));
+  EXPECT_FALSE(manager->GetRegisterPrototypeWindowDic().contains("UIFormA"));
+
+  // and B fails in both forms, logged
+  EXPECT_EQ(UI_ManagerEx::PopUpForm<UIFormB>(manager), nullptr);
+  auto* host = GameObject::Create("host")->AddComponent<qb::UI_Base>();
+  std::vector<UIFormB*> results;
+  host->StartRoutine(manager->CreateAndAddWindowByNameAsync<UIFormB>(
+      "Popup", AddType::eNone, "", [&](UIFormB* created) { results.push_back(created); }));
+  Frames(2);
+  EXPECT_EQ(results, std::vector<UIFormB*>{nullptr});
+  EXPECT_EQ(CountLines("Window Create Faild : Name = UIFormB LayerName = Popup"), 2);
+}
+
 TEST_F(UI_ManagerTest, ASelfRegisteringWindowTakesItsOrderAtItsStart) {
   WriteTemplate("UIFormA", CanvasWindow("UIFormA", {{"autoRegister_", true}, {"registerLayerName_", "Common"}}));
   WriteTemplate("UIFormB", CanvasWindow("UIFormB", {{"autoRegister_", true}}));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "corelib/CorelibComponents.h"
+#include "corelib/asset/AssetRefManager.h"
 #include "corelib/window/UI_Manager.h"
 #include "corelib/window/UI_ManagerEx.h"
 #include "corelib/window/UI_Window.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
+#include "engine/io/AssetCatalog.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
@@ -65,6 +67,8 @@ class WindowTest : public ::testing::Test {
   }
   void TearDown() override {
     qb::UI_Manager::ResetForTests();
+    qb::AssetRefManager::ResetForTests();
+    engine::AssetCatalog::Reload();
     engine_.reset();
     resources_.reset();
     engine::Log::SetSink(previousSink_);
@@ -85,6 +89,11 @@ class WindowTest : public ::testing::Test {
     WriteRegister("ZelCoreEx/UI_LayerRegisterData", records);
   }
   void WriteTemplate(const std::string& name, const Json& tree) const { WriteText("UI/Test/" + name, tree.dump()); }
+  // The asset catalogue's table, read again by the catalogue.
+  void WriteCatalog(const Json& entries) const {
+    WriteText("AssetCatalog", Json{{"entries", entries}}.dump());
+    engine::AssetCatalog::Reload();
+  }
   static Json WindowRecord(const std::string& name) {
     return {{"registName_", name}, {"windowTemplate_", "UI/Test/" + name}, {"description_", "test"}};
   }

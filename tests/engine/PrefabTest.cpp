@@ -91,6 +91,21 @@ TEST_F(PrefabTest, AddedRootComponentReachesLaterCopies) {
   EXPECT_EQ(prefab.Instantiate()->GetComponent<Piece>()->score, 3);
 }
 
+TEST_F(PrefabTest, SettingRootFieldsUpdatesTheFirstComponentOfTheKindOrAddsOne) {
+  Prefab prefab(nlohmann::json::parse(
+      R"({"name": "p", "components": [{"type": "Piece", "fields": {"score": 1, "label": "kept"}}, {"type": "Piece"}]})"));
+  prefab.SetRootComponentFields("Piece", {{"score", 7}});
+  auto pieces = prefab.Instantiate()->GetComponents<Piece>();
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0]->score, 7);
+  EXPECT_EQ(pieces[0]->label, "kept");
+  EXPECT_EQ(pieces[1]->score, 0);
+
+  Prefab bare(nlohmann::json::parse(R"({"name": "bare"})"));
+  bare.SetRootComponentFields("Piece", {{"score", 4}});
+  EXPECT_EQ(bare.Instantiate()->GetComponent<Piece>()->score, 4);
+}
+
 TEST_F(PrefabTest, UnknownComponentTypeIsSkippedWithAnError) {
   std::vector<std::string> lines;
   auto sink = engine::Log::SetSink([&](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });

@@ -2,18 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "corelib/ext/SceneObjectExtension.h"
 #include "engine/anim/Animator.h"
 
 namespace qb {
-
-namespace {
-// An object's text is its name, as the engine's objects show themselves.
-std::string NameOf(const engine::Object* object) {
-  if (auto* scene = dynamic_cast<const engine::GameObject*>(object)) return scene->name();
-  if (auto* component = dynamic_cast<const engine::Component*>(object)) return component->name();
-  return "";
-}
-}  // namespace
 
 void AnimatorHelper::FindAnimationClips(engine::GameObject* object, const ClipHandler& handler,
                                         const std::string& clipName) {
@@ -44,7 +36,7 @@ std::string AnimatorHelper::TextOf(const Parameter& parameter) {
         else if constexpr (std::is_same_v<V, std::string>)
           return value;
         else if constexpr (std::is_same_v<V, engine::Object*>)
-          return NameOf(value);
+          return SceneObjectExtension::NameOf(value);
         else
           return fmt::format("{}", value);
       },

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,10 @@ class SceneObjectExtension {
 
   template <class T>
   using Predicate = std::function<bool(T*)>;
+
+  // An engine object's name as it shows itself: a scene object's or a component's object's name;
+  // "" for none.
+  static std::string NameOf(const engine::Object* object);
 
   // The object's component T, added first when it has none.
   template <class T>

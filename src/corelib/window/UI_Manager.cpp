@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "corelib/asset/AssetRefManager.h"
 #include "corelib/window/UI_AutoUnregisterRefreshEvent.h"
 #include "corelib/window/UI_Base.h"
 #include "corelib/window/UI_LayerRegisterData.h"
@@ -199,7 +200,17 @@ bool UI_Manager::IsWindowRegistered(const std::string& windowName) const {
   return uiWindowNameTemplateObjDic_.contains(windowName) || uiWindowNameTemplateObjRefDic_.contains(windowName);
 }
 
+const engine::AssetReference* UI_Manager::TemplateReference(const std::string& windowName) const {
+  if (!uiWindowUseObjectRefDic_.contains(windowName)) return nullptr;
+  auto it = uiWindowNameTemplateObjRefDic_.find(windowName);
+  return it == uiWindowNameTemplateObjRefDic_.end() ? nullptr : &it->second;
+}
+
 std::shared_ptr<engine::Prefab> UI_Manager::WindowTemplate(const std::string& windowName) const {
+  if (const engine::AssetReference* reference = TemplateReference(windowName)) {
+    AssetRefManager* assets = AssetRefManager::GetInstance();
+    return assets ? assets->LoadAsset<engine::Prefab>(*reference) : nullptr;
+  }
   auto it = uiWindowNameTemplateObjDic_.find(windowName);
   return it == uiWindowNameTemplateObjDic_.end() ? nullptr : it->second;
 }
@@ -213,9 +224,16 @@ engine::GameObject* UI_Manager::CreateWindowObject(const std::string& windowName
 engine::Routine UI_Manager::CreateWindowObjectAsync(std::string windowName, std::string layerName,
                                                     std::string cameraName,
                                                     std::function<void(engine::GameObject*)> done) {
-  engine::GameObject* window = CreateWindowObject(windowName, layerName, cameraName);
-  done(window);
-  co_return;
+  std::shared_ptr<engine::Prefab> windowTemplate;
+  bool known = LayerNode(layerName) && IsWindowRegistered(windowName);
+  const engine::AssetReference* reference = known ? TemplateReference(windowName) : nullptr;
+  AssetRefManager* assets = reference ? AssetRefManager::GetInstance() : nullptr;
+  if (assets)
+    co_await assets->LoadAssetAsync<engine::Prefab>(
+        *reference, [&windowTemplate](auto loaded) { windowTemplate = std::move(loaded); });
+  else if (known && !reference)
+    windowTemplate = WindowTemplate(windowName);
+  done(known ? PlaceWindow(windowTemplate, windowName, layerName, cameraName) : nullptr);
 }
 
 engine::GameObject* UI_Manager::PlaceWindow(const std::shared_ptr<engine::Prefab>& windowTemplate,

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
+#include "engine/io/AssetReference.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Dictionary.h"
@@ -66,7 +67,7 @@ class UI_Manager : public Singleton<UI_Manager> {
   const Dictionary<std::string, std::shared_ptr<engine::Prefab>>& GetRegisterPrototypeWindowDic() const {
     return uiWindowNameTemplateObjDic_;
   }
-  const Dictionary<std::string, std::string>& GetRegisterTemplateObjRefDic() const {
+  const Dictionary<std::string, engine::AssetReference>& GetRegisterTemplateObjRefDic() const {
     return uiWindowNameTemplateObjRefDic_;
   }
   // The sorting layer a layer's windows take ("" when it names none or is not registered).
@@ -224,6 +225,8 @@ class UI_Manager : public Singleton<UI_Manager> {
 
   engine::Transform* LayerNode(const std::string& layerName) const;
   bool IsWindowRegistered(const std::string& windowName) const;
+  // The template registered through an asset reference, or none.
+  const engine::AssetReference* TemplateReference(const std::string& windowName) const;
   // The window's template: loaded through its asset reference when registered so.
   std::shared_ptr<engine::Prefab> WindowTemplate(const std::string& windowName) const;
   engine::GameObject* CreateWindowObject(const std::string& windowName, const std::string& layerName,
@@ -252,7 +255,7 @@ class UI_Manager : public Singleton<UI_Manager> {
   Dictionary<std::string, std::string> uiLayerToSortingLayerDic_;
   Dictionary<std::string, std::shared_ptr<engine::Prefab>> uiWindowNameTemplateObjDic_;
   Dictionary<std::string, bool> uiWindowUseObjectRefDic_;
-  Dictionary<std::string, std::string> uiWindowNameTemplateObjRefDic_;
+  Dictionary<std::string, engine::AssetReference> uiWindowNameTemplateObjRefDic_;
   Dictionary<std::string, Dictionary<std::string, std::vector<std::string>>> uiSceneLayerWindowDic_;
   engine::Handle<engine::GameObject> uiRootNode_;
   Dictionary<std::string, WindowList> uiFindWindowsDic_;

@@ -9,7 +9,7 @@ UI_WindowRegisterAtomData UI_WindowRegisterAtomData::FromJson(const nlohmann::or
   UI_WindowRegisterAtomData atom(record.at("registName_").get<std::string>(), record.value("description_", ""),
                                  templatePath.empty() ? nullptr : engine::Prefab::Load(templatePath));
   atom.mUseWindowRefTemplate_ = record.value("mUseWindowRefTemplate_", false);
-  atom.windowTemplateRef_ = record.value("windowTemplateRef_", "");
+  atom.windowTemplateRef_ = {record.value("windowTemplateRef_", "")};
   atom.invaildWindowTemplateData_ = record.value("invaildWindowTemplateData_", true);
   return atom;
 }

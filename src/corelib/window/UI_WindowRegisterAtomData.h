@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Prefab.h"
+#include "engine/io/AssetReference.h"
 
 namespace qb {
 
@@ -17,7 +18,8 @@ struct UI_WindowRegisterAtomData {
         windowTemplate_(std::move(windowTemplate)),
         description_(std::move(description)) {}
 
-  // A stored record: "windowTemplate_" is a template's resource path; throws
+  // A stored record: "windowTemplate_" is a template's resource path, "windowTemplateRef_" the
+  // GUID of a catalogue template; throws
   // nlohmann::json::exception on a member of the wrong kind.
   static UI_WindowRegisterAtomData FromJson(const nlohmann::ordered_json& record);
   // "<name>  [<description>]", as the editor lists it.
@@ -26,7 +28,7 @@ struct UI_WindowRegisterAtomData {
   std::string registName_;
   bool mUseWindowRefTemplate_ = false;
   std::shared_ptr<engine::Prefab> windowTemplate_;
-  std::string windowTemplateRef_;
+  engine::AssetReference windowTemplateRef_;
   std::string description_;
   // An editor mark; never read at run time.
   bool invaildWindowTemplateData_ = true;

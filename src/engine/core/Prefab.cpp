@@ -92,6 +92,17 @@ bool Prefab::RootHasComponent(std::string_view typeName) const {
   return false;
 }
 
+void Prefab::SetRootComponentFields(std::string_view typeName, const nlohmann::json& fields) {
+  if (auto it = document_.find("components"); it != document_.end() && it->is_array())
+    for (auto& c : *it)
+      if (c.value("type", std::string()) == typeName) {
+        if (!c.contains("fields") || !c["fields"].is_object()) c["fields"] = nlohmann::json::object();
+        c["fields"].update(fields);
+        return;
+      }
+  AddRootComponent(std::string(typeName), fields);
+}
+
 GameObject* Prefab::Instantiate(Transform* parent) const { return InstantiateTree(document_, parent); }
 
 // Builds the tree with no hooks running: the objects stay inactive in the hierarchy until the

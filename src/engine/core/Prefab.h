@@ -81,6 +81,9 @@ class Prefab {
   // Adds a component to the template's root: every later copy gets it.
   void AddRootComponent(std::string typeName, nlohmann::json fields = nlohmann::json::object());
   bool RootHasComponent(std::string_view typeName) const;
+  // Sets these field values on the root's first component of that kind (its other fields stay),
+  // adding the component when the root has none.
+  void SetRootComponentFields(std::string_view typeName, const nlohmann::json& fields);
 
   // A new object tree: a root with the template's own local values (under parent when given,
   // keeping those local values), named after the template.
