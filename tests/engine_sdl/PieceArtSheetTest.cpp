@@ -5,108 +5,23 @@
 // of pieces at the design screen's own scale to screenshots/piece_board.png.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/PieceSpriteNames.h"
-#include "engine/RenderFixture.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine_sdl/OffscreenRenderer.h"
+#include "engine_sdl/ArtSheetFixture.h"
 
 using engine::Bitmap;
-using engine::Color;
 
 namespace {
-constexpr int kPixelsPerUnit = 200;
 constexpr int kCell = 200;  // one world unit
-const Color kBackdrop = Color::FromBytes(92, 104, 128);
-
-float Distance(Color a, Color b) {
-  return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255;
-}
-
-Color Over(Color top, Color under) {
-  return {top.r * top.a + under.r * (1 - top.a), top.g * top.a + under.g * (1 - top.a), top.b * top.a + under.b * (1 - top.a), 1};
-}
 
 struct Cell {
   std::string name;
   engine::RectInt at;  // sheet pixels, y down
 };
 
-// How many pixels of a cell differ visibly between two places of a picture, looking at every
-// step-th pixel each way.
-int Differing(const Bitmap& sheet, engine::RectInt a, engine::RectInt b, int step = 1) {
-  int n = 0;
-  for (int y = 0; y < a.height; y += step)
-    for (int x = 0; x < a.width; x += step) n += Distance(sheet.GetPixel(a.x + x, a.y + y), sheet.GetPixel(b.x + x, b.y + y)) > 24;
-  return n;
-}
-
-class PieceArtSheetTest : public enginetest::RenderTest {
- protected:
-  // A screen of width x height pixels showing the world at pixelsPerUnit (the sprites' own
-  // resolution by default), the world's origin at its top-left corner.
-  void Screen(int width, int height, int pixelsPerUnit = kPixelsPerUnit) {
-    scale_ = pixelsPerUnit;
-    engine::Screen::SetSize(width, height);
-    camera->SetOrthographicSize(height / 2.0f / scale_);
-    camera->SetBackgroundColor(kBackdrop);
-    camera->transform()->SetPosition({width / 2.0f / scale_, -height / 2.0f / scale_, -10});
-  }
-  engine::Vec3 At(int px, int py, float z = 0) const {
-    return {static_cast<float>(px) / scale_, -static_cast<float>(py) / scale_, z};
-  }
-  int scale_ = kPixelsPerUnit;
-  engine::SpriteRenderer* Place(const char* atlas, const std::string& name, int px, int py, int order = 0) {
-    auto* r = engine::GameObject::Create(name)->AddComponent<engine::SpriteRenderer>();
-    r->SetSprite(engine::SpriteAtlas::Find(atlas, name));
-    r->SetSortingOrder(order);
-    r->transform()->SetPosition(At(px, py));
-    return r;
-  }
-  // A skeleton posed time seconds into an animation, held there.
-  engine::SkeletonAnimation* Pose(const std::string& skeleton, const std::string& skin, const std::string& animation,
-                                  float time, int px, int py) {
-    auto* player = engine::GameObject::Create(skeleton)->AddComponent<engine::SkeletonAnimation>();
-    EXPECT_TRUE(player->Initialize("Skeletons/" + skeleton)) << skeleton;
-    if (!skin.empty()) player->skeleton()->SetSkin(skin);
-    player->state()->SetAnimation(0, animation, false);
-    player->Advance(time);
-    player->SetFreeze(true);
-    player->transform()->SetPosition(At(px, py));
-    player->SetSortingOrder(10);
-    return player;
-  }
-  Bitmap Render(int width, int height, const char* file) {
-    engine_->Step();
-    engine::OffscreenRenderer target(width, height);
-    EXPECT_TRUE(target.ok());
-    target.Render();
-    std::filesystem::create_directories("screenshots");
-    EXPECT_TRUE(target.SavePng(std::string("screenshots/") + file));
-    auto pixels = target.ReadPixels();
-    EXPECT_TRUE(pixels);
-    return pixels ? std::move(*pixels) : Bitmap(1, 1);
-  }
-};
-
-// Whether the sheet pixel (x, y) shows the texel of a sprite drawn with its top-left corner at
-// (left, top) over the backdrop; a texel next to it also counts, as the rasteriser may round a
-// quad's edge the other way.
-bool ShowsItsTexel(const Bitmap& sheet, const engine::Sprite& sprite, int left, int top, int x, int y) {
-  const engine::RectInt r = sprite.rect();
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      int tx = std::clamp(x - left + dx, 0, r.width - 1), ty = std::clamp(y - top + dy, 0, r.height - 1);
-      if (Distance(sheet.GetPixel(x, y), Over(sprite.texture()->GetPixel(r.x + tx, r.y + ty), kBackdrop)) <= 8) return true;
-    }
-  return false;
-}
+using PieceArtSheetTest = sdltest::ArtSheetTest;
 }  // namespace
 
 TEST_F(PieceArtSheetTest, EveryPieceSpriteDrawsAsItsAtlasPixelsAndLooksLikeNoOther) {
@@ -207,10 +122,7 @@ TEST_F(PieceArtSheetTest, SkeletonsMidAnimationShowTheirArtMoved) {
     engine::RectInt first{(i % columns) * kCell * 3 / 2, (i / columns) * kCell * 3, kCell * 3 / 2, kCell * 3 / 2};
     engine::RectInt caught{first.x, first.y + kCell * 3 / 2, first.width, first.height};
     const std::string name = std::string(frames[i].skeleton) + "/" + frames[i].animation;
-    int drawn = 0;
-    for (int y = 0; y < caught.height; ++y)
-      for (int x = 0; x < caught.width; ++x) drawn += Distance(sheet.GetPixel(caught.x + x, caught.y + y), kBackdrop) > 24;
-    EXPECT_GT(drawn, 400) << name << " draws almost nothing mid-animation";
+    EXPECT_GT(Drawn(sheet, caught), 400) << name << " draws almost nothing mid-animation";
     EXPECT_GT(Differing(sheet, first, caught), 400) << name << " has not moved from its first frame";
   }
 }

@@ -2,51 +2,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "NodeFixture.h"
+#include "engine/ScreenArtNames.h"
 #include "engine/anim/ParticleSystemRenderer.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/SkeletonTemplate.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/TrailRenderer.h"
 #include "scene/AssetManager.h"
 #include "scene/CCMarrow.h"
 #include "scene/CCParticle.h"
 #include "scene/EventSoundHook.h"
+#include "scene/MarrowGraphic_Extend.h"
 
 namespace scenetest {
 namespace {
 
 using qb::AssetManager;
 
-// What the rules and the play scene play by name from the shipped skeletal templates: the
-// animations, the events they wait on (keyed inside the animation), the slots they tie to and the
-// skins they switch to.
-struct SkeletonExpectation {
-  const char* name;
-  std::vector<std::string> animations;
-  std::vector<std::pair<std::string, std::string>> events;  // (animation, event)
-  std::vector<std::string> slots;
-  std::vector<std::string> skins;
-};
-
-std::vector<std::string> Numbered(const std::string& prefix, int from, int to, const std::string& suffix = "") {
-  std::vector<std::string> names;
-  for (int i = from; i <= to; ++i) names.push_back(prefix + std::to_string(i) + suffix);
-  return names;
-}
-
-std::vector<std::string> Join(std::vector<std::vector<std::string>> lists) {
-  std::vector<std::string> all;
-  for (auto& list : lists) all.insert(all.end(), list.begin(), list.end());
-  return all;
-}
+using enginetest::Join;
+using enginetest::Numbered;
+using SkeletonExpectation = enginetest::SkeletonContent;
 
 const std::vector<std::string> kColours = {"blue", "purple", "skyblue", "yellow", "green", "red"};
 const std::vector<std::string> kShotSkins = {"shot_blue", "shot_purple", "shot_skyblue", "shot_yellow",
@@ -74,8 +61,8 @@ std::vector<std::string> BallEffectAnimations() {
 }
 
 // Every skeletal template the pieces, the play layer and the HUD play, as the game names them.
-const std::vector<SkeletonExpectation>& Skeletons() {
-  static const std::vector<SkeletonExpectation> skeletons = {
+std::vector<SkeletonExpectation> PieceSkeletons() {
+  return {
       // Colour bubbles
       {"basic_element", {"dead1", "dead2"}, {}, {}, Numbered("", 0, 6)},
       {"basic_element_b", {"dead1", "dead2"}, {}, {}, Numbered("", 0, 6)},
@@ -172,6 +159,15 @@ const std::vector<SkeletonExpectation>& Skeletons() {
       {"pop_all_bubble", {"pop_all_bubble"}, {{"pop_all_bubble", "fade_out"}}, {"text"}, {}},
       {"New_elements", {}, {}, {"name"}, {"en"}},
   };
+}
+
+// ... and those of the screens, family by family.
+const std::vector<SkeletonExpectation>& Skeletons() {
+  static const std::vector<SkeletonExpectation> skeletons = [] {
+    std::vector<SkeletonExpectation> all = PieceSkeletons();
+    for (const auto& family : enginetest::ScreenArt()) all.insert(all.end(), family.skeletons.begin(), family.skeletons.end());
+    return all;
+  }();
   return skeletons;
 }
 
@@ -280,6 +276,9 @@ TEST_F(AssetManagerContentTest, EveryParticleTheGamePlaysIsAnEffectThatEndsAsIts
                                     "dyeing_" + kColours[c - 1] + "_boom", "blackhole_" + std::to_string(c)})
       particles.push_back({name, false});
   }
+  for (const auto& family : enginetest::ScreenArt())
+    for (const auto& particle : family.particles)
+      if (std::find(particles.begin(), particles.end(), particle) == particles.end()) particles.push_back(particle);
   for (const auto& [name, loops] : particles) {
     SCOPED_TRACE(name);
     ASSERT_NE(AssetManager::GetInstance().GetParticle(name), nullptr);
@@ -379,32 +378,90 @@ TEST_F(AssetManagerContentTest, EveryElementIntroductionTitlesItsElementInAndOut
   }
 }
 
-TEST_F(AssetManagerContentTest, EveryPlaySceneSoundIsShortAndSoundsLikeNoOther) {
-  const std::vector<std::string> names = {
-      "gamestart", "ball_shot", "ball_click_wall", "ball_reload", "gameplay/ball_change", "whoosh_down", "earthquake",
-      "challenge_victory", "gameplay/ball_fall_pos", "gameplay/ball_bomb_collect", "pop_colorchange", "ball_dead_1",
-      "stone_dead", "jingzi_bianse", "jingzi_sui", "colorball", "gear", "bigmouth_eat", "bigmouth_dead",
-      "paintcannon_dead1", "paintcannon_dead2", "archery", "blackhole", "pachinko_show", "pachinko_dead", "cyclone_show",
-      "cyclone_dead", "ranseqiu", "blockers/to_stone", "ball_change_bomb", "ball_change_fire", "lighting_launch",
-      "boosters/free_rocket_use", "boosters/free_bomb_use", "bomb_launch", "boosters/bomb_launch", "fireball_launch",
-      "boosters/fireball_launch", "boosters/free_rocket", "boosters/rainbowball_hit", "boosters/rainbowball_dead",
-      "bomb_explode", "bomb", "battle_bomb_die", "slimebomb", "cloud_hit", "crystalball", "leaf_dead", "bigcoin_dead",
-      "dead_stone", "lockchain_dead", "ball_chain_dead", "questionmark", "dead_ice", "slime_dead", "blockers/show_water",
-      "blockers/dead_water", "cloak_show", "cloak_dead", "zhizhuwang", "dead_raincloud", "fairy", "ufo_fly", "ufo_show"};
-  auto table = engine::Resources::LoadJson("synth/sounds");
-  ASSERT_TRUE(table);
-  std::set<std::string> recipes;
-  auto check = [&](const std::string& path, std::shared_ptr<engine::AudioClip> clip) {
+// Every sound the play scene plays through the cache.
+std::vector<std::string> PlaySceneSounds() {
+  std::vector<std::string> paths;
+  for (const char* name :
+       {"gamestart", "ball_shot", "ball_click_wall", "ball_reload", "gameplay/ball_change", "whoosh_down", "earthquake",
+        "challenge_victory", "gameplay/ball_fall_pos", "gameplay/ball_bomb_collect", "pop_colorchange", "ball_dead_1",
+        "stone_dead", "jingzi_bianse", "jingzi_sui", "colorball", "gear", "bigmouth_eat", "bigmouth_dead",
+        "paintcannon_dead1", "paintcannon_dead2", "archery", "blackhole", "pachinko_show", "pachinko_dead", "cyclone_show",
+        "cyclone_dead", "ranseqiu", "blockers/to_stone", "ball_change_bomb", "ball_change_fire", "lighting_launch",
+        "boosters/free_rocket_use", "boosters/free_bomb_use", "bomb_launch", "boosters/bomb_launch", "fireball_launch",
+        "boosters/fireball_launch", "boosters/free_rocket", "boosters/rainbowball_hit", "boosters/rainbowball_dead",
+        "bomb_explode", "bomb", "battle_bomb_die", "slimebomb", "cloud_hit", "crystalball", "leaf_dead", "bigcoin_dead",
+        "dead_stone", "lockchain_dead", "ball_chain_dead", "questionmark", "dead_ice", "slime_dead", "blockers/show_water",
+        "blockers/dead_water", "cloak_show", "cloak_dead", "zhizhuwang", "dead_raincloud", "fairy", "ufo_fly", "ufo_show"})
+    paths.push_back(std::string("sounds/") + name);
+  return paths;
+}
+
+// Checks sounds against the synthesiser's table: each one made, no longer than it may be, and
+// made by a recipe no other checked sound shares.
+class SoundRecipes {
+ public:
+  SoundRecipes() : table_(engine::Resources::LoadJson("synth/sounds")) {}
+  void Check(const std::string& path, const std::shared_ptr<engine::AudioClip>& clip, double longest) {
+    ASSERT_TRUE(table_);
     ASSERT_NE(clip, nullptr) << path;
     EXPECT_GT(clip->length(), 0) << path;
-    EXPECT_LE(clip->length(), 1.0) << path;
-    ASSERT_TRUE(table->at("sounds").contains(path)) << path;
-    EXPECT_TRUE(recipes.insert(table->at("sounds").at(path).dump()).second) << path << " is made like another sound";
-  };
-  for (const std::string& name : names) check("sounds/" + name, AssetManager::GetInstance().GetAudioClipAsset("sounds/" + name));
+    EXPECT_LE(clip->length(), longest) << path;
+    ASSERT_TRUE(table_->at("sounds").contains(path)) << path;
+    EXPECT_TRUE(recipes_.insert(table_->at("sounds").at(path).dump()).second) << path << " is made like another sound";
+  }
+
+ private:
+  std::optional<nlohmann::json> table_;
+  std::set<std::string> recipes_;
+};
+
+TEST_F(AssetManagerContentTest, EveryPlaySceneSoundIsShortAndSoundsLikeNoOther) {
+  SoundRecipes recipes;
+  for (const std::string& path : PlaySceneSounds())
+    recipes.Check(path, AssetManager::GetInstance().GetAudioClipAsset(path), 1.0);
   // Two names the game plays by their own path, past the cache.
-  for (const char* path : {"sounds/lightning_die.mp3", "fireball_energy"}) check(path, engine::AudioClip::Load(path));
+  for (const char* path : {"sounds/lightning_die.mp3", "fireball_energy"}) recipes.Check(path, engine::AudioClip::Load(path), 1.0);
 }
+
+TEST_F(AssetManagerContentTest, EveryScreenSoundIsShortAndSoundsLikeNoOtherAndTheMusicLoopsLong) {
+  SoundRecipes recipes;
+  for (const std::string& path : PlaySceneSounds())
+    recipes.Check(path, AssetManager::GetInstance().GetAudioClipAsset(path), 1.0);
+  for (const auto& family : enginetest::ScreenArt()) {
+    for (const std::string& path : family.sounds)
+      recipes.Check(path, AssetManager::GetInstance().GetAudioClipAsset(path), 2.0);
+    // Music is loaded by its path and loops: long enough not to tire at once.
+    for (const std::string& path : family.music) recipes.Check(path, engine::AudioClip::Load(path), 120.0);
+  }
+  for (const auto& family : enginetest::ScreenArt())
+    for (const std::string& path : family.music) EXPECT_GE(engine::AudioClip::Load(path)->length(), 8.0) << path;
+}
+
+// Tells drawn art from stand-ins: a sprite must be in its atlas, shaded (many colours, where a
+// labelled box has a handful) and unlike every sprite checked before it.
+class DrawnArt {
+ public:
+  void Check(const std::string& atlasPath, const std::string& name, size_t minColours = 40) {
+    auto sprite = engine::SpriteAtlas::Find(atlasPath, name);
+    ASSERT_NE(sprite, nullptr) << atlasPath << " " << name;
+    engine::RectInt r = sprite->rect();
+    std::set<uint32_t> colours;
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a over the pixels
+    for (int y = 0; y < r.height; ++y)
+      for (int x = 0; x < r.width; ++x) {
+        engine::Color c = sprite->texture()->GetPixel(r.x + x, r.y + y);
+        uint32_t packed = (uint32_t{engine::ChannelByte(c.r)} << 24) | (uint32_t{engine::ChannelByte(c.g)} << 16) |
+                          (uint32_t{engine::ChannelByte(c.b)} << 8) | engine::ChannelByte(c.a);
+        colours.insert(packed);
+        hash = (hash ^ packed) * 1099511628211ull;
+      }
+    EXPECT_GE(colours.size(), minColours) << name;
+    EXPECT_TRUE(seen_.insert({hash, r.width, r.height}).second) << name << " repeats another sprite";
+  }
+
+ private:
+  std::set<std::tuple<uint64_t, int, int>> seen_;
+};
 
 // Every sprite the pieces name, in its atlas, each one drawn art: shaded (many colours, where a
 // stand-in box has a handful) and unlike every other sprite of the list.
@@ -424,27 +481,41 @@ TEST_F(AssetManagerContentTest, EveryPieceSpriteIsInItsAtlasAndDrawnArt) {
     bubbles.insert(bubbles.end(), list.begin(), list.end());
   const std::vector<std::string> drill = Join({Numbered("stone_", 1, 4), Numbered("ore_1_", 1, 3), Numbered("ore_2_", 1, 3),
                                                {"collect_shadow"}});
-  std::vector<std::vector<uint8_t>> seen;
-  auto check = [&](const char* atlasPath, const std::string& name) {
-    auto sprite = engine::SpriteAtlas::Find(atlasPath, name);
-    ASSERT_NE(sprite, nullptr) << atlasPath << " " << name;
-    engine::RectInt r = sprite->rect();
-    std::set<uint32_t> colours;
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < r.height; ++y)
-      for (int x = 0; x < r.width; ++x) {
-        engine::Color c = sprite->texture()->GetPixel(r.x + x, r.y + y);
-        uint32_t packed = (uint32_t{engine::ChannelByte(c.r)} << 24) | (uint32_t{engine::ChannelByte(c.g)} << 16) |
-                          (uint32_t{engine::ChannelByte(c.b)} << 8) | engine::ChannelByte(c.a);
-        colours.insert(packed);
-        for (int shift : {24, 16, 8, 0}) pixels.push_back(static_cast<uint8_t>(packed >> shift));
-      }
-    EXPECT_GE(colours.size(), name == "collect_shadow" ? 16u : 40u) << name;
-    EXPECT_EQ(std::find(seen.begin(), seen.end(), pixels), seen.end()) << name << " repeats another sprite";
-    seen.push_back(std::move(pixels));
-  };
-  for (const std::string& name : bubbles) check("Atlas/bubbles", name);
-  for (const std::string& name : drill) check("Atlas/drill", name);
+  DrawnArt art;
+  for (const std::string& name : bubbles) art.Check("Atlas/bubbles", name);
+  for (const std::string& name : drill) art.Check("Atlas/drill", name, name == "collect_shadow" ? 16 : 40);
+}
+
+TEST_F(AssetManagerContentTest, EveryScreenSpriteIsInItsAtlasAndDrawnArt) {
+  DrawnArt art;
+  for (const auto& family : enginetest::ScreenArt())
+    for (const auto& [atlas, name] : family.sprites) {
+      SCOPED_TRACE(family.name);
+      art.Check(atlas, name, enginetest::IsPlainFill(name) ? 1 : 40);
+    }
+}
+
+// The UI modules and parts the screens make by name: a skeleton module plays its skeleton on a
+// canvas, a trail part draws a trail.
+TEST_F(AssetManagerContentTest, EveryScreenModuleAndPartIsWhatItsCallerMakes) {
+  for (const auto& family : enginetest::ScreenArt()) {
+    for (const std::string& name : family.modules) {
+      SCOPED_TRACE(name);
+      auto* graphic = AssetManager::GetInstance().InstantiateRdModule<engine::SkeletonGraphic>(name);
+      ASSERT_NE(graphic, nullptr);
+      EXPECT_TRUE(graphic->valid());
+      EXPECT_NE(graphic->GetComponent<qb::MarrowGraphic_Extend>(), nullptr);
+      engine::Destroy(graphic->gameObject());
+    }
+    for (const std::string& name : family.trails) {
+      SCOPED_TRACE(name);
+      auto* trail = AssetManager::GetInstance().InstantiatePart<engine::TrailRenderer>(name);
+      ASSERT_NE(trail, nullptr);
+      EXPECT_GT(trail->startWidth(), 0);
+      engine::Destroy(trail->gameObject());
+    }
+  }
+  Frame();
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace enginetest {
+
+// What the game plays by name from a skeletal template: its animations, the events they wait on
+// (keyed inside the animation), the slots it ties objects to and the skins it switches to.
+struct SkeletonContent {
+  std::string name;
+  std::vector<std::string> animations;
+  std::vector<std::pair<std::string, std::string>> events;  // (animation, event)
+  std::vector<std::string> slots;
+  std::vector<std::string> skins;
+};
+
+inline std::vector<std::string> Numbered(const std::string& prefix, int from, int to, const std::string& suffix = "") {
+  std::vector<std::string> names;
+  for (int i = from; i <= to; ++i) names.push_back(prefix + std::to_string(i) + suffix);
+  return names;
+}
+
+inline std::vector<std::string> Join(std::vector<std::vector<std::string>> lists) {
+  std::vector<std::string> all;
+  for (auto& list : lists) all.insert(all.end(), list.begin(), list.end());
+  return all;
+}
+
+// The screens' art by family, as the screens look it up: one entry per screen family, so that
+// each can be drawn on its own sheet.
+struct ScreenArtFamily {
+  std::string name;                                          // the sheet's name
+  std::vector<std::pair<std::string, std::string>> sprites;  // (atlas, sprite)
+  std::vector<SkeletonContent> skeletons;
+  std::vector<std::pair<std::string, bool>> particles;       // (name, loops until removed)
+  std::vector<std::string> sounds;                           // effects, by resource path
+  std::vector<std::string> music;                            // by resource path
+  std::vector<std::string> modules;                          // skeleton UI modules ("Prefabs/UI/RdModule")
+  std::vector<std::string> trails;                           // trail parts ("Prefabs/Part")
+};
+
+// Sprites that are a plain fill on purpose (tinted or stretched by the layouts).
+inline bool IsPlainFill(const std::string& name) { return name == "blank" || name == "cloud_fill"; }
+
+inline std::vector<std::pair<std::string, std::string>> InAtlas(const std::string& atlas,
+                                                                 const std::vector<std::string>& names) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const std::string& n : names) out.push_back({atlas, n});
+  return out;
+}
+
+inline ScreenArtFamily ShellArt() {
+  ScreenArtFamily f;
+  f.name = "shell";
+  f.sprites = InAtlas("Art/shell", Join({{"logo_Q", "logo_U", "logo_O", "logo_R", "logo_B", "logo_E", "logo_L",
+                                           "logo_plate", "logo_sparkle", "logo_shine", "cover_bar_track",
+                                           "cover_bar_fill", "cover_bar_glow", "soft_glow", "light_rays", "cloud_fill",
+                                           "coin_front", "coin_back", "coin_edge", "trophy_shadow", "tips_board", "blank",
+                                           "icon_nowifi", "ribbon_gold", "ribbon_green", "ribbon_blue", "spinner_dot"},
+                                          Numbered("cloud_", 1, 3), Numbered("trophy_", 1, 3),
+                                          Numbered("trophy_", 1, 3, "_lock")}));
+  for (const char* skin : {"blue", "green", "rank1", "rank2", "rank3"})
+    for (const char* part : {"giftbox_body_", "giftbox_lid_"}) f.sprites.push_back({"Art/shell", part + std::string(skin)});
+  f.sprites.push_back({"Art/backgrounds", "cover_bg"});
+  std::vector<std::string> trophy;
+  for (const char* part : {"change", "get", "lock_show", "lock_stand", "unlock_show", "unlock_stand"})
+    for (const std::string& n : Numbered(std::string(part) + "_0", 1, 3)) trophy.push_back(n);
+  f.skeletons = {
+      {"logo", {"show", "stand"}, {}, {}, {}},
+      {"cover_decor", {"stand"}, {}, {}, {}},
+      {"cover_loading", {"stand"}, {}, {}, {}},
+      {"cloud", {"cloudin", "cloudout"}, {}, {}, {}},
+      {"gift_box", Join({{"show"}, Numbered("open", 1, 8), Numbered("stand", 1, 8)}), {}, Numbered("item_", 1, 8),
+       {"green", "blue", "rank1", "rank2", "rank3"}},
+      {"coin", {"stand"}, {}, {}, {}},
+      {"challenge_trophy", trophy, {}, {}, {}},
+      {"loading", {"stand"}, {}, {}, {}},
+      {"itemget_light", {"stand"}, {}, {}, {}},
+  };
+  f.particles = {{"star", false}, {"cover_bar", true}, {"coin_get", false}};
+  f.modules = {"coin"};
+  f.trails = {"Item_trail"};
+  f.sounds = {"sounds/btn_click", "sounds/gameplay/top_ui_click", "sounds/ui_show", "sounds/gameplay/coin_get",
+              "sounds/gameplay/item_get", "sounds/challenge_trophy_unlock"};
+  return f;
+}
+
+inline std::vector<ScreenArtFamily> ScreenArt() { return {ShellArt()}; }
+
+}  // namespace enginetest
