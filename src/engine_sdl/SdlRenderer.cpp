@@ -85,6 +85,10 @@ SDL_Rect SdlRenderer::OpaqueCore(SDL_Rect rect, const std::function<bool(int, in
     if (rect.h > 0 && rect.w > 0 && !columnOpaque(rect.x + rect.w - 1)) --rect.w, trimmed = true;
   }
   if (rect.w <= 0 || rect.h <= 0) return {rect.x, rect.y, 0, 0};
+  // An opaque rim can hold a hole (a ring, a frame, a letter O): then there is no core to copy.
+  for (int y = rect.y + 1; y < rect.y + rect.h - 1; ++y)
+    for (int x = rect.x + 1; x < rect.x + rect.w - 1; ++x)
+      if (!opaqueAt(x, y)) return {rect.x, rect.y, 0, 0};
   return rect;
 }
 
