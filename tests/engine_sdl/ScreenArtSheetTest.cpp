@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,17 +30,52 @@ struct Frame {
 };
 
 const std::vector<Frame>& FramesOf(const std::string& family) {
-  static const std::vector<Frame> shell = {
-      {"logo", "", "show", 0.3f, 760, 260},           {"logo", "", "show", 0.75f, 760, 260},
-      {"cover_decor", "", "stand", 0.5f, 720, 820},  {"cover_loading", "", "stand", 0.3f, 260, 140},
-      {"gift_box", "blue", "show", 0.5f, 520, 560},  {"gift_box", "rank1", "open3", 0.6f, 520, 560},
-      {"gift_box", "green", "open8", 0.9f, 560, 560}, {"gift_box", "rank2", "stand5", 0.5f, 560, 560},
-      {"coin", "", "stand", 0.3f, 140, 140},         {"challenge_trophy", "", "get_03", 0.4f, 280, 280},
-      {"challenge_trophy", "", "change_02", 0.6f, 280, 280}, {"challenge_trophy", "", "lock_stand_01", 0.5f, 280, 280},
-      {"loading", "", "stand", 0.5f, 160, 160},      {"itemget_light", "", "stand", 0.3f, 260, 260},
+  static const std::map<std::string, std::vector<Frame>> frames = {
+      {"shell",
+       {
+           {"logo", "", "show", 0.3f, 760, 260},
+           {"logo", "", "show", 0.75f, 760, 260},
+           {"cover_decor", "", "stand", 0.5f, 720, 820},
+           {"cover_loading", "", "stand", 0.3f, 260, 140},
+           {"gift_box", "blue", "show", 0.5f, 520, 560},
+           {"gift_box", "rank1", "open3", 0.6f, 520, 560},
+           {"gift_box", "green", "open8", 0.9f, 560, 560},
+           {"gift_box", "rank2", "stand5", 0.5f, 560, 560},
+           {"coin", "", "stand", 0.3f, 140, 140},
+           {"challenge_trophy", "", "get_03", 0.4f, 280, 280},
+           {"challenge_trophy", "", "change_02", 0.6f, 280, 280},
+           {"challenge_trophy", "", "lock_stand_01", 0.5f, 280, 280},
+           {"loading", "", "stand", 0.5f, 160, 160},
+           {"itemget_light", "", "stand", 0.3f, 260, 260},
+       }},
+      {"map",
+       {
+           {"map_lv_btn", "", "show", 0.3f, 420, 220},
+           {"map_lv_btn", "", "stand", 0.75f, 420, 220},
+           {"map_new_level", "", "stand", 0.5f, 220, 220},
+           {"map_star", "", "star_1", 0.4f, 700, 320},
+           {"map_star", "", "star_7", 0.6f, 700, 320},
+           {"map_star", "", "star_12", 0.3f, 700, 320},
+           {"gift_box_ui", "blue", "road_gift_show", 0.4f, 220, 260},
+           {"gift_box_ui", "green", "show", 0.3f, 220, 260},
+           {"gift_box_ui", "blue", "road_gift_stand", 0.65f, 220, 260},
+       }},
+      {"level",
+       {
+           {"win_completed", "", "completed_show", 0.3f, 620, 420},
+           {"win_completed", "", "completed_stand", 0.5f, 620, 420},
+           {"win_star", "", "star_1_show", 0.3f, 420, 420},
+           {"win_star", "", "star_2_show", 0.5f, 420, 420},
+           {"win_star", "", "star_3_stand", 0.5f, 420, 420},
+           {"win_flag", "", "flag_show", 0.3f, 240, 300},
+           {"win_flag", "", "flag_stand", 0.4f, 240, 300},
+           {"guide_ani", "", "guide_VortexBall", 0.5f, 420, 460},
+           {"guide_ani", "", "guide_ColourfulBall", 0.6f, 420, 460},
+       }},
   };
   static const std::vector<Frame> none;
-  return family == "shell" ? shell : none;
+  auto it = frames.find(family);
+  return it == frames.end() ? none : it->second;
 }
 
 // Places rectangles in rows, left to right, top down, inside a given width.
@@ -59,7 +95,8 @@ class Shelf {
   int width_, x_ = kGap, y_ = kGap, row_ = 0;
 };
 
-class ScreenArtSheetTest : public sdltest::ArtSheetTest, public ::testing::WithParamInterface<enginetest::ScreenArtFamily> {};
+class ScreenArtSheetTest : public sdltest::ArtSheetTest,
+                           public ::testing::WithParamInterface<enginetest::ScreenArtFamily> {};
 
 TEST_P(ScreenArtSheetTest, EverySpriteDrawsAsItsAtlasPixelsAndLooksLikeNoOther) {
   const auto& family = GetParam();
@@ -163,7 +200,8 @@ class ComposedScene : public sdltest::ArtSheetTest {
     const engine::Bone* b = s->skeleton()->FindBone(bone);
     EXPECT_NE(b, nullptr) << bone;
     engine::Vec3 p = s->transform()->position();
-    return {static_cast<int>((p.x + (b ? b->worldX() : 0)) * 100), static_cast<int>(-(p.y + (b ? b->worldY() : 0)) * 100)};
+    return {static_cast<int>((p.x + (b ? b->worldX() : 0)) * 100),
+            static_cast<int>(-(p.y + (b ? b->worldY() : 0)) * 100)};
   }
   Bitmap Shot(const std::string& file) { return Render(720, 1280, file); }
   static bool Gold(engine::Color c) { return c.r > 0.8f && c.g > 0.45f && c.r - c.b > 0.35f; }
@@ -245,6 +283,88 @@ TEST_F(ComposedScene, TheTipAndTheSpinnerStandOutOfTheirBackdrop) {
   EXPECT_LT(board.r + board.g + board.b, 0.6f) << "the tip's dark board";
   EXPECT_TRUE(Light(shot.GetPixel(138, 514))) << "the icon's white face";
   EXPECT_GT(Share(shot, {310, 850, 100, 100}, Vivid), 8) << "the spinner's coloured dots on the dimmed screen";
+}
+
+// The home page over two road cells: level buttons of each difficulty along the road, the
+// current level marked, the play button, the top bar, the side icons and the tab bar.
+TEST_F(ComposedScene, TheHomePageShowsTheRoadItsLevelsAndItsBars) {
+  // Two road cells, 1280 pixels high each, the upper one's top 480 pixels above the screen.
+  Sprite("Art/backgrounds", "map_road", 360, 160);
+  Sprite("Art/backgrounds", "map_road", 360, 1440);
+  // Level spots of a road cell sit on the road's bends, a quarter of the cell apart, from the
+  // bottom: (550, 1120), (170, 800), (550, 480), (170, 160).
+  struct Level {
+    int x, y, stars;
+    const char* base;
+  };
+  const Level levels[] = {{170, 800 + 160, 3, "lvbase_normal"},
+                          {550, 1120 - 480, 2, "lvbase_hard"},
+                          {170, 800 - 480, 0, "lvbase_exhard"},
+                          {550, 480 - 480 + 30, -1, "lvbase_unlock"}};
+  for (const Level& l : levels) {
+    Sprite("Art/map", l.base, l.x, l.y, 2);
+    for (int s = 0; s < 3 && l.stars >= 0; ++s)
+      Sprite("Art/map", s < l.stars ? "lv_star" : "lv_star_grey", l.x - 34 + s * 34, l.y + 62, 3);
+  }
+  Skeleton("map_new_level", "", "stand", 0.2f, 170, 320 - 10, 3);
+  Skeleton("map_star", "", "star_3", 0.5f, 360, 1180, 1);
+  Sprite("Art/map", "topbar_bg", 360, 70, 5, {720, 140});
+  Sprite("Art/map", "coin_panel", 160, 60, 6);
+  Sprite("Art/ui", "icon_coin", 70, 60, 7, {64, 64});
+  Sprite("Art/map", "btn_settings", 660, 60, 6);
+  const char* side[] = {"side_fastrace", "side_drill", "side_specialgift", "side_removeads", "side_save"};
+  for (int k = 0; k < 5; ++k) Sprite("Art/map", side[k], k < 2 ? 60 : 660, 190 + (k < 2 ? k : k - 2) * 120, 6);
+  Sprite("Art/map", "red_dot", 96, 150, 7);
+  Skeleton("map_lv_btn", "", "stand", 0.2f, 430, 1045, 6);
+  Sprite("Art/map", "tab_bar_bg", 360, 1205, 8, {720, 150});
+  const char* tabs[] = {"shop", "ranking", "home", "cards", "challenge"};
+  for (int k = 0; k < 5; ++k) {
+    const int x = 72 + k * 144;
+    if (k == 2) Sprite("Art/map", "tab_selected", x, 1195, 9, {150, 170});
+    if (k > 0) Sprite("Art/map", "tab_separator", x - 72, 1215, 9);
+    Sprite("Art/map", ("tab_" + std::string(tabs[k]) + (k == 2 ? "_big" : "_small")).c_str(), x, k == 2 ? 1180 : 1210,
+           10);
+  }
+  Sprite("Art/map", "red_dot", 72 + 3 * 144 + 30, 1175, 11);
+  Bitmap shot = Shot("screens_map_home.png");
+  engine::Color meadow = shot.GetPixel(30, 640);
+  EXPECT_GT(meadow.g, meadow.r + 0.15f) << "the meadow beside the road";
+  engine::Color road = shot.GetPixel(360, 800);
+  EXPECT_GT(road.r, 0.85f) << "the sandy road crosses the cells' seam";
+  EXPECT_TRUE(Blue(shot.GetPixel(170, 960 + 30))) << "a normal level's blue button";
+  EXPECT_TRUE(Gold(shot.GetPixel(306, 1250))) << "the selected tab";
+  engine::Color bar = shot.GetPixel(100, 1160);
+  EXPECT_TRUE(Blue(bar)) << "the tab bar";
+  EXPECT_TRUE(Gold(shot.GetPixel(48, 72))) << "the coin on the top bar";
+  EXPECT_GT(Share(shot, {320, 1000, 220, 90}, Vivid), 50) << "the play button";
+}
+
+// The won window of a hard level with two stars: its board and title, the banner over the
+// stars, the grey third star, the score bar and the flag.
+TEST_F(ComposedScene, TheWonWindowShowsItsBoardBannerAndTwoStars) {
+  Sprite("Art/backgrounds", "map_road", 360, 640);
+  Sprite("Art/shell", "blank", 360, 640, 1, {720, 1280}, {0, 0, 0, 0.6f});
+  Sprite("Art/level", "ui_board_hard", 360, 700, 2, {600, 640});
+  Sprite("Art/level", "title_hard", 360, 400, 3, {520, 130});
+  Skeleton("win_completed", "", "completed_stand", 0.4f, 360, 250, 4);
+  Sprite("Art/level", "badge_star_grey", 360 + 130, 620 + 10, 5, {125, 125});
+  auto* one = Skeleton("win_star", "", "star_1_stand", 0.2f, 360, 620, 6);
+  Skeleton("win_star", "", "star_2_stand", 0.2f, 360, 620, 6);
+  Sprite("Art/level", "score_bar_track", 360, 820, 5, {440, 44});
+  Sprite("Art/level", "score_bar_fill", 360 - 220 + 150, 820, 6, {300, 32});
+  Skeleton("win_flag", "", "flag_stand", 0.2f, 560, 960, 6);
+  Sprite("Art/ui", "button_green", 360, 1090, 5, {300, 110});
+  Bitmap shot = Shot("screens_level_won.png");
+  auto [sx, sy] = BoneAt(one, "star");
+  EXPECT_TRUE(Gold(shot.GetPixel(sx, sy))) << "the first star";
+  EXPECT_TRUE(Gold(shot.GetPixel(360, 620 - 25))) << "the raised middle star";
+  engine::Color grey = shot.GetPixel(360 + 130, 620 + 10);
+  EXPECT_LT(std::max({grey.r, grey.g, grey.b}) - std::min({grey.r, grey.g, grey.b}), 0.15f) << "the third star is grey";
+  engine::Color frame = shot.GetPixel(75, 700);
+  EXPECT_GT(frame.r, frame.b + 0.3f) << "the hard board's orange frame";
+  EXPECT_TRUE(Light(shot.GetPixel(200, 720))) << "the board's light inside";
+  engine::Color banner = shot.GetPixel(360, 250);
+  EXPECT_GT(banner.r, banner.g + 0.3f) << "the red completion banner";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ScreenArtSheetTest, ::testing::ValuesIn(enginetest::ScreenArt()),
