@@ -161,6 +161,67 @@ inline ScreenArtFamily ShopArt() {
   return f;
 }
 
-inline std::vector<ScreenArtFamily> ScreenArt() { return {ShellArt(), MapArt(), LevelArt(), ShopArt()}; }
+inline ScreenArtFamily CardsArt() {
+  ScreenArtFamily f;
+  f.name = "cards";
+  for (const std::string& n :
+       Join({{"card_frame_gold", "card_frame_silver", "card_bg_gold", "card_bg_gold_locked", "card_bg_silver_locked",
+              "card_bg_1", "card_bg_2", "card_back", "group_unlocked_icon", "group_unlocked_bg",
+              "group_unlocked_title_bg", "specialcard", "task_board", "task_progress_track", "task_progress_fill"},
+             Numbered("card_1_", 1, 9),
+             Numbered("card_2_", 1, 9)}))
+    f.sprites.push_back({"Art/cards", n});
+  f.skeletons = {
+      {"card_get", {"card_get_show1", "card_get_stand1"}, {{"card_get_show1", "card_trans"}}, {"card"}, {}},
+      {"btn_icon_specialcard", {"show", "stand"}, {}, {}, {}},
+      {"dailytask_board",
+       {"board_show", "board_stand", "board_close"},
+       {},
+       {"btn_close", "btn_start", "title", "goal", "cd", "progress", "text_1", "gift"},
+       {}},
+  };
+  f.modules = {"card_get", "btn_icon_specialcard", "dailytask_board"};
+  f.sounds = {"sounds/card_unlock",
+              "sounds/card/card_5star_show",
+              "sounds/card/card_unlock",
+              "sounds/small_swish_out",
+              "sounds/cardset_swish",
+              "sounds/gameplay/dailytask_board_show",
+              "sounds/gameplay/mission_complete",
+              "sounds/gameplay/mission_open"};
+  // The other live events' sounds, which their art will join.
+  for (const char* n :
+       {"tc_change", "tc_airplane", "tc_end", "tc_xunzhang", "tc_boom", "tc_win", "tc_lose", "tc_flag_fly_1",
+        "tc_flag_fly_2", "challenge_trophy_change", "challenge_data_change", "drill_gold_get", "drill_giftbox",
+        "drill_collected_show", "drill_collected_get", "gameplay/new_rank"})
+    f.sounds.push_back(std::string("sounds/") + n);
+  for (const std::string& n : Join({Numbered("drill_dig", 1, 3), Numbered("drill_all_collected", 1, 5)}))
+    f.sounds.push_back("sounds/" + n);
+  return f;
+}
+
+inline ScreenArtFamily RaceArt() {
+  ScreenArtFamily f;
+  f.name = "race";
+  for (const std::string& n :
+       Join({{"lane", "lane_own", "finish_line", "plane_own", "plane_bot", "trail_puff", "rainbow_trail",
+              "race_title_win", "race_title_lose", "teach_card", "icon_fastrace_bg"},
+             Numbered("medal_", 1, 5)}))
+    f.sprites.push_back({"Art/race", n});
+  f.skeletons = {
+      {"tc_plane", {"stand_01", "stand_02", "show_01", "show_02"}, {{"show_01", "fly"}, {"show_02", "fly"}}, {}, {}},
+      {"tc_trail", {"stand"}, {}, {}, {}},
+      {"tc_medal", Join({Numbered("", 1, 5, "th_show"), Numbered("", 1, 5, "th_stand")}), {}, {}, {}},
+      {"tc_title", {"show", "stand"}, {}, {"text"}, {}},
+      {"tc_teach", {"show", "stand"}, {}, {}, {}},
+      {"icon_fastrace", {"stand"}, {}, {}, {}},
+  };
+  f.modules = {"tc_plane", "tc_trail", "tc_medal", "tc_title", "tc_teach", "icon_fastrace"};
+  return f;
+}
+
+inline std::vector<ScreenArtFamily> ScreenArt() {
+  return {ShellArt(), MapArt(), LevelArt(), ShopArt(), CardsArt(), RaceArt()};
+}
 
 }  // namespace enginetest

@@ -72,6 +72,26 @@ const std::vector<Frame>& FramesOf(const std::string& family) {
            {"guide_ani", "", "guide_VortexBall", 0.5f, 420, 460},
            {"guide_ani", "", "guide_ColourfulBall", 0.6f, 420, 460},
        }},
+      {"cards",
+       {
+           {"card_get", "", "card_get_show1", 0.3f, 560, 560},
+           {"card_get", "", "card_get_stand1", 0.5f, 560, 560},
+           {"btn_icon_specialcard", "", "show", 0.4f, 220, 220},
+           {"btn_icon_specialcard", "", "stand", 0.2f, 220, 220},
+           {"dailytask_board", "", "board_show", 0.3f, 640, 760},
+           {"dailytask_board", "", "board_close", 0.8f, 640, 760},
+       }},
+      {"race",
+       {
+           {"tc_plane", "", "show_02", 0.4f, 220, 160},
+           {"tc_plane", "", "stand_01", 0.5f, 220, 160},
+           {"tc_trail", "", "stand", 0.5f, 300, 120},
+           {"tc_medal", "", "1th_show", 0.3f, 320, 320},
+           {"tc_medal", "", "4th_stand", 0.3f, 200, 220},
+           {"tc_title", "", "show", 0.3f, 560, 200},
+           {"tc_teach", "", "show", 0.6f, 520, 400},
+           {"icon_fastrace", "", "stand", 0.5f, 160, 160},
+       }},
   };
   static const std::vector<Frame> none;
   auto it = frames.find(family);
