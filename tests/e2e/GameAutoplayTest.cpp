@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/Game.h"
+#include "E2eOptions.h"
 
 namespace {
 qb::GameOptions Autoplay(int level, uint32_t seed) {
-  qb::GameOptions options;
-  options.headless = true;
+  qb::GameOptions options = e2e::HeadlessOptions();
   options.autoplay = true;
   options.level = level;
   options.seed = seed;

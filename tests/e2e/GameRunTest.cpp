@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "E2eOptions.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 
 TEST(GameRunTest, HeadlessRunStepsExactlyTheAskedFrames) {
-  qb::GameOptions options;
-  options.headless = true;
+  qb::GameOptions options = e2e::HeadlessOptions();
   options.frames = 600;
   EXPECT_EQ(qb::Game(options).Run(), 0);
 }
@@ -20,8 +20,7 @@ TEST(GameRunTest, HeadlessRunStepsExactlyTheAskedFrames) {
 TEST(GameRunTest, MalformedSettingsFileIsAClearFailure) {
   auto file = std::filesystem::temp_directory_path() / "qb_bad_settings.json";
   std::ofstream(file) << "{ not json";
-  qb::GameOptions options;
-  options.headless = true;
+  qb::GameOptions options = e2e::HeadlessOptions();
   options.frames = 1;
   options.settingsFile = file.string();
   EXPECT_NE(qb::Game(options).Run(), 0);
@@ -33,8 +32,7 @@ TEST(GameRunTest, TheGameBindsTheSimulatedSdkUnlessTheSettingsSwitchItOff) {
   auto old = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::Error) errors.emplace_back(line);
   });
-  qb::GameOptions options;
-  options.headless = true;
+  qb::GameOptions options = e2e::HeadlessOptions();
   options.frames = 2;
   EXPECT_EQ(qb::Game(options).Run(), 0);
   EXPECT_TRUE(errors.empty());

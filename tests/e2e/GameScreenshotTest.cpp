@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "app/Game.h"
+#include "E2eOptions.h"
 
 TEST(GameScreenshotTest, AHeadlessRunWritesAPngOfItsLastFrame) {
   auto file = std::filesystem::temp_directory_path() / "qb_game_screenshot.png";
   std::filesystem::remove(file);
-  qb::GameOptions options;
-  options.headless = true;
+  qb::GameOptions options = e2e::HeadlessOptions();
   options.frames = 3;
   options.screenshot = file.string();
   ASSERT_EQ(qb::Game(options).Run(), 0);
@@ -23,8 +23,7 @@ TEST(GameScreenshotTest, AHeadlessRunWritesAPngOfItsLastFrame) {
 }
 
 TEST(GameScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
-  qb::GameOptions options;
-  options.headless = true;
+  qb::GameOptions options = e2e::HeadlessOptions();
   options.frames = 1;
   options.screenshot = "/nonexistent-folder/shot.png";
   EXPECT_NE(qb::Game(options).Run(), 0);

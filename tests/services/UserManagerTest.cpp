@@ -6,6 +6,9 @@
 
 #include "RecordFixture.h"
 #include "corelib/sound/SoundManager.h"
+#include "corelib/window/UI_Manager.h"
+#include "engine/core/GameObject.h"
+#include "services/data/GameData.h"
 #include "services/record/UserManager.h"
 
 using qb::FormType;
@@ -19,6 +22,11 @@ class UserManagerTest : public servicestest::RecordTest {
   void SetUp() override {
     RecordTest::SetUp();
     Manager().Load();
+  }
+  void TearDown() override {
+    qb::UI_Manager::ResetForTests();
+    qb::GameData::ResetForTests();
+    RecordTest::TearDown();
   }
   // Whether the cache holds the record as it is now.
   bool IsSaved() { return Saved() == User(); }
@@ -134,6 +142,8 @@ TEST_F(UserManagerTest, EachSoundChannelFollowsItsFlagAndVolume) {
     std::function<bool()> muted;
     std::function<float()> applied;
   };
+  // As after the loading scene; the factor itself is checked below.
+  qb::GameData::Volume = 1;
   UserManager& m = Manager();
   qb::SoundManager& sound = *qb::SoundManager::GetInstance();
   const Channel channels[] = {
@@ -222,4 +232,34 @@ TEST_F(UserManagerTest, TheSaveFormKeepsUnsetApartFromEmpty) {
     c.set(record);
     EXPECT_EQ(UserManager::Deserialize(UserManager::Serialize(record)), record);
   }
+}
+
+TEST_F(UserManagerTest, VolumesAreThePlayersTimesTheGlobalFactorSilentBeforeItIsSet) {
+  qb::SoundManager& sound = *qb::SoundManager::GetInstance();
+  qb::GameData::Volume = 0;
+  Manager().MusicVolume(0.8f);
+  EXPECT_FLOAT_EQ(sound.GetMusicVolume(), 0);
+  qb::GameData::Volume = 0.5f;
+  Manager().MusicVolume(0.8f);
+  EXPECT_FLOAT_EQ(sound.GetMusicVolume(), 0.4f);
+}
+
+TEST_F(UserManagerTest, ItemCountsAnnounceThemselvesOnTheRefreshEvents) {
+  std::vector<std::string> heard;
+  engine::GameObject* screen = engine::GameObject::Create("screen");
+  for (const char* group : {"RefreshProp", "RefreshGolds"})
+    qb::UI_Manager::GetInstance()->RegisterRefreshEvent(
+        screen, [&heard, group](const std::string& p) { heard.push_back(std::string(group) + ":" + p); }, group);
+
+  Manager().AddItemCount(ItemType::Golds, 5, true, false, true);
+  Manager().AddItemCount(ItemType::Golds, 5, false, false, true);
+  Manager().AddItemCount(ItemType::Golds, 5, false, false, false);
+  EXPECT_EQ(heard, (std::vector<std::string>{"RefreshProp:", "RefreshGolds:", "RefreshGolds:"}));
+}
+
+TEST_F(UserManagerTest, TheFirstFailFlagIsMirroredForTheRun) {
+  Manager().IsFirstFail(true);
+  EXPECT_TRUE(qb::GameData::isFirstFail);
+  Manager().IsFirstFail(false);
+  EXPECT_FALSE(qb::GameData::isFirstFail);
 }

@@ -5,11 +5,13 @@
 
 #include "board/pack/LevelManager.h"
 #include "corelib/sound/SoundManager.h"
+#include "corelib/window/UI_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Haptics.h"
 #include "foundation/FileCacheUtil.h"
 #include "foundation/TimeUtil.h"
 #include "services/analytics/CollectData.h"
+#include "services/data/GameData.h"
 #include "services/fields/CborDocument.h"
 #include "services/fields/FieldReader.h"
 #include "services/fields/FieldWriter.h"
@@ -280,15 +282,16 @@ void UserManager::FullCount(int value) {
 
 // ---- What the record tells the rest of the game
 
-// The screens learn of changed counts through the window manager's refresh events.
+// The screens learn of changed counts through the window manager's refresh events; before the
+// manager exists no screen listens, and none is made for the call.
 void UserManager::InvokeRefreshEvent(const std::string& eventName) {
-  engine::Log::Debug("---- UserManager : refresh {}", eventName);
+  if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->InvokeRefreshEvent("", eventName);
 }
 
-// The global volume factor of the per-run statics.
-float UserManager::VolumeFactor() { return 1; }
+// The global volume factor of the per-run statics: 0 until the loading scene sets it.
+float UserManager::VolumeFactor() { return GameData::Volume; }
 
 // The per-run copy of the first-fail flag.
-void UserManager::MirrorFirstFail(bool /*value*/) {}
+void UserManager::MirrorFirstFail(bool value) { GameData::isFirstFail = value; }
 
 }  // namespace qb
