@@ -5,6 +5,7 @@
 #include "board/model/LevelModel.h"
 #include "board/seams/IGameLayer.h"
 #include "board/turn/BoardContext.h"
+#include "engine/render/Screen.h"
 
 namespace qb {
 
@@ -16,16 +17,20 @@ float LayerHeight(int32_t maplineCount, int32_t mapRows, int32_t freeSpaceLine) 
   return BoardGeometry::B_HEIGHT * static_cast<float>(rowsBeyondScreen(mapRows) - rowsBeyondScreen(maplineCount));
 }
 
-// The highest row the first screen shows has its centre half a row below the HUD's ball-top
-// mark; a mark left at the top edge counts as 1.1 below it.
-float FreeSpace(int32_t maplineCount, int32_t freeSpaceLine, const BoardGeometry::Screen& screen) {
+}  // namespace
+
+int32_t BoardGeometry::FreeSpaceLine(int screenWidth, int screenHeight) {
+  int q = screenHeight / std::max(1, screenWidth);
+  return static_cast<float>(engine::Screen::kDesignHeight) / engine::Screen::kDesignWidth < static_cast<float>(q) ? 11 : 10;
+}
+
+float BoardGeometry::FreeSpace(int32_t maplineCount, int32_t freeSpaceLine, const Screen& screen) {
   float top = screen.visibleHalfHeight;
   float rowsShown = static_cast<float>(std::min(maplineCount, freeSpaceLine));
-  float freeSpace = BoardGeometry::B_HEIGHT * (top / BoardGeometry::B_HEIGHT - rowsShown) - BoardGeometry::B_HEIGHT / 2;
+  float freeSpace = B_HEIGHT * (top / B_HEIGHT - rowsShown) - B_HEIGHT / 2;
   float markBelowTop = top - screen.ballTopY;
   return freeSpace - (markBelowTop == 0 ? 1.1f : markBelowTop);
 }
-}  // namespace
 
 BoardGeometry BoardGeometry::Settled(int32_t maplineCount, int32_t mapRows, int32_t freeSpaceLine, const Screen& screen) {
   BoardGeometry g;
@@ -34,8 +39,7 @@ BoardGeometry BoardGeometry::Settled(int32_t maplineCount, int32_t mapRows, int3
   g.maplineCount = maplineCount;
   g.freeSpace = FreeSpace(maplineCount, freeSpaceLine, screen);
   g.layerOrigin = {-DESIGN_HALF_WIDTH, LayerHeight(maplineCount, mapRows, freeSpaceLine)};
-  // The ceiling marker stands its sprite's height plus 0.15 above the centre of row 0.
-  g.ceilingY = g.layerOrigin.y + g.freeSpace + screen.topLineHeight + 0.15f + B_HEIGHT * static_cast<float>(maplineCount);
+  g.ceilingY = g.layerOrigin.y + CeilingHeight(g.freeSpace, screen.topLineHeight, maplineCount);
   g.SetTopHeight(g.ceilingY);
   return g;
 }

@@ -60,11 +60,25 @@ class BoardGeometry {
   static constexpr float FIRE_BALL_SIDE_WALL_X = DESIGN_HALF_WIDTH + 0.2f;
   static constexpr float BOTTOM_WALL_Y = -1.0f - DESIGN_HALF_HEIGHT;
   static constexpr float TOP_WALL_GAP = 0.15f;
+  static constexpr float TOP_LINE_GAP = 0.15f;
   static constexpr float RAY_LENGTH = 20.0f;
   static constexpr float BOUNCE_STEP = 0.2f;
 
   using Screen = BoardScreen;
 
+  // The rows of free space a screen of this many pixels shows: 11 when the whole-number quotient
+  // height / width exceeds the design's 12.8 / 7.2 (screens at least twice as tall as wide),
+  // else 10.
+  static int32_t FreeSpaceLine(int screenWidth, int screenHeight);
+  // The board-layer height of row `maplineCount` (freeSpace): the highest row the first screen
+  // shows has its centre half a row below the HUD's ball-top mark; a mark left exactly at the top
+  // edge counts as 1.1 below it.
+  static float FreeSpace(int32_t maplineCount, int32_t freeSpaceLine, const Screen& screen);
+  // The board-layer height of the ceiling marker above `rows` rows: its sprite's height plus 0.15
+  // above the centre of the top one.
+  static float CeilingHeight(float freeSpace, float topLineHeight, int32_t rows) {
+    return freeSpace + topLineHeight + TOP_LINE_GAP + B_HEIGHT * static_cast<float>(rows);
+  }
   // The board at rest after the level's slide-in and every scroll so far: the layer placed as
   // the level start and the scrolls leave it for a level of `maplineCount` rows whose bottom
   // line is `mapRows`, with `freeSpaceLine` rows of free space on screen.

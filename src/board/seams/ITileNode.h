@@ -17,7 +17,8 @@ class IGameLayer;
 
 // The piece-view protocol every bubble and cover view answers (see IGameLayer.h for how the
 // play scene implements these seams). The forms without an argument run the argument form with
-// a new empty bag; a view overriding an argument form should pull the other in with `using`.
+// a new empty bag unless a kind answers them itself (a cover's Negative() does nothing); a view
+// overriding one form should pull the other in with `using`.
 class ITileNode {
  public:
   // The argument bag of one piece-view call: each setter stores one field and returns the bag.
@@ -70,7 +71,8 @@ class ITileNode {
   virtual void Spin(const Argument& argument) = 0;
   virtual bool IsDied() const = 0;
   virtual void Die(const Argument& argument) = 0;
-  virtual void SetPosition(const engine::Vec2& position) = 0;
+  // By value, as the scene node's own SetPosition, so that one override in a piece serves both.
+  virtual void SetPosition(engine::Vec2 position) = 0;
   // Node operations the rules apply to pieces they hand over to a view step.
   virtual void SetVisible(bool visible) = 0;
   // 0 (invisible) to 255.
@@ -79,11 +81,11 @@ class ITileNode {
   virtual void SetSortingOrder(int32_t order) = 0;
   virtual void StopAllAction() = 0;
 
-  void Show() { Show(Argument()); }
-  void Active() { Active(Argument()); }
-  void Negative() { Negative(Argument()); }
-  void Trans() { Trans(Argument()); }
-  void Spin() { Spin(Argument()); }
+  virtual void Show() { Show(Argument()); }
+  virtual void Active() { Active(Argument()); }
+  virtual void Negative() { Negative(Argument()); }
+  virtual void Trans() { Trans(Argument()); }
+  virtual void Spin() { Spin(Argument()); }
   void Die() { Die(Argument()); }
 };
 

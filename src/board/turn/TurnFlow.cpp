@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/aim/BoardGeometry.h"
 #include "board/chooser/AutoAttackLogic.h"
 #include "board/model/PropertyUtil.h"
 #include "board/rules/BoardQueries.h"
@@ -44,10 +45,7 @@ void TurnFlow::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed
   levelType_ = levelType;
   model_ = std::make_unique<LevelModel>(meta, seed);
   board_ = std::make_unique<BoardContext>(view_, *this, *model_);
-  // Screens at least twice as tall as wide show one row more.
-  int32_t q = engine::Screen::height() / std::max(1, engine::Screen::width());
-  board_->FREE_SPACE_LINE =
-      static_cast<float>(engine::Screen::kDesignHeight) / engine::Screen::kDesignWidth < static_cast<float>(q) ? 11 : 10;
+  board_->FREE_SPACE_LINE = BoardGeometry::FreeSpaceLine(engine::Screen::width(), engine::Screen::height());
   board_->remainingbubble = static_cast<int32_t>(model_->remainingbubble);
   magazine_ = model_->magazine;
   view_.AttachBoard(*board_);

@@ -27,7 +27,7 @@ class HeadlessTileNode : public CCNode, public virtual ITileNode {
   using ITileNode::Spin;
   using ITileNode::Trans;
 
-  void SetPosition(const engine::Vec2& position) override { CCNode::SetPosition(position); }
+  void SetPosition(engine::Vec2 position) override { CCNode::SetPosition(position); }
   void SetVisible(bool visible) override { CCNode::SetVisible(visible); }
   void SetOpacity(float opacity) override { CCNode::SetOpacity(static_cast<int32_t>(opacity)); }
   int32_t GetSortingOrder() const override { return CCNode::GetSortingOrder(); }

@@ -22,7 +22,7 @@ void FakeTileNode::Die(const Argument& argument) {
   Record(fmt::format("Die {}", static_cast<int32_t>(argument.deleteType)), argument);
 }
 
-void FakeTileNode::SetPosition(const engine::Vec2& p) {
+void FakeTileNode::SetPosition(engine::Vec2 p) {
   position = p;
   if (FakePieceNode* n = node.Get()) n->SetPosition(p);
 }

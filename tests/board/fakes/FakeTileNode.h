@@ -36,7 +36,7 @@ class FakeTileNode : public virtual ITileNode {
   // Marks the piece died; the callback is not called (a test reports stages through it).
   void Die(const Argument& argument) override;
   // Places the scene node too, when there is one.
-  void SetPosition(const engine::Vec2& p) override;
+  void SetPosition(engine::Vec2 p) override;
   void SetVisible(bool value) override { visible = value; }
   void SetOpacity(float value) override { opacity = value; }
   int32_t GetSortingOrder() const override { return sortingOrder; }
