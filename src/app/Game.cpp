@@ -19,6 +19,7 @@
 #include "engine_sdl/SdlWindowPlatform.h"
 #include "engine_sdl/TtfFonts.h"
 #include "foundation/FileCacheUtil.h"
+#include "play/PlayComponents.h"
 #include "scene/SceneComponents.h"
 #include "services/record/UserManager.h"
 #include "services/sdk/VantSdk.h"
@@ -91,6 +92,7 @@ int Game::Run() {
   // Templates name the game's node kinds and the window components.
   RegisterSceneComponents();
   RegisterCorelibComponents();
+  RegisterPlayComponents();
   // Every cached file is in memory before the first scene asks for one, and the window manager
   // has read its registers and built its touch shield.
   engine.AddBeforeFirstSceneHook(&FileCacheUtil::LoadCacheFileName);
