@@ -1,10 +1,18 @@
 #include "play/PlayComponents.h"
 
 #include "engine/core/Prefab.h"
+#include "play/effects/Laser.h"
+#include "play/effects/PaintcannonTrail.h"
+#include "play/effects/ScoreLabel.h"
 #include "play/screen/CameraAdjust.h"
 
 namespace qb {
 
-void RegisterPlayComponents() { engine::ComponentTypes::Register<CameraAdjust>("CameraAdjust"); }
+void RegisterPlayComponents() {
+  engine::ComponentTypes::Register<CameraAdjust>("CameraAdjust");
+  engine::ComponentTypes::Register<Laser>("Laser");
+  engine::ComponentTypes::Register<PaintcannonTrail>("PaintcannonTrail");
+  engine::ComponentTypes::Register<ScoreLabel>("ScoreLabel");
+}
 
 }  // namespace qb

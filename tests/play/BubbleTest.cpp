@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/TextMesh.h"
 #include "play/GameLayer.h"
+#include "play/effects/ScoreLabel.h"
 #include "play/bubbles/NormalBubble.h"
 #include "play/piece/Bubble.h"
 #include "scene/CCSprite.h"
@@ -167,6 +169,23 @@ TEST_F(BubbleTest, DeathPaysTheScoreOfItsCauseToTheRunningLayer) {
     EXPECT_EQ(layer->Score(), c.score);
     engine::DestroyImmediate(layer->gameObject());
   }
+}
+
+TEST_F(BubbleTest, TheScoreFloatsUpOnTheEffectLayerBesideTheBall) {
+  CCNode* board = MakeNode("board");
+  Bubble* bubble = Bubble::Create(BallType::eRed);
+  board->AddChild(bubble);
+  bubble->SetPosition(engine::Vec2{1, 2});
+  bubble->Die(ITileNode::Argument().Set(BallDeleteType::eByMatching));
+  auto* label = board->GetChildByName<ScoreLabel>("ScoreLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetSortingLayerName(), "EffectLayer");
+  EXPECT_EQ(label->GetSortingOrder(), 100);
+  EXPECT_FLOAT_EQ(label->worldPosition().x, 1);
+  EXPECT_EQ(label->gameObject()->GetComponentInChildren<engine::TextMesh>()->text(), "10");
+  engine::Handle<ScoreLabel> alive(label);
+  Frame(70);  // its clip ends it
+  EXPECT_EQ(alive.Get(), nullptr);
 }
 
 TEST_F(BubbleTest, DyingTakesTheCoversAlong) {

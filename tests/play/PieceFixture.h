@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "play/PlayComponents.h"
 #include "play/piece/Bubble.h"
 #include "play/piece/Cover.h"
 #include "scene/AssetManager.h"
@@ -19,6 +20,7 @@ class PieceTest : public scenetest::NodeTest {
  protected:
   void SetUp() override {
     NodeTest::SetUp();
+    RegisterPlayComponents();
     resources_ = std::make_unique<scenetest::TempResources>("piece");
     resources_->Write("Skeletons/tester", scenetest::kTesterSkeleton);
     resources_->Write("Prefabs/Marrow/tester", scenetest::SkeletalTemplate("tester", "SkeletonAnimation", "CCMarrow"));

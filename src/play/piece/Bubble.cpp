@@ -50,7 +50,9 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "foundation/Tools.h"
+#include "engine/core/Random.h"
 #include "play/GameLayer.h"
+#include "play/effects/ScoreLabel.h"
 #include "scene/AssetManager.h"
 #include "scene/CCSprite.h"
 
@@ -237,8 +239,17 @@ void Bubble::Die(const Argument& argument) {
   ScoreEffect(BubbleScore::ForDeath(typeId_, argument.deleteType), false);
 }
 
-void Bubble::ScoreEffect(int32_t score, bool) {
+void Bubble::ScoreEffect(int32_t score, bool isRand) {
   if (GameLayer* layer = GameLayer::Running()) layer->AddScore(score);
+  ScoreLabel* label = AssetManager::GetInstance().InstantiatePart<ScoreLabel>("ScoreLabel");
+  if (!label) return;
+  label->SetString(score);
+  label->Show({});
+  engine::Vec2 at = worldPosition();
+  if (isRand) at.y += engine::Random::Range(-kScoreLabelJitter, kScoreLabelJitter);
+  label->SetWorldPosition(at);
+  if (CCNode* parent = GetParent()) parent->AddChild(label, GameSortingLayers::EffectLayer, true);
+  label->SetSortingOrder(kScoreLabelOrder);
 }
 
 Cover* Bubble::FlipCoverAttached() const {

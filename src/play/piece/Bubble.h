@@ -24,6 +24,8 @@ class CCSprite;
 class Bubble : public TileNode, public IBubble {
  public:
   static constexpr float kOpacityUnderCloak = 123;
+  static constexpr float kScoreLabelJitter = 0.2f;
+  static constexpr int32_t kScoreLabelOrder = 100;
 
   // A new ball of the type's kind at the cell; none (and no object left) for a type without a
   // kind. The property-vector forms attach a cover for every nonzero entry 1 to 33, the entry
@@ -59,7 +61,8 @@ class Bubble : public TileNode, public IBubble {
   BallType GetTypeId() const override { return typeId_; }
   // The type that stands for the whole family when the layer looks up its shake.
   virtual BallType GetUniqueTypeId() const { return typeId_; }
-  // Pays the score to the running level's play layer.
+  // Pays the score to the running level's play layer and floats its number up from the ball
+  // (at a random height within 0.2 with isRand).
   virtual void ScoreEffect(int32_t score, bool isRand);
 
   // A board tag turns the collider on and the ball hittable (unless a closed cloak hides it);
