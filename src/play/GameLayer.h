@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "board/aim/BoardGeometry.h"
 #include "board/model/BallType.h"
 #include "board/model/IntCoord.h"
 #include "board/model/Property.h"
 #include "engine/core/Object.h"
+#include "play/PathCurves.h"
 #include "scene/CCLayer.h"
 
 namespace qb {
@@ -78,6 +80,17 @@ class GameLayer : public CCLayer {
   void AddBubble(Bubble* bubble, const IntCoord& location);
   // Clears every visited mark of the board (rows from the bottom line up, within the grid).
   void ResetBubbleState();
+
+  // The curved moves of the layer's effects (see PathCurves).
+  static engine::Vec3 Bezier(engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t) {
+    return PathCurves::Bezier(p0, p1, p2, p3, t);
+  }
+  static std::shared_ptr<PelBezierTo> CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float offset) {
+    return PathCurves::CreateBezierTo(duration, from, to, offset);
+  }
+  static std::shared_ptr<VoSequence> CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) {
+    return PathCurves::CreateSpiralTo(duration, from, to);
+  }
 
   CCLayer* bubbleLayer() const { return bubbleLayer_.Get(); }
   CCSprite* topLine() const { return topLine_.Get(); }

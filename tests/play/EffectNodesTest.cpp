@@ -13,6 +13,7 @@
 #include "play/piece/Bubble.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "play/GameLayer.h"
@@ -128,6 +129,8 @@ TEST_F(EffectNodesTest, LasersShareTheColourOfTheShotAndBoostersTakeEntryZero) {
   EXPECT_FLOAT_EQ(colour(second).g, first->lineColorList[6].Value().g);
   first->SetBallType(BallType::ePropBomb);
   EXPECT_FLOAT_EQ(colour(second).g, first->lineColorList[0].Value().g);
+  // The segments' material is their own: the rest of the scene keeps its colours.
+  EXPECT_FLOAT_EQ(engine::Material::Shared("Default")->color().g, 1);
 }
 
 TEST_F(EffectNodesTest, AnInkTrailTakesOnlyColoursOfItsList) {

@@ -7,7 +7,9 @@
 #include "board/fakes/PlayBoard.h"
 #include "board/model/LevelModel.h"
 #include "board/rules/GamePlayConfig.h"
+#include "board/seams/GameSortingLayers.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
 #include "play/Display.h"
 #include "play/GameLayer.h"
 #include "play/piece/Bubble.h"
@@ -108,6 +110,12 @@ TEST_F(GameLayerTest, AddBubblePlacesTheBallOnItsCellAndGetBubbleFindsIt) {
   EXPECT_EQ(layer.GetBubble(3, 4), bubble);
   EXPECT_EQ(layer.GetCover(3, 4, Property::eIce), bubble->GetCover(Property::eIce));
   EXPECT_EQ(layer.ConvertToLocalPosition(bubble->worldPosition()).x, bubble->localPosition().x);
+}
+
+TEST_F(GameLayerTest, ThePlaySceneDrawsItsSortingLayersInTheirListedOrder) {
+  const std::vector<std::string>& engineLayers = engine::SortingLayers::Names();
+  ASSERT_GE(engineLayers.size(), std::size(GameSortingLayers::All));
+  for (std::size_t i = 0; i < std::size(GameSortingLayers::All); ++i) EXPECT_EQ(engineLayers[i], GameSortingLayers::All[i]);
 }
 
 TEST_F(GameLayerTest, ResetBubbleStateStopsAtTheLastRow) {
