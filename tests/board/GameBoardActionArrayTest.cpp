@@ -57,3 +57,26 @@ TEST(GameBoardActionArrayTest, ContainsIfLooksThroughEveryList) {
   actions.FallingActions().push_back(Record(GameItemActionType::kItemFlying));
   EXPECT_TRUE(actions.Contains_if(isFlight));
 }
+
+TEST(GameBoardActionArrayTest, RetiredRecordsAreGoneAtOnceAndSweptInOrder) {
+  // Given a pass over three records of which the first and the last finish,
+  GameBoardActionArray actions;
+  auto first = Record(GameItemActionType::kItemFalling);
+  auto middle = Record(GameItemActionType::kItemIceBreak);
+  auto last = Record(GameItemActionType::kItemFlying);
+  actions.FallingActions() = {first, middle, last};
+  auto isFlight = [](const GameBoardActionDataSet& r) { return r.actionType == GameItemActionType::kItemFlying; };
+
+  // a retired record is invisible to readers before the sweep;
+  EXPECT_TRUE(actions.Retire(actions.FallingActions(), 2, last.get()));
+  EXPECT_FALSE(actions.Contains_if(isFlight));
+  EXPECT_FALSE(actions.Erase(last));
+  // a slot that no longer holds the record falls back to the search, and a stranger is refused;
+  auto appended = Record(GameItemActionType::kItemFlying);
+  actions.FallingActions().push_back(appended);
+  EXPECT_TRUE(actions.Retire(actions.FallingActions(), 1, first.get()));
+  EXPECT_FALSE(actions.Retire(actions.FallingActions(), 0, Record(GameItemActionType::kItemFalling).get()));
+  // the sweep keeps the others in their order.
+  GameBoardActionArray::Sweep(actions.FallingActions());
+  EXPECT_EQ(actions.FallingActions(), (GameBoardActionArray::List{middle, appended}));
+}

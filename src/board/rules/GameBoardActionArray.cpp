@@ -21,6 +21,16 @@ bool GameBoardActionArray::Erase(const GameBoardActionDataSet* action) {
   return true;
 }
 
+bool GameBoardActionArray::Retire(List& list, size_t slot, const GameBoardActionDataSet* action) {
+  // Records are queued once each, so the slot the pass began with is the record's only one; a
+  // list changed otherwise during the pass falls back to the search.
+  if (action == nullptr || slot >= list.size() || list[slot].get() != action) return Erase(action);
+  list[slot].reset();
+  return true;
+}
+
+void GameBoardActionArray::Sweep(List& list) { std::erase(list, nullptr); }
+
 bool GameBoardActionArray::Replace(const GameBoardActionDataSet* oldAction, Record newAction) {
   if (oldAction == nullptr) return false;
   auto [list, it] = Find(oldAction);

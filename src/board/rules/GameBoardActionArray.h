@@ -28,6 +28,12 @@ class GameBoardActionArray {
   // Removes the first occurrence of this very record from the first list holding it.
   bool Erase(const GameBoardActionDataSet* action);
   bool Erase(const Record& action) { return Erase(action.get()); }
+  // Takes a finished record out during a pass over `list`, where it sat in `slot` when the pass
+  // began. The slot is blanked at once, so that no reader sees the record any more, and Sweep
+  // closes the blanks after the pass: erasing each record from the front made a pass quadratic.
+  bool Retire(List& list, size_t slot, const GameBoardActionDataSet* action);
+  // Closes the slots that Retire blanked, keeping the order of the others.
+  static void Sweep(List& list);
   // Puts `newAction` in the slot of the first occurrence of `oldAction`.
   bool Replace(const GameBoardActionDataSet* oldAction, Record newAction);
   bool Contains_if(const std::function<bool(const GameBoardActionDataSet&)>& match) const;

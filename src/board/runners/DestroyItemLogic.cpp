@@ -13,10 +13,14 @@ bool DestroyItemLogic::Update(BoardContext& board, bool& canFalling, float dt) {
   GameBoardActionArray& actions = board.playLogic().actions;
   // A snapshot: view steps append to the list and finished records leave it during the pass.
   const std::vector<Record> snapshot = actions.DestroyActions();
-  for (const Record& record : snapshot) {
+  for (size_t slot = 0; slot < snapshot.size(); ++slot) {
+    const Record& record = snapshot[slot];
     if (HoldsFalling(*record)) canFalling = false;
-    if (record->RunDestroyCycle(dt, [&](GameBoardActionDataSet&) { RunViewAction(board, record); })) actions.Erase(record);
+    if (record->RunDestroyCycle(dt, [&](GameBoardActionDataSet&) { RunViewAction(board, record); })) {
+      actions.Retire(actions.DestroyActions(), slot, record.get());
+    }
   }
+  GameBoardActionArray::Sweep(actions.DestroyActions());
   return !snapshot.empty();
 }
 

@@ -218,7 +218,8 @@ void FallingItemLogic::Fall(BoardContext& board, const IntCoord& location, float
 bool FallingItemLogic::Run(BoardContext& board, int32_t& flying, float dt) {
   GameBoardActionArray& actions = board.playLogic().actions;
   const std::vector<Record> snapshot = actions.FallingActions();
-  for (const Record& record : snapshot) {
+  for (size_t slot = 0; slot < snapshot.size(); ++slot) {
+    const Record& record = snapshot[slot];
     bool erase = record->RunFallingCycle(dt, [&](GameBoardActionDataSet&) {
       switch (record->actionType) {
         case Kind::kItemFalling:
@@ -238,8 +239,9 @@ bool FallingItemLogic::Run(BoardContext& board, int32_t& flying, float dt) {
       }
       ++flying;
     });
-    if (erase) actions.Erase(record);
+    if (erase) actions.Retire(actions.FallingActions(), slot, record.get());
   }
+  GameBoardActionArray::Sweep(actions.FallingActions());
   return !snapshot.empty();
 }
 
