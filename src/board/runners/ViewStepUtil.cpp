@@ -26,14 +26,18 @@ void Adopt(CCNode* parent, CCNode* node, std::string_view sortingLayer, std::opt
 
 ITileNode* ViewStepUtil::PieceOf(BoardContext& board, const NodeHandle& node) { return node ? board.layer.TileNodeOf(node) : nullptr; }
 
-IBubble* ViewStepUtil::BubbleOf(BoardContext& board, const NodeHandle& node) { return dynamic_cast<IBubble*>(PieceOf(board, node)); }
+IBubble* ViewStepUtil::BubbleOf(BoardContext& board, const NodeHandle& node) {
+  ITileNode* piece = PieceOf(board, node);
+  return piece ? piece->AsBubble() : nullptr;
+}
 
 ITileNode* ViewStepUtil::FirstPiece(BoardContext& board, const GameBoardActionDataSet& action) {
   return action.nodes.empty() ? nullptr : PieceOf(board, action.nodes[0]);
 }
 
 IBubble* ViewStepUtil::FirstBubble(BoardContext& board, const GameBoardActionDataSet& action) {
-  return dynamic_cast<IBubble*>(FirstPiece(board, action));
+  ITileNode* piece = FirstPiece(board, action);
+  return piece ? piece->AsBubble() : nullptr;
 }
 
 bool ViewStepUtil::IsStanding(const LevelModel& model, const IntCoord& cell) {

@@ -37,6 +37,8 @@ class IBubble : public virtual ITileNode {
   // -1 detaches the node from cell lookups.
   virtual void SetTag(int32_t tag) = 0;
   virtual void SetTypeId(BallType type) = 0;
+
+  IBubble* AsBubble() final { return this; }
 };
 
 }  // namespace qb

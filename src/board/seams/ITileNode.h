@@ -13,6 +13,7 @@
 namespace qb {
 
 class CCNode;
+class IBubble;
 class IGameLayer;
 
 // The piece-view protocol every bubble and cover view answers (see IGameLayer.h for how the
@@ -80,6 +81,9 @@ class ITileNode {
   virtual int32_t GetSortingOrder() const = 0;
   virtual void SetSortingOrder(int32_t order) = 0;
   virtual void StopAllAction() = 0;
+  // This view as a bubble, none for any other piece. Answered without a cross-cast through the
+  // virtual base, which a whole board's fall asks for once per ball.
+  virtual IBubble* AsBubble() { return nullptr; }
 
   virtual void Show() { Show(Argument()); }
   virtual void Active() { Active(Argument()); }
