@@ -9,15 +9,19 @@
 #include "board/seams/GameSortingLayers.h"
 #include "board/turn/BoardContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "board/rules/BubbleScore.h"
 #include "play/Display.h"
-#include "play/piece/Bubble.h"
+#include "play/PlayLayerSteps.h"
 #include "scene/AssetManager.h"
 #include "scene/CCSprite.h"
 
 namespace qb {
 
 namespace {
+constexpr float kFireEnergyFlight = 0.5f;
+
 engine::Handle<GameLayer>& RunningLayer() {
   static engine::Handle<GameLayer> layer;
   return layer;
@@ -44,15 +48,35 @@ void GameLayer::OnCreated() {
     layer->AddChild(marker);
     topLine_ = marker;
   }
+  CCNode* launcher = CCNode::Create();
+  launcher->gameObject()->SetName("battery");
+  AddChild(launcher);
+  launcher->SetPosition(DefaultLauncherPosition());
+  launcher_ = launcher;
 }
+
+void GameLayer::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed) { turn_.InitWith(meta, levelType, seed); }
+
+void GameLayer::Update() { turn_.Update(engine::Time::deltaTime()); }
+
+float GameLayer::DefaultBallTopY() { return Display::visible_half_height() - kBallTopBelowTop; }
+
+engine::Vec2 GameLayer::DefaultLauncherPosition() { return {0, kLauncherAboveBottom - Display::visible_half_height()}; }
 
 void GameLayer::CheckPlacement() const {
   assert(worldPosition().x == 0 && worldPosition().y == 0 && GetScale() == 1 && "the play layer stands at the origin, unscaled");
   assert((!bubbleLayer_.Get() || bubbleLayer_.Get()->GetScale() == 1) && "the board layer is unscaled");
 }
 
+void GameLayer::AttachBoard(BoardContext& board) {
+  AttachBoard(board, DefaultBallTopY());
+  aim_ = std::make_unique<ModelAimLine>(board, ScreenMeasures());
+  battery_ = std::make_unique<HeadlessBattery>(board, *launcher_);
+}
+
 void GameLayer::AttachBoard(BoardContext& board, float ballTopY) {
   board_ = &board;
+  ballTopY_ = ballTopY;
   geometry_.maplineCount = board.levelModel().mapline_count;
   geometry_.freeSpace = 0;
   CalculateFreeSpaceLine();
@@ -105,18 +129,28 @@ void GameLayer::CalculateBoundary(float ballTopY) {
   geometry_.freeSpace += BoardGeometry::FreeSpace(geometry_.maplineCount, board_ ? board_->FREE_SPACE_LINE : 11, screen);
 }
 
-Bubble* GameLayer::GetBubble(const IntCoord& coord) const {
+BoardGeometry::Screen GameLayer::ScreenMeasures() const {
+  BoardGeometry::Screen screen;
+  screen.visibleHalfHeight = Display::visible_half_height();
+  screen.ballTopY = ballTopY_;
+  screen.launcher = launcher_ ? launcher_->worldPosition() : DefaultLauncherPosition();
+  screen.topLineHeight = TopLineSpriteHeight();
+  return screen;
+}
+
+Bubble* GameLayer::GetBubble(const IntCoord& coord) {
   CCLayer* layer = bubbleLayer_.Get();
   return layer ? layer->GetChildByTag<Bubble>(GetTagForLocation(coord)) : nullptr;
 }
 
-Cover* GameLayer::GetCover(int32_t row, int32_t col, Property p) const {
+Cover* GameLayer::GetCover(int32_t row, int32_t col, Property p) {
   Bubble* bubble = GetBubble(row, col);
   return bubble ? bubble->GetCover(p) : nullptr;
 }
 
-void GameLayer::AddBubble(Bubble* bubble, const IntCoord& location) {
+void GameLayer::AddBubble(IBubble* piece, const IntCoord& location) {
   CCLayer* layer = bubbleLayer_.Get();
+  auto* bubble = dynamic_cast<Bubble*>(piece);
   if (!bubble || !layer) return;
   layer->AddChild(bubble, 0, GetLocalZOrderForLocation(location), GameSortingLayers::Default, false);
   bubble->SetLocation(location);
@@ -126,6 +160,97 @@ void GameLayer::AddBubble(Bubble* bubble, const IntCoord& location) {
 
 void GameLayer::ResetBubbleState() {
   if (board_) board_->ResetBubbleState();
+}
+
+// --- pieces ---
+
+Bubble* GameLayer::CreateBubble(const PropertyVector& properties, const IntCoord& cell) { return Bubble::Create(properties, cell); }
+
+Bubble* GameLayer::CreateBubble(BallType type, const IntCoord& cell) { return Bubble::Create(type, cell); }
+
+Cover* GameLayer::CreateCover(Property p, int32_t branch) { return Cover::Create(p, branch); }
+
+ITileNode* GameLayer::TileNodeOf(const engine::Handle<CCNode>& node) { return dynamic_cast<ITileNode*>(node.Get()); }
+
+void GameLayer::DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) {
+  if (Bubble* bubble = GetBubble(cell)) bubble->Die(argument);
+}
+
+Bubble* GameLayer::EraseBubble(const IntCoord& cell) {
+  Bubble* bubble = GetBubble(cell);
+  if (bubble) bubble->SetTag(-1);
+  return bubble;
+}
+
+void GameLayer::PlayDroppingAction(IBubble* piece, bool, float) {
+  auto* bubble = dynamic_cast<Bubble*>(piece);
+  if (bubble == nullptr) return;
+  bubble->Fall();
+  if (board_ && board_->gameState != GameStateEnum::eFail) bubble->ScoreEffect(BubbleScore::DropBall, false);
+  bubble->RemoveFromParent();
+}
+
+void GameLayer::ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) {
+  auto* old = dynamic_cast<Bubble*>(oldBubble);
+  if (old == nullptr) return;
+  AddBubble(newBubble, old->GetLocation());
+  old->RemoveFromParent();
+}
+
+void GameLayer::SetBubbleLocation(IBubble* piece, const IntCoord& cell) {
+  auto* bubble = dynamic_cast<Bubble*>(piece);
+  if (bubble == nullptr) return;
+  bubble->SetLocation(cell);
+  bubble->SetPosition(ConvertToLocalPosition(cell));
+  bubble->SetTag(GetTagForLocation(cell));
+  bubble->SetSortingOrder(GetLocalZOrderForLocation(cell));
+}
+
+void GameLayer::AddBubbleLayer() {
+  if (!board_) return;
+  PlayLayerSteps::AddBubbleLayer(*this, *board_);
+  PlaceBoardLayer();
+}
+
+void GameLayer::PlaceBoardLayer() {
+  if (CCLayer* layer = bubbleLayer_.Get(); layer && aim_) layer->SetPosition(aim_->Geometry().layerOrigin);
+}
+
+void GameLayer::ScrollBubbleLayer() { PlaceBoardLayer(); }
+
+IntCoord GameLayer::AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2& turningPoint, const engine::Vec2& endPoint) {
+  return aim_ ? aim_->AdjustPlaceCoord(hit, turningPoint, endPoint) : IntCoord(-1, -1);
+}
+
+// --- lasers ---
+
+void GameLayer::ActiveLaser() {
+  if (board_) PlayLayerSteps::ActiveLaser(*this, *board_);
+}
+
+void GameLayer::NegativeLaser(const IntCoord& cell, BallType type) {
+  if (board_) PlayLayerSteps::NegativeLaser(*board_, cell, type);
+}
+
+void GameLayer::RemoveLaserAni(const IntCoord& cell, float) {
+  if (board_) PlayLayerSteps::RemoveLaser(*board_, cell);
+}
+
+// --- the turn's timed steps ---
+
+void GameLayer::CollectFireEnergy(const IntCoord&, std::function<void()> callback) {
+  PlayLayerSteps::After(*this, kFireEnergyFlight, std::move(callback));
+}
+
+void GameLayer::RunAfter(float seconds, std::function<void()> call) { PlayLayerSteps::After(*this, seconds, std::move(call)); }
+
+void GameLayer::FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) {
+  engine::Vec2 from = launcher_ ? launcher_->worldPosition() : DefaultLauncherPosition();
+  PlayLayerSteps::After(*this, PlayLayerSteps::FlightTime(from, aim.path, kBubbleSpeed), std::move(arrived));
+}
+
+void GameLayer::PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) {
+  PlayLayerSteps::PlayFireworkDisplay(*this, *this, turn_, shotsLeft, std::move(ended));
 }
 
 }  // namespace qb

@@ -1,37 +1,61 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "board/aim/BoardGeometry.h"
+#include "board/aim/ModelAimLine.h"
 #include "board/model/BallType.h"
 #include "board/model/IntCoord.h"
+#include "board/model/LevelMeta.h"
+#include "board/model/LevelType.h"
 #include "board/model/Property.h"
+#include "board/seams/IGameLayer.h"
+#include "play/LayerViewDefaults.h"
+#include "board/turn/TurnFlow.h"
 #include "engine/core/Object.h"
 #include "play/PathCurves.h"
+#include "play/piece/Bubble.h"
+#include "play/piece/Cover.h"
+#include "play/standin/HeadlessBattery.h"
 #include "scene/CCLayer.h"
 
 namespace qb {
 
 class BoardContext;
-class Bubble;
 class CCSprite;
-class Cover;
 
 // The moment of a piece's life that may shake the play layer.
 enum class TileNodeCall : int32_t { eActive = 0, eOnShoot = 1, eShow = 2, eHit = 3, eDie = 4 };
 
-// The play layer: the view of the running level's board. It holds the board layer (every
-// bubble node of the board, found again by its cell's tag) and the ceiling marker, and answers
-// where a cell lies, which rows are on screen and which node stands on a cell; the turn, the
-// launcher and the effects are added on top of it. The measures and tags come from the board
+// The play layer: the view of the running level's board, over the turn (TurnFlow) that it owns
+// and steps once a frame. It holds the board layer (every bubble node of the board, found again
+// by its cell's tag) and the ceiling marker, and answers where a cell lies, which rows are on
+// screen and which node stands on a cell. The measures and tags come from the board
 // (BoardGeometry, BoardQueries, BoardContext), so the play scene and the rules agree exactly.
+//
+// Until the scene's own launcher, aim line, HUD and flights join it, the layer loads its balls
+// into the scene-less launcher (HeadlessBattery, on a node at the launcher's place), aims with
+// the board's aim line on this screen's measures (ModelAimLine), offers no free booster, lets a
+// shot arrive after its flight time, moves the board layer to a new bottom line at once and
+// drops falling balls with their score.
 //
 // The play layer stands at the world origin with scale 1 and the board layer keeps scale 1, so
 // that world and layer positions differ only by the board layer's offset; debug builds check it.
-class GameLayer : public CCLayer {
+class GameLayer : public CCLayer, public LayerViewDefaults {
  public:
   using RowPair = std::array<int32_t, 2>;
+  using Outcome = TurnFlow::Outcome;
+
+  // Units per second of a flying shot.
+  static constexpr float kBubbleSpeed = 25;
+  // Until the HUD places its marks: the ball-top mark 1.5 below the screen's top edge and the
+  // launcher 2 above its bottom edge, as on the design screen.
+  static constexpr float kBallTopBelowTop = 1.5f;
+  static constexpr float kLauncherAboveBottom = 2.0f;
 
   ~GameLayer() override;
   // A new play layer with its board layer and ceiling marker; it becomes the running one.
@@ -39,19 +63,27 @@ class GameLayer : public CCLayer {
   // The running level's play layer; none outside a level.
   static GameLayer* Running();
 
+  // Starts a level on this layer (TurnFlow::InitWith); the turn steps from the next frame on.
+  void InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed);
+  TurnFlow& Turn() { return turn_; }
+  const TurnFlow& Turn() const { return turn_; }
+
   // The level's board: the rows it uses, its bottom line and rows on screen. It sets the rows on
   // screen for this screen (CalculateFreeSpaceLine) and places the board below the HUD's ball-top
   // mark at world height `ballTopY` (CalculateBoundary).
   void AttachBoard(BoardContext& board, float ballTopY);
   BoardContext* Board() const { return board_; }
+  // The world heights of the HUD's marks until the HUD places them.
+  static float DefaultBallTopY();
+  static engine::Vec2 DefaultLauncherPosition();
 
   // Where cells lie, in board-layer space.
   engine::Vec2 ConvertToLocalPosition(int32_t r, int32_t c) const { return ConvertToLocalPosition(IntCoord(r, c)); }
-  engine::Vec2 ConvertToLocalPosition(const IntCoord& coord) const { return geometry_.ConvertToLocalPosition(coord); }
+  engine::Vec2 ConvertToLocalPosition(const IntCoord& coord) const override { return geometry_.ConvertToLocalPosition(coord); }
   // A world point in board-layer space.
-  engine::Vec2 ConvertToLocalPosition(const engine::Vec2& world) const;
+  engine::Vec2 ConvertToLocalPosition(const engine::Vec2& world) const override;
   // The cell under a board-layer point; it may lie off the grid.
-  IntCoord ConverToIntCoord(const engine::Vec2& local) const { return geometry_.ConverToIntCoord(local); }
+  IntCoord ConverToIntCoord(const engine::Vec2& local) const override { return geometry_.ConverToIntCoord(local); }
   static int32_t GetTagForLocation(int32_t row, int32_t col) { return GetTagForLocation(IntCoord(row, col)); }
   static int32_t GetTagForLocation(const IntCoord& coord);
   // The order in layer of a cell's node: lower rows draw over higher ones, right over left.
@@ -72,12 +104,12 @@ class GameLayer : public CCLayer {
   float FreeSpace() const { return geometry_.freeSpace; }
 
   // The node on a cell of the board layer; none on an empty cell.
-  Bubble* GetBubble(const IntCoord& coord) const;
-  Bubble* GetBubble(int32_t row, int32_t col) const { return GetBubble(IntCoord(row, col)); }
-  Cover* GetCover(int32_t row, int32_t col, Property p) const;
+  Bubble* GetBubble(const IntCoord& coord) override;
+  Bubble* GetBubble(int32_t row, int32_t col) { return GetBubble(IntCoord(row, col)); }
+  Cover* GetCover(int32_t row, int32_t col, Property p);
   // Puts a ball on a cell of the board layer: child, cell, position and tag, in that order.
-  // Nothing for no ball.
-  void AddBubble(Bubble* bubble, const IntCoord& location);
+  // Nothing for no ball or a piece that is not a ball of the play scene.
+  void AddBubble(IBubble* bubble, const IntCoord& location) override;
   // Clears every visited mark of the board (rows from the bottom line up, within the grid).
   void ResetBubbleState();
 
@@ -85,18 +117,53 @@ class GameLayer : public CCLayer {
   static engine::Vec3 Bezier(engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t) {
     return PathCurves::Bezier(p0, p1, p2, p3, t);
   }
-  static std::shared_ptr<PelBezierTo> CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float offset) {
+  std::shared_ptr<PelBezierTo> CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float offset) override {
     return PathCurves::CreateBezierTo(duration, from, to, offset);
   }
-  static std::shared_ptr<VoSequence> CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) {
+  std::shared_ptr<VoSequence> CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) override {
     return PathCurves::CreateSpiralTo(duration, from, to);
   }
 
-  CCLayer* bubbleLayer() const { return bubbleLayer_.Get(); }
+  engine::Handle<CCNode> bubbleLayer() const override { return bubbleLayer_; }
   CCSprite* topLine() const { return topLine_.Get(); }
 
-  void AddScore(int32_t points) { score_ += points; }
-  int32_t Score() const { return score_; }
+  // The level's score is the turn's.
+  void AddScore(int32_t points) { turn_.AddScore(points); }
+  int32_t Score() const { return turn_.Score(); }
+
+  // IBoardView
+  Bubble* CreateBubble(const PropertyVector& properties, const IntCoord& cell) override;
+  Bubble* CreateBubble(BallType type, const IntCoord& cell) override;
+  Cover* CreateCover(Property p, int32_t branch) override;
+  ITileNode* TileNodeOf(const engine::Handle<CCNode>& node) override;
+  using LayerViewDefaults::DieBubble;
+  void DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) override;
+  Bubble* EraseBubble(const IntCoord& cell) override;
+  // The fall pays the drop score (none in a lost level's drop) and the node leaves at once.
+  void PlayDroppingAction(IBubble* bubble, bool collect, float delay) override;
+  void ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) override;
+  // The board layer moves to the bottom line at once.
+  void ScrollBubbleLayer() override;
+  void SetBubbleLocation(IBubble* bubble, const IntCoord& cell) override;
+  IntCoord AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2& turningPoint, const engine::Vec2& endPoint) override;
+
+  // ILaserView
+  void NegativeLaser(const IntCoord& cell, BallType type) override;
+  void RemoveLaserAni(const IntCoord& cell, float fadeTime) override;
+
+  // ILauncherView
+  IBattery* battery() override { return battery_.get(); }
+  IAimLine* aimLine() override { return aim_.get(); }
+  // The energy's flight to the HUD takes its 0.5 s before the callback.
+  void CollectFireEnergy(const IntCoord& cell, std::function<void()> callback) override;
+
+  // ITurnView: the board hangs from the HUD's ball-top mark (DefaultBallTopY until the HUD).
+  void AttachBoard(BoardContext& board) override;
+  void AddBubbleLayer() override;
+  void ActiveLaser() override;
+  void FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) override;
+  void PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) override;
+  void RunAfter(float seconds, std::function<void()> call) override;
 
   // Shakes the layer for a ball kind's or cover kind's moment, when one is configured for it;
   // no shake is configured yet.
@@ -105,17 +172,27 @@ class GameLayer : public CCLayer {
 
  protected:
   void OnCreated() override;
+  // Steps the turn once a level has begun.
+  void Update() override;
 
  private:
   // The layer and the board layer stand unscaled, the layer at the origin (debug builds).
   void CheckPlacement() const;
   float TopLineSpriteHeight() const;
+  // This screen's measures as the aim line reads them.
+  BoardGeometry::Screen ScreenMeasures() const;
+  // Places the board layer where the bottom line leaves it.
+  void PlaceBoardLayer();
 
   engine::Handle<CCLayer> bubbleLayer_;
   engine::Handle<CCSprite> topLine_;
+  engine::Handle<CCNode> launcher_;
   BoardContext* board_ = nullptr;
   BoardGeometry geometry_;
-  int32_t score_ = 0;
+  float ballTopY_ = 0;
+  TurnFlow turn_{*this};
+  std::unique_ptr<ModelAimLine> aim_;
+  std::unique_ptr<HeadlessBattery> battery_;
 };
 
 }  // namespace qb

@@ -4,21 +4,26 @@
 
 #include "board/model/PropertyUtil.h"
 #include "board/rules/LauncherColours.h"
-#include "play/standin/HeadlessBubble.h"
+#include "board/seams/IBubble.h"
 #include "scene/CCNode.h"
 
 namespace qb {
 
 namespace {
-BallType KindOf(const HeadlessBubble* ball) { return ball ? ball->GetTypeId() : BallType::eNull; }
+BallType KindOf(const IBubble* ball) { return ball ? ball->GetTypeId() : BallType::eNull; }
+
+void RemoveNode(IBubble* ball) {
+  if (ball != nullptr) ball->RemoveFromParent();
+}
 }  // namespace
 
-HeadlessBubble* HeadlessBattery::At(size_t index) const { return index < bullets_.size() ? bullets_[index].Get() : nullptr; }
+IBubble* HeadlessBattery::At(size_t index) const { return index < bullets_.size() ? bullets_[index].Get() : nullptr; }
 
-HeadlessBubble* HeadlessBattery::Adopt(IBubble* ball) {
-  auto* headless = dynamic_cast<HeadlessBubble*>(ball);
-  if (headless != nullptr) holder_.AddChild(headless);
-  return headless;
+HeadlessBattery::Bullet HeadlessBattery::Adopt(IBubble* ball) {
+  engine::Handle<CCNode> node = ball ? ball->Node() : engine::Handle<CCNode>();
+  if (!node) return {};
+  holder_.AddChild(node.Get());
+  return {ball, node};
 }
 
 IBubble* HeadlessBattery::GetMainBall() { return At(0); }
@@ -38,7 +43,7 @@ void HeadlessBattery::Swap(bool) {
 
 void HeadlessBattery::LoadingBullets(IBubble* ball) {
   bool first = bullets_.empty();
-  bullets_.emplace_back(Adopt(ball));
+  bullets_.push_back(Adopt(ball));
   if (first) {
     AnnounceBegan();
     AnnounceEnded();
@@ -46,11 +51,11 @@ void HeadlessBattery::LoadingBullets(IBubble* ball) {
 }
 
 void HeadlessBattery::UpdateMagazine(const std::function<IBubble*(IBubble& ball)>& replace) {
-  for (auto& bullet : bullets_) {
-    HeadlessBubble* old = bullet.Get();
+  for (Bullet& bullet : bullets_) {
+    IBubble* old = bullet.Get();
     if (old == nullptr) continue;
-    HeadlessBubble* ball = Adopt(replace(*old));
-    if (ball == nullptr) continue;
+    Bullet ball = Adopt(replace(*old));
+    if (ball.Get() == nullptr) continue;
     old->RemoveFromParent();
     bullet = ball;
   }
@@ -61,32 +66,28 @@ void HeadlessBattery::Chambering(IBubble* ball) {
   // The ball now at the top is announced before and after the new ball joins at the end.
   BallType first = KindOf(At(0));
   LauncherColours::OnShootBallChangedBegan(board_, first);
-  if (ball != nullptr) bullets_.emplace_back(Adopt(ball));
+  if (ball != nullptr) bullets_.push_back(Adopt(ball));
   LauncherColours::OnShootBallChangedEnded(board_, first);
 }
 
 void HeadlessBattery::RemoveShootBall() {
   if (bullets_.empty()) return;
-  if (HeadlessBubble* ball = At(0)) ball->RemoveFromParent();
+  RemoveNode(At(0));
   bullets_.erase(bullets_.begin());
 }
 
 bool HeadlessBattery::NeedLoadingBullets() const {
-  return std::count_if(bullets_.begin(), bullets_.end(), [](const engine::Handle<HeadlessBubble>& b) {
-           return b && PropertyUtil::IsColorBall(b->GetTypeId());
-         }) < 2;
+  return std::count_if(bullets_.begin(), bullets_.end(), [](const Bullet& b) { return b.Get() && PropertyUtil::IsColorBall(b.Get()->GetTypeId()); }) < 2;
 }
 
 void HeadlessBattery::HideShootBubble() {
-  for (auto& ball : bullets_) {
-    if (ball) ball->RemoveFromParent();
-  }
+  for (const Bullet& ball : bullets_) RemoveNode(ball.Get());
   bullets_.clear();
 }
 
-std::vector<HeadlessBubble*> HeadlessBattery::Bullets() const {
-  std::vector<HeadlessBubble*> balls;
-  for (const auto& ball : bullets_) balls.push_back(ball.Get());
+std::vector<IBubble*> HeadlessBattery::Bullets() const {
+  std::vector<IBubble*> balls;
+  for (const Bullet& ball : bullets_) balls.push_back(ball.Get());
   return balls;
 }
 

@@ -9,11 +9,11 @@ namespace qb {
 
 class BoardContext;
 class CCNode;
-class HeadlessBubble;
 
 // The launcher without a wheel to draw: the balls in firing order (the first is the loaded ball,
 // the next the second ball), each a child of the holder node from when it is loaded. Every change
-// of the loaded ball is told to the board's colour-following pieces before and after it.
+// of the loaded ball is told to the board's colour-following pieces before and after it. It holds
+// any play layer's pieces, so the play scene loads its balls here until its own launcher runs.
 class HeadlessBattery : public IBattery {
  public:
   HeadlessBattery(BoardContext& board, CCNode& holder) : board_(board), holder_(holder) {}
@@ -30,18 +30,25 @@ class HeadlessBattery : public IBattery {
   void HideShootBubble() override;
 
   // The balls in firing order.
-  std::vector<HeadlessBubble*> Bullets() const;
+  std::vector<IBubble*> Bullets() const;
 
  private:
-  HeadlessBubble* At(size_t index) const;
-  // The ball as a headless piece, made a child of the holder.
-  HeadlessBubble* Adopt(IBubble* ball);
+  // A ball while its node lives.
+  struct Bullet {
+    IBubble* ball = nullptr;
+    engine::Handle<CCNode> node;
+    IBubble* Get() const { return node ? ball : nullptr; }
+  };
+
+  IBubble* At(size_t index) const;
+  // The ball, its node made a child of the holder; none for no ball or a ball without a node.
+  Bullet Adopt(IBubble* ball);
   void AnnounceBegan();
   void AnnounceEnded();
 
   BoardContext& board_;
   CCNode& holder_;
-  std::vector<engine::Handle<HeadlessBubble>> bullets_;
+  std::vector<Bullet> bullets_;
 };
 
 }  // namespace qb

@@ -2,30 +2,20 @@
 
 #include "board/rules/BoardQueries.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "play/PathCurves.h"
+#include "play/PlayLayerSteps.h"
 #include "play/standin/HeadlessBubble.h"
 #include "play/standin/HeadlessCover.h"
 #include "scene/AssetManager.h"
 #include "scene/SceneComponents.h"
-#include "scene/actions/VoDelayTime.h"
-#include "scene/actions/instant/PelCallFunc.h"
 
 namespace qb {
 
 namespace {
-// Each firework's launch interval and flight in the win's show.
-constexpr float kFireworkInterval = 0.07f;
-constexpr float kFireworkFlight = 0.4f;
 constexpr float kFireEnergyFlight = 0.5f;
 
 HeadlessBubble* Headless(IBubble* bubble) { return dynamic_cast<HeadlessBubble*>(bubble); }
-
-// Calls back after `seconds` of game time, through an action on the layer.
-void After(HeadlessGameLayer* layer, float seconds, ActionCallback call) {
-  layer->RunActions({std::make_shared<VoDelayTime>(seconds), std::make_shared<PelCallFunc>(std::move(call))});
-}
 }  // namespace
 
 HeadlessGameLayer* HeadlessGameLayer::Create() {
@@ -70,13 +60,7 @@ ICover* HeadlessGameLayer::CreateCover(Property p, int32_t branch) {
 ITileNode* HeadlessGameLayer::TileNodeOf(const engine::Handle<CCNode>& node) { return dynamic_cast<ITileNode*>(node.Get()); }
 
 void HeadlessGameLayer::AddBubbleLayer() {
-  LevelModel& model = Board().levelModel();
-  for (int32_t r = 0; r < model.mapline_count; ++r) {
-    for (int32_t c = 0; c < model.ColumnCount(r); ++c) {
-      TileModel& tile = model.Tile(r, c);
-      if (tile.IsUsed() && tile.TypeId() != BallType::eNull) AddBubble(CreateBubble(*tile.property, {r, c}), {r, c});
-    }
-  }
+  PlayLayerSteps::AddBubbleLayer(*this, Board());
   PlaceBoardLayer();
 }
 
@@ -131,33 +115,11 @@ void HeadlessGameLayer::ScrollBubbleLayer() { PlaceBoardLayer(); }
 
 // --- lasers ---
 
-void HeadlessGameLayer::ActiveLaser() {
-  BoardContext& board = Board();
-  BoardQueries::RowsUpward(board.levelModel(), board.mapRows, 0, [&](const IntCoord& cell, const TileModel& tile) {
-    IBubble* bubble = tile.IsUsed() && tile.HasProperty(Property::eLaser) ? GetBubble(cell) : nullptr;
-    ICover* laser = bubble ? bubble->GetCover(Property::eLaser) : nullptr;
-    if (laser == nullptr) return;
-    if (!tile.IsFlipClose()) laser->Active(ITileNode::Argument().Set(tile.TypeId()));
-    board.laserMap[cell] = laser;
-  });
-}
+void HeadlessGameLayer::ActiveLaser() { PlayLayerSteps::ActiveLaser(*this, Board()); }
 
-void HeadlessGameLayer::NegativeLaser(const IntCoord& cell, BallType type) {
-  auto& laserMap = Board().laserMap;
-  auto it = laserMap.find(cell);
-  if (it == laserMap.end()) return;
-  ICover* laser = it->second;
-  laserMap.erase(it);
-  laser->Negative(ITileNode::Argument().Set(type));
-}
+void HeadlessGameLayer::NegativeLaser(const IntCoord& cell, BallType type) { PlayLayerSteps::NegativeLaser(Board(), cell, type); }
 
-void HeadlessGameLayer::RemoveLaserAni(const IntCoord& cell, float) {
-  auto& laserMap = Board().laserMap;
-  auto it = laserMap.find(cell);
-  if (it == laserMap.end()) return;
-  if (CCNode* node = it->second->Node().Get()) node->RemoveFromParent();
-  laserMap.erase(it);
-}
+void HeadlessGameLayer::RemoveLaserAni(const IntCoord& cell, float) { PlayLayerSteps::RemoveLaser(Board(), cell); }
 
 // --- geometry ---
 
@@ -181,57 +143,22 @@ std::shared_ptr<VoSequence> HeadlessGameLayer::CreateSpiralTo(float duration, co
 
 // --- locks and timed services ---
 
-void HeadlessGameLayer::SetTouchEnabled(bool enabled, std::string_view tag) {
-  if (!enabled) {
-    ++touchLocks_[std::string(tag)];
-    return;
-  }
-  auto it = touchLocks_.find(tag);
-  if (it != touchLocks_.end() && --it->second <= 0) touchLocks_.erase(it);
-}
-
 void HeadlessGameLayer::CollectFireEnergy(const IntCoord&, std::function<void()> callback) {
-  After(this, kFireEnergyFlight, [callback = std::move(callback)] {
-    if (callback) callback();
-  });
+  PlayLayerSteps::After(*this, kFireEnergyFlight, std::move(callback));
 }
 
-void HeadlessGameLayer::RunAfter(float seconds, std::function<void()> call) { After(this, seconds, std::move(call)); }
+void HeadlessGameLayer::RunAfter(float seconds, std::function<void()> call) { PlayLayerSteps::After(*this, seconds, std::move(call)); }
 
 // --- the shot's flight ---
 
 void HeadlessGameLayer::FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) {
-  float length = 0;
-  engine::Vec2 from = Geometry().launcher;
-  for (const engine::Vec2& point : aim.path) {
-    length += engine::Vec2::Distance(from, point);
-    from = point;
-  }
-  After(this, length / kBubbleSpeed, std::move(arrived));
+  PlayLayerSteps::After(*this, PlayLayerSteps::FlightTime(Geometry().launcher, aim.path, kBubbleSpeed), std::move(arrived));
 }
 
 // --- the win's fireworks ---
 
 void HeadlessGameLayer::PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) {
-  VoActionList launches;
-  for (int32_t i = 1; i <= shotsLeft; ++i) {
-    launches.push_back(std::make_shared<VoDelayTime>(kFireworkInterval));
-    launches.push_back(std::make_shared<PelCallFunc>([this, ended, last = i == shotsLeft] { LaunchFirework(last, ended); }));
-  }
-  RunActions(launches);
-}
-
-void HeadlessGameLayer::LaunchFirework(bool last, const std::function<void()>& ended) {
-  static constexpr BallType kColors[] = {BallType::eDarkBlue, BallType::eYellw, BallType::eGreen, BallType::eRed};
-  HeadlessBubble* firework = HeadlessBubble::Create(this, kColors[engine::Random::Range(0, 4)]);
-  AddChild(firework);
-  // The shot is taken here; the firework's death pays its points.
-  turn_.AddRemainingbubble(-1, true);
-  engine::Handle<HeadlessBubble> handle(firework);
-  firework->RunActions({std::make_shared<VoDelayTime>(kFireworkFlight), std::make_shared<PelCallFunc>([this, handle, last, ended] {
-                          if (HeadlessBubble* ball = handle.Get()) ball->Die(ITileNode::Argument().Set(BallDeleteType::eByRest).Set(this));
-                          if (last && ended) ended();
-                        })});
+  PlayLayerSteps::PlayFireworkDisplay(*this, *this, turn_, shotsLeft, std::move(ended));
 }
 
 }  // namespace qb

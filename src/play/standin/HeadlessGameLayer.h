@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "board/aim/ModelAimLine.h"
@@ -11,9 +9,9 @@
 #include "board/model/LevelType.h"
 #include "board/seams/IAimLine.h"
 #include "board/seams/IGameLayer.h"
+#include "play/LayerViewDefaults.h"
 #include "board/turn/TurnFlow.h"
 #include "play/standin/HeadlessBattery.h"
-#include "play/standin/HeadlessHud.h"
 #include "scene/CCNode.h"
 
 namespace qb {
@@ -29,7 +27,7 @@ namespace qb {
 // the flights' paths are the play scene's; the ends of the swallow by a black hole and of the
 // pull into a vortex come at once. Free boosters are never offered (HeadlessHud); a fire ball
 // from a level's preset balls would land like an ordinary ball.
-class HeadlessGameLayer : public CCNode, public IGameLayer {
+class HeadlessGameLayer : public CCNode, public LayerViewDefaults {
  public:
   using Outcome = TurnFlow::Outcome;
 
@@ -53,10 +51,10 @@ class HeadlessGameLayer : public CCNode, public IGameLayer {
   ICover* CreateCover(Property p, int32_t branch) override;
   ITileNode* TileNodeOf(const engine::Handle<CCNode>& node) override;
   void AddBubble(IBubble* bubble, const IntCoord& cell) override;
-  using IGameLayer::DieBubble;
+  using LayerViewDefaults::DieBubble;
   void DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) override;
   IBubble* EraseBubble(const IntCoord& cell) override;
-  using IGameLayer::GetBubble;
+  using LayerViewDefaults::GetBubble;
   IBubble* GetBubble(const IntCoord& cell) override;
   // The fall pays the drop score; its path is the play scene's, so the node leaves at once.
   void PlayDroppingAction(IBubble* bubble, bool collect, float delay) override;
@@ -73,23 +71,13 @@ class HeadlessGameLayer : public CCNode, public IGameLayer {
 
   // ILaserView
   void NegativeLaser(const IntCoord& cell, BallType type) override;
-  void NegativeLaserRing(const IntCoord&, BallType, const ITileNode::Argument&) override {}
-  void MoveLaserRing(const IntCoord&, const IntCoord&) override {}
-  void MoveLaserRing(const std::vector<IntCoord>&, const std::vector<IntCoord>&) override {}
-  void ActiveLaserRing(const IntCoord&) override {}
-  void ActiveLaserRing(const IntCoord&, BallType) override {}
   void RemoveLaserAni(const IntCoord& cell, float fadeTime) override;
 
   // ILauncherView
   IBattery* battery() override { return battery_.get(); }
   IAimLine* aimLine() override { return aim_.get(); }
-  IUIFormGame* uiFormGame() override { return &hud_; }
-  void CheckFallingCollectItems(const IntCoord&) override {}
   // The energy's flight to the HUD takes its 0.5 s before the callback.
   void CollectFireEnergy(const IntCoord& cell, std::function<void()> callback) override;
-  void SetFireEnergyFull() override {}
-  void SetBombEnergyFull() override {}
-  void SetTouchEnabled(bool enabled, std::string_view tag) override;
 
   // ITurnView
   void AttachBoard(BoardContext& board) override;
@@ -107,14 +95,11 @@ class HeadlessGameLayer : public CCNode, public IGameLayer {
   void PlaceBoardLayer();
   // The board-layer geometry after the scrolls so far.
   BoardGeometry Geometry() const { return aim_->Geometry(); }
-  void LaunchFirework(bool last, const std::function<void()>& ended);
 
   TurnFlow turn_{*this};
   std::unique_ptr<ModelAimLine> aim_;
   std::unique_ptr<HeadlessBattery> battery_;
-  HeadlessHud hud_;
   engine::Handle<CCNode> bubbleLayer_;
-  std::map<std::string, int32_t, std::less<>> touchLocks_;
 };
 
 }  // namespace qb

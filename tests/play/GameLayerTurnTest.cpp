@@ -1,0 +1,139 @@
+// The play layer driving the shared turn over the play scene's own pieces, frame by frame.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "PieceFixture.h"
+#include "board/fakes/BoardText.h"
+#include "board/rules/BubbleScore.h"
+#include "board/rules/GamePlayConfig.h"
+#include "engine/core/GameObject.h"
+#include "play/GameLayer.h"
+#include "play/piece/Bubble.h"
+#include "play/standin/HeadlessGameLayer.h"
+
+namespace qb::testing {
+namespace {
+
+class GameLayerTurnTest : public PieceTest {
+ protected:
+  void TearDown() override {
+    GamePlayConfig::attack = {};
+    PieceTest::TearDown();
+  }
+  // Frames until the turn has ended, at most `limit`.
+  void PlayToTheEnd(const TurnFlow& turn, int limit = 60 * 60) {
+    for (int frames = 0; !turn.Ended() && frames < limit; ++frames) Frame();
+  }
+  GameLayer& Start(std::initializer_list<std::string_view> rows, std::initializer_list<std::string_view> fields) {
+    GameLayer* layer = GameLayer::Create();
+    layer->InitWith(BoardText::Meta(rows, fields), LevelType::eNormal, 1);
+    return *layer;
+  }
+};
+
+TEST_F(GameLayerTurnTest, TheSceneAndTheHeadlessViewEndALevelAlike) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> rows, fields;
+    TurnFlow::Outcome outcome;
+  };
+  // A win pays its pops raised to the first threshold and one firework per shot left; a loss
+  // pays nothing for its drop.
+  const Case cases[] = {
+      {"win", {"1 1"}, {"shots 5", "colors 1", "weights 0 0 0", "stars 500 1000 2000"}, {true, 500 + 4 * BubbleScore::RestBall, 2, 1}},
+      {"loss", {"1 2 1 2 1 2 1 2 1 2 1"}, {"shots 1", "colors 1 2", "weights 0 0 0", "stars 100 200 300"}, {false, 0, 0, 1}},
+  };
+  GamePlayConfig::attack.enable = true;
+  for (const Case& c : cases) {
+    LevelMeta meta = BoardText::Meta(c.rows, c.fields);
+    GameLayer* scene = GameLayer::Create();
+    scene->InitWith(meta, LevelType::eNormal, 1);
+    HeadlessGameLayer* headless = HeadlessGameLayer::Create();
+    headless->InitWith(meta, LevelType::eNormal, 1);
+    PlayToTheEnd(scene->Turn());
+    PlayToTheEnd(headless->Turn());
+    for (const TurnFlow* turn : {&scene->Turn(), &headless->Turn()}) {
+      ASSERT_TRUE(turn->Ended()) << c.name;
+      EXPECT_EQ(turn->GetOutcome().won, c.outcome.won) << c.name;
+      EXPECT_EQ(turn->GetOutcome().score, c.outcome.score) << c.name;
+      EXPECT_EQ(turn->GetOutcome().stars, c.outcome.stars) << c.name;
+      EXPECT_EQ(turn->GetOutcome().shots, c.outcome.shots) << c.name;
+    }
+    EXPECT_EQ(scene->Score(), c.outcome.score) << c.name << ": the pieces pay the layer's turn";
+    EXPECT_EQ(scene->Board()->remainingbubble, 0) << c.name;
+    engine::Destroy(scene->gameObject());
+    engine::Destroy(headless->gameObject());
+    Frame();
+  }
+}
+
+TEST_F(GameLayerTurnTest, ALevelStartsWithTheScenesPiecesOnItsCellsAndTwoBallsLoaded) {
+  GameLayer& layer = Start({"1 2+eIce 6+eLaser", " 3"}, {"colors 1 2 3"});
+  IGameLayer& view = layer;
+  ASSERT_NE(layer.Board(), nullptr);
+  EXPECT_EQ(&layer.Turn().Board(), layer.Board());
+  Bubble* ice = layer.GetBubble(0, 1);
+  ASSERT_NE(ice, nullptr);
+  EXPECT_EQ(ice->GetTypeId(), BallType::ePurple);
+  EXPECT_NE(ice->GetCover(Property::eIce), nullptr);
+  EXPECT_EQ(view.TileNodeOf(ice->Node()), static_cast<ITileNode*>(ice));
+  EXPECT_EQ(ice->localPosition(), layer.ConvertToLocalPosition(0, 1));
+  EXPECT_EQ(layer.GetBubble(1, 0)->GetTypeId(), BallType::eLightBlue);
+  EXPECT_EQ(layer.GetBubble(0, 3), nullptr);
+  // The laser cover is recorded and lit in its ball's colour.
+  ASSERT_EQ(layer.Board()->laserMap.count(IntCoord(0, 2)), 1u);
+  EXPECT_EQ(layer.Board()->laserMap[IntCoord(0, 2)], layer.GetCover(0, 2, Property::eLaser));
+  // Both launcher balls are the board's colours, at the launcher's place.
+  ASSERT_NE(view.battery()->GetMainBall(), nullptr);
+  ASSERT_NE(view.battery()->GetSecondBall(), nullptr);
+  for (IBubble* ball : {view.battery()->GetMainBall(), view.battery()->GetSecondBall()}) {
+    BallType type = ball->GetTypeId();
+    EXPECT_TRUE(type == BallType::eDarkBlue || type == BallType::ePurple || type == BallType::eLightBlue) << ToInt(type);
+    EXPECT_EQ(ball->Node()->worldPosition(), GameLayer::DefaultLauncherPosition());
+  }
+  // The aim line traces this layer's board: a straight shot up the middle meets a ball.
+  const IAimLine::AimLineData& aim = view.aimLine()->GetAimLineData(90, false);
+  EXPECT_FALSE(aim.path.empty());
+}
+
+TEST_F(GameLayerTurnTest, InputIsOnOnlyWhileNoTagHoldsALock) {
+  GameLayer& layer = Start({"1 1"}, {"colors 1"});
+  ASSERT_TRUE(layer.TouchEnabled());
+  layer.SetTouchEnabled(false, "A");
+  layer.SetTouchEnabled(false, "A");
+  layer.SetTouchEnabled(true, "A");
+  EXPECT_FALSE(layer.TouchEnabled()) << "one of two locks of A is still held";
+  layer.SetTouchEnabled(true, "A");
+  EXPECT_TRUE(layer.TouchEnabled());
+  layer.SetTouchEnabled(false, "onShoot");
+  layer.SetTouchEnabled(true, "");
+  EXPECT_FALSE(layer.TouchEnabled()) << "releasing a tag that holds nothing changes nothing";
+}
+
+TEST_F(GameLayerTurnTest, AShotAimedBesideTwoBluesWinsTheLevel) {
+  // Given two blue balls under the ceiling and a blue shot aimed beside them, when the shot is
+  // released and the frames run, then the three blues pop and the level is won with that shot.
+  GameLayer& layer = Start({"1 1"}, {"shots 5", "colors 1", "weights 0 0 0", "stars 500 1000 2000"});
+  IGameLayer& view = layer;
+  float angle = 0;
+  for (float a = 20; a < 160 && angle == 0; a += 0.5f) {
+    const IAimLine::AimLineData& aim = view.aimLine()->GetAimLineData(a, false);
+    if (!aim.path.empty() && view.AdjustPlaceCoord(aim.hitCoord, aim.turningPoint, aim.path.back()) == IntCoord(0, 2)) angle = a;
+  }
+  ASSERT_NE(angle, 0) << "some angle lands beside the blues";
+  layer.Turn().OnTouchBegan(angle);
+  layer.Turn().OnTouchEnded(angle);
+  PlayToTheEnd(layer.Turn());
+  ASSERT_TRUE(layer.Turn().Ended());
+  EXPECT_TRUE(layer.Turn().GetOutcome().won);
+  EXPECT_EQ(layer.Turn().GetOutcome().shots, 1);
+  EXPECT_EQ(layer.Score(), 500 + 4 * BubbleScore::RestBall);
+  EXPECT_EQ(layer.GetBubble(0, 0), nullptr);
+  EXPECT_EQ(layer.GetBubble(0, 1), nullptr);
+}
+
+}  // namespace
+}  // namespace qb::testing
