@@ -4,6 +4,7 @@
 #include "play/effects/Laser.h"
 #include "play/effects/PaintcannonTrail.h"
 #include "play/effects/ScoreLabel.h"
+#include "play/input/TouchSimulator.h"
 #include "play/screen/CameraAdjust.h"
 
 namespace qb {
@@ -13,6 +14,7 @@ void RegisterPlayComponents() {
   engine::ComponentTypes::Register<Laser>("Laser");
   engine::ComponentTypes::Register<PaintcannonTrail>("PaintcannonTrail");
   engine::ComponentTypes::Register<ScoreLabel>("ScoreLabel");
+  engine::ComponentTypes::Register<TouchSimulator>("TouchSimulator");
 }
 
 }  // namespace qb
