@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/UIFixture.h"
 #include "scene/NodeFixture.h"
 
 namespace qb::testing {
@@ -110,6 +111,34 @@ TEST_F(TouchSimulatorTest, TheLayerMaskPicksTheObjectThroughTheBallsAboveIt) {
   touch_->SetLayerMask(~(1u << engine::Layers::kBubble));
   EXPECT_TRUE(touch_->ColliderTouched(Pixel(1, 0)));
   EXPECT_FALSE(touch_->ColliderTouched(Pixel(4, 0)));
+}
+
+// The frame's own touches through the engine, with a UI panel over part of the collider.
+class TouchSimulatorUiTest : public enginetest::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    engine::GameObject* object = engine::GameObject::Create("GameLayer");
+    object->AddComponent<engine::BoxCollider2D>()->SetSize({4, 4});
+    touch_ = object->AddComponent<TouchSimulator>();
+    touch_->RegisterEventHandler([this](Vec2) { return ++began_ > 0; }, nullptr, nullptr, nullptr);
+    Panel("hud", {Pixel(0, 0).x - 50, Pixel(0, 0).y - 50, 100, 100});
+  }
+  TouchSimulator* touch_ = nullptr;
+  int began_ = 0;
+};
+
+TEST_F(TouchSimulatorUiTest, WhileMaskedATouchOverTheHudRaisesNothing) {
+  Press(Pixel(0, 0));
+  Lift(Pixel(0, 0));
+  EXPECT_EQ(began_, 0);
+  Press(Pixel(1.5f, 0));
+  Lift(Pixel(1.5f, 0));
+  EXPECT_EQ(began_, 1) << "beside the panel the collider is touched";
+  touch_->SetMaskUIPointer(false);
+  Press(Pixel(0, 0));
+  Lift(Pixel(0, 0));
+  EXPECT_EQ(began_, 2);
 }
 
 }  // namespace
