@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "board/model/LevelModel.h"
+#include "board/model/PropertyUtil.h"
 #include "board/rules/BoardQueries.h"
 #include "board/seams/GameSortingLayers.h"
 #include "board/turn/BoardContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "board/rules/BubbleScore.h"
@@ -57,7 +59,44 @@ void GameLayer::OnCreated() {
 
 void GameLayer::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed) { turn_.InitWith(meta, levelType, seed); }
 
-void GameLayer::Update() { turn_.Update(engine::Time::deltaTime()); }
+void GameLayer::Update() {
+  if (!turn_.Scheduled()) return;
+  float dt = engine::Time::deltaTime();
+  turn_.Update(dt);
+  StepShine(dt);
+}
+
+void GameLayer::StepShine(float dt) {
+  if (!board_ || board_->gameState != GameStateEnum::eWaiting) {
+    shineDuration_ = SHINE_DURATION;
+  } else if (shineDuration_ < 0) {
+    shineDuration_ = SHINE_DURATION;
+    Shine();
+  } else {
+    shineDuration_ -= dt;
+  }
+}
+
+int32_t GameLayer::Shine() {
+  int32_t shone = 0;
+  if (!board_) return shone;
+  LevelModel& model = board_->levelModel();
+  auto drawn = [&shone] { return engine::Random::Range(0, 100) <= SHINE_PROBABILITY && ++shone > 0; };
+  for (int32_t r = std::max(GetTopRow(), 0); r <= std::min(board_->mapRows, model.RowCount() - 1); ++r) {
+    for (int32_t c = 0; c < model.ColumnCount(r); ++c) {
+      TileModel& tile = model.Tile(r, c);
+      if (!tile.IsUsed()) continue;
+      if (tile.HasProperty(Property::eIce)) {
+        Cover* ice = GetCover(r, c, Property::eIce);
+        if (drawn() && ice) ice->Shine();
+      } else if (PropertyUtil::IsMirrorBall(tile.TypeId())) {
+        Bubble* mirror = GetBubble(r, c);
+        if (drawn() && mirror) mirror->Shine();
+      }
+    }
+  }
+  return shone;
+}
 
 float GameLayer::DefaultBallTopY() { return Display::visible_half_height() - kBallTopBelowTop; }
 

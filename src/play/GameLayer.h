@@ -52,6 +52,10 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
 
   // Units per second of a flying shot.
   static constexpr float kBubbleSpeed = 25;
+  // While the turn waits for a shot, idle ice covers and mirror balls shine every 3 s, each
+  // with a draw of at most 25 out of [0, 100).
+  static constexpr float SHINE_DURATION = 3;
+  static constexpr int32_t SHINE_PROBABILITY = 25;
   // Until the HUD places its marks: the ball-top mark 1.5 below the screen's top edge and the
   // launcher 2 above its bottom edge, as on the design screen.
   static constexpr float kBallTopBelowTop = 1.5f;
@@ -165,6 +169,10 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   void PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) override;
   void RunAfter(float seconds, std::function<void()> call) override;
 
+  // One idle shine over the rows on screen: each ice cover, else each mirror ball, shines when
+  // its own draw from the engine's random source is at most SHINE_PROBABILITY. How many shone.
+  int32_t Shine();
+
   // Shakes the layer for a ball kind's or cover kind's moment, when one is configured for it;
   // no shake is configured yet.
   virtual void Shake(BallType, TileNodeCall) {}
@@ -172,7 +180,7 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
 
  protected:
   void OnCreated() override;
-  // Steps the turn once a level has begun.
+  // Steps the turn once a level has begun, then the idle shine's timer.
   void Update() override;
 
  private:
@@ -183,6 +191,8 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   BoardGeometry::Screen ScreenMeasures() const;
   // Places the board layer where the bottom line leaves it.
   void PlaceBoardLayer();
+  // The timer restarts at SHINE_DURATION whenever the turn is not waiting for a shot.
+  void StepShine(float dt);
 
   engine::Handle<CCLayer> bubbleLayer_;
   engine::Handle<CCSprite> topLine_;
@@ -190,6 +200,7 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   BoardContext* board_ = nullptr;
   BoardGeometry geometry_;
   float ballTopY_ = 0;
+  float shineDuration_ = 0;
   TurnFlow turn_{*this};
   std::unique_ptr<ModelAimLine> aim_;
   std::unique_ptr<HeadlessBattery> battery_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "board/rules/BubbleScore.h"
 #include "board/rules/GamePlayConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "play/GameLayer.h"
 #include "play/piece/Bubble.h"
 #include "play/standin/HeadlessGameLayer.h"
@@ -133,6 +135,27 @@ TEST_F(GameLayerTurnTest, AShotAimedBesideTwoBluesWinsTheLevel) {
   EXPECT_EQ(layer.Score(), 500 + 4 * BubbleScore::RestBall);
   EXPECT_EQ(layer.GetBubble(0, 0), nullptr);
   EXPECT_EQ(layer.GetBubble(0, 1), nullptr);
+}
+
+TEST_F(GameLayerTurnTest, IdleIceAndMirrorsOnScreenShineWithOneDrawEachOfAtMost25) {
+  // Ice on every cell of row 0 and mirrors in row 1: 21 candidates, one draw each.
+  GameLayer& layer = Start({"1+eIce 1+eIce 1+eIce 1+eIce 1+eIce 1+eIce 1+eIce 1+eIce 1+eIce 1+eIce 1+eIce",
+                            " eMirror eMirror eMirror eMirror eMirror eMirror eMirror eMirror eMirror eMirror"},
+                           {"colors 1"});
+  engine::Random::InitState(5);
+  int expected = 0;
+  for (int i = 0; i < 21; ++i) expected += engine::Random::Range(0, 100) <= GameLayer::SHINE_PROBABILITY ? 1 : 0;
+  engine::Random::InitState(5);
+  EXPECT_EQ(layer.Shine(), expected);
+  EXPECT_GT(expected, 0);
+
+  // Ice in the two highest rows of a tall board lies above the screen and never shines.
+  std::vector<std::string_view> rows;
+  for (int r = 0; r < 30; ++r) rows.push_back(r == 0 ? "1+eIce 1+eIce 1+eIce 1+eIce 1+eIce" : r == 1 ? " 1+eIce 1+eIce 1+eIce 1+eIce 1+eIce" : (r % 2 ? " 2 2 2 2 2 2 2 2 2 2" : "2 2 2 2 2 2 2 2 2 2 2"));
+  GameLayer* tall = GameLayer::Create();
+  tall->InitWith(BoardText::Meta(std::span<const std::string_view>(rows), std::vector<std::string_view>{"colors 1 2"}), LevelType::eNormal, 1);
+  ASSERT_GT(tall->GetTopRow(), 1);
+  EXPECT_EQ(tall->Shine(), 0);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ class TurnFlow : public ITurnFlow {
   // Called once when the level has ended, after the win's fireworks or the loss's drop.
   std::function<void(const Outcome&)> onLevelEnded;
   bool Ended() const { return ended_; }
+  // The turn machine is stepped: a level has begun.
+  bool Scheduled() const { return scheduled_; }
   const Outcome& GetOutcome() const { return outcome_; }
 
   BoardContext& Board() { return *board_; }
