@@ -18,6 +18,9 @@
 #include "play/PlayLayerSteps.h"
 #include "scene/AssetManager.h"
 #include "scene/CCSprite.h"
+#include "scene/actions/ease/VoCurveEase.h"
+#include "scene/actions/instant/PelCallFunc.h"
+#include "scene/actions/move/VoMoveBy.h"
 
 namespace qb {
 
@@ -57,7 +60,48 @@ void GameLayer::OnCreated() {
   launcher_ = launcher;
 }
 
-void GameLayer::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed) { turn_.InitWith(meta, levelType, seed); }
+void GameLayer::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed) {
+  turn_.InitWith(meta, levelType, seed);
+  RunEnterAction();
+}
+
+float GameLayer::SlideInDistance(int32_t rows, int32_t freeSpaceLine, float visibleHalfHeight) {
+  return BoardGeometry::B_HEIGHT * static_cast<float>(rows) + BoardGeometry::B_HEIGHT * static_cast<float>(freeSpaceLine + 1) + visibleHalfHeight;
+}
+
+float GameLayer::SlideInDuration(float distance) { return std::clamp(distance / 12, 1.0f, 2.0f); }
+
+void GameLayer::RunEnterAction() {
+  CCLayer* layer = bubbleLayer_.Get();
+  if (!board_ || !layer) return;
+  auto bannerOrArrival = std::make_shared<bool>(false);
+  // No HUD shows an opening banner yet: it has ended at once.
+  JoinEnter(bannerOrArrival);
+  float distance = SlideInDistance(board_->levelModel().mapline_count, board_->FREE_SPACE_LINE, Display::visible_half_height());
+  layer->SetPosition(layer->localPosition() - engine::Vec2{0, distance});
+  if (CCNode* launcher = launcher_.Get()) launcher->gameObject()->SetActive(false);
+  SetTouchEnabled(false, kEnterLock);
+  float halfRow = BoardGeometry::B_HEIGHT / 2;
+  engine::Handle<GameLayer> self(this);
+  layer->RunActions({std::make_shared<VoEaseSineOut>(std::make_shared<VoMoveBy>(SlideInDuration(distance), 0, distance + halfRow)),
+                     std::make_shared<PelCallFunc>([self, bannerOrArrival] {
+                       if (GameLayer* gameLayer = self.Get()) gameLayer->OnSlideInArrived(bannerOrArrival);
+                     }),
+                     std::make_shared<VoMoveBy>(kSettleTime, 0, -halfRow)});
+}
+
+void GameLayer::OnSlideInArrived(const std::shared_ptr<bool>& otherEnded) {
+  ActiveLaser();
+  JoinEnter(otherEnded);
+  if (CCNode* launcher = launcher_.Get()) launcher->gameObject()->SetActive(true);
+}
+
+void GameLayer::JoinEnter(const std::shared_ptr<bool>& otherEnded) {
+  if (*otherEnded) OnReady();
+  *otherEnded = true;
+}
+
+void GameLayer::OnReady() { SetTouchEnabled(true, kEnterLock); }
 
 void GameLayer::Update() {
   if (!turn_.Scheduled()) return;

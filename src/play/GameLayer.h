@@ -67,8 +67,25 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   // The running level's play layer; none outside a level.
   static GameLayer* Running();
 
-  // Starts a level on this layer (TurnFlow::InitWith); the turn steps from the next frame on.
+  // Input lock held from the start of the slide-in until the level is ready.
+  static constexpr std::string_view kEnterLock = "GameLayer::runEnterAction";
+
+  // Starts a level on this layer (TurnFlow::InitWith; the turn steps from the next frame on),
+  // then slides the board in (RunEnterAction).
   void InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed);
+  // The board comes up from below the screen with input locked: it rises the slide-in distance
+  // and half a row more in SlideInDuration with a sine ease out, then settles half a row back in
+  // 0.05 s. On arrival the lasers light, the launcher shows and, once the HUD's opening banner
+  // has ended too (at once while there is no HUD), the level is ready (OnReady).
+  void RunEnterAction();
+  // B_HEIGHT x rows + B_HEIGHT x (free-space rows + 1) + the visible half height: from below the
+  // screen to the board's place.
+  static float SlideInDistance(int32_t rows, int32_t freeSpaceLine, float visibleHalfHeight);
+  // distance / 12 seconds, within [1, 2].
+  static float SlideInDuration(float distance);
+  static constexpr float kSettleTime = 0.05f;
+  // Input is released: play begins.
+  void OnReady();
   TurnFlow& Turn() { return turn_; }
   const TurnFlow& Turn() const { return turn_; }
 
@@ -193,6 +210,11 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   void PlaceBoardLayer();
   // The timer restarts at SHINE_DURATION whenever the turn is not waiting for a shot.
   void StepShine(float dt);
+  // The end of the rise, before the settle.
+  void OnSlideInArrived(const std::shared_ptr<bool>& otherEnded);
+  // The later of the banner's end and the arrival makes the level ready: each calls this, and
+  // the second call runs OnReady (the flag belongs to one slide-in).
+  void JoinEnter(const std::shared_ptr<bool>& otherEnded);
 
   engine::Handle<CCLayer> bubbleLayer_;
   engine::Handle<CCSprite> topLine_;

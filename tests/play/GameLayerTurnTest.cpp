@@ -1,6 +1,7 @@
 // The play layer driving the shared turn over the play scene's own pieces, frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "board/rules/GamePlayConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "play/Display.h"
 #include "play/GameLayer.h"
 #include "play/piece/Bubble.h"
 #include "play/standin/HeadlessGameLayer.h"
@@ -103,6 +105,7 @@ TEST_F(GameLayerTurnTest, ALevelStartsWithTheScenesPiecesOnItsCellsAndTwoBallsLo
 
 TEST_F(GameLayerTurnTest, InputIsOnOnlyWhileNoTagHoldsALock) {
   GameLayer& layer = Start({"1 1"}, {"colors 1"});
+  layer.SetTouchEnabled(true, GameLayer::kEnterLock);  // as the slide-in's end does
   ASSERT_TRUE(layer.TouchEnabled());
   layer.SetTouchEnabled(false, "A");
   layer.SetTouchEnabled(false, "A");
@@ -135,6 +138,42 @@ TEST_F(GameLayerTurnTest, AShotAimedBesideTwoBluesWinsTheLevel) {
   EXPECT_EQ(layer.Score(), 500 + 4 * BubbleScore::RestBall);
   EXPECT_EQ(layer.GetBubble(0, 0), nullptr);
   EXPECT_EQ(layer.GetBubble(0, 1), nullptr);
+}
+
+TEST_F(GameLayerTurnTest, TheSlideInTakesItsDistanceOverTwelveWithinOneAndTwoSeconds) {
+  struct Case {
+    int rows, freeSpaceLine;
+    float visibleHalfHeight, distance, seconds;
+  };
+  for (const Case& c : {Case{5, 11, 6.4f, 15.954f, 1.3295f}, Case{30, 11, 6.4f, 30.004f, 2}, Case{0, 10, 5, 11.182f, 1}}) {
+    float distance = GameLayer::SlideInDistance(c.rows, c.freeSpaceLine, c.visibleHalfHeight);
+    EXPECT_NEAR(distance, c.distance, 1e-3) << c.rows;
+    EXPECT_NEAR(GameLayer::SlideInDuration(distance), c.seconds, 1e-4) << c.rows;
+  }
+}
+
+TEST_F(GameLayerTurnTest, TheBoardRisesOvershootsHalfARowSettlesAndThenInputIsReleased) {
+  GameLayer& layer = Start({"1 2 3", " 3 2", "1 2 3", " 3 2", "1 2 3"}, {"colors 1 2 3"});
+  const float rest = BoardGeometry::Settled(*layer.Board(), {}).layerOrigin.y;
+  const float distance = GameLayer::SlideInDistance(5, layer.Board()->FREE_SPACE_LINE, Display::visible_half_height());
+  const float seconds = GameLayer::SlideInDuration(distance) + GameLayer::kSettleTime;
+  auto height = [&] { return layer.bubbleLayer()->localPosition().y; };
+  EXPECT_NEAR(height(), rest - distance, 1e-4);
+  EXPECT_FALSE(layer.TouchEnabled());
+  float highest = height();
+  int frames = 0;
+  for (; frames < 60 * 3 && !layer.TouchEnabled(); ++frames) {
+    Frame();
+    highest = std::max(highest, height());
+  }
+  EXPECT_TRUE(layer.TouchEnabled()) << "ready at the arrival";
+  Frame(10);
+  EXPECT_NEAR(frames / 60.0f, seconds - GameLayer::kSettleTime, 2.0f / 60);
+  // The peak lies between two frames: the settle may already have begun in the frame that saw it.
+  const float settlePerFrame = BoardGeometry::B_HEIGHT / 2 / (GameLayer::kSettleTime * 60);
+  EXPECT_LE(highest, rest + BoardGeometry::B_HEIGHT / 2 + 1e-4);
+  EXPECT_GE(highest, rest + BoardGeometry::B_HEIGHT / 2 - settlePerFrame);
+  EXPECT_NEAR(height(), rest, 1e-4);
 }
 
 TEST_F(GameLayerTurnTest, IdleIceAndMirrorsOnScreenShineWithOneDrawEachOfAtMost25) {
