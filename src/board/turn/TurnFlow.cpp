@@ -48,6 +48,7 @@ void TurnFlow::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed
   board_->FREE_SPACE_LINE = BoardGeometry::FreeSpaceLine(engine::Screen::width(), engine::Screen::height());
   board_->remainingbubble = static_cast<int32_t>(model_->remainingbubble);
   magazine_ = model_->magazine;
+  shotColours_ = std::make_unique<ShotColours>(model_->rand);
   view_.AttachBoard(*board_);
   fsm_ = std::make_unique<StateMachine>(*board_, std::make_unique<StableStateMachine>(*board_));
   chooser_ = std::make_unique<ProduceBubbleAI>(*board_, *model_, *view_.aimLine(), 0);
@@ -171,15 +172,9 @@ void TurnFlow::ScrollBubbleLayer() {
 // --- the launcher's balls, the end of a turn and of the level ---
 
 IBubble* TurnFlow::CreateShootBubble(const std::vector<BallType>& colors) {
-  BallType type = BallType::eDarkBlue;
   bool preset = !magazine_.empty();
-  if (preset) {
-    type = magazine_.front();
-    magazine_.erase(magazine_.begin());
-  } else if (!colors.empty()) {
-    // Drawn uniformly from the level's own stream.
-    type = colors[static_cast<size_t>(model_->rand.Random()) % colors.size()];
-  }
+  BallType type = preset ? magazine_.front() : shotColours_->Pick(colors, !useAI_);
+  if (preset) magazine_.erase(magazine_.begin());
   IBubble* ball = view_.CreateBubble(type);
   CCNode* node = ball ? ball->Node().Get() : nullptr;
   if (preset && node != nullptr) node->gameObject()->SetName(std::string(kMagazineName));

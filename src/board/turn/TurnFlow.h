@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/chooser/ProduceBubbleAI.h"
+#include "board/chooser/ShotColours.h"
 #include "board/model/LevelMeta.h"
 #include "board/model/LevelModel.h"
 #include "board/model/LevelType.h"
@@ -61,6 +62,10 @@ class TurnFlow : public ITurnFlow {
   void AddScore(int32_t points) { score_ += points; }
   // 3, 2 or 1 for a score that reaches the third, second or first of the level's thresholds.
   int32_t StarsFor(int32_t score) const;
+  // true (the start of every level): new shot colours are drawn uniformly and the first two
+  // prefer the colours next to open space; false: the balancing pick (ShotColours).
+  void SetUseAI(bool useAI) { useAI_ = useAI; }
+  const ShotColours& Colours() const { return *shotColours_; }
   // Balls removed per kind in this level.
   const std::map<BallType, int32_t>& DestroyedBalls() const { return destroyBall_; }
 
@@ -78,7 +83,8 @@ class TurnFlow : public ITurnFlow {
 
  private:
   // The next launcher ball: the level's next preset ball (its node named so that the reload
-  // leaves it alone), else one of `colors` drawn from the level's stream, else dark blue.
+  // leaves it alone), else one of `colors` drawn from the level's stream (ShotColours), else
+  // dark blue.
   IBubble* CreateShootBubble(const std::vector<BallType>& colors);
   void AddShootBubble();
   void ChamberingShootBubble();
@@ -96,6 +102,7 @@ class TurnFlow : public ITurnFlow {
   std::unique_ptr<BoardContext> board_;
   std::unique_ptr<StateMachine> fsm_;
   std::unique_ptr<ProduceBubbleAI> chooser_;
+  std::unique_ptr<ShotColours> shotColours_;
   LevelType levelType_ = LevelType::eNormal;
   std::vector<BallType> magazine_;
   std::map<BallType, int32_t> destroyBall_;
