@@ -25,8 +25,6 @@
 namespace qb {
 
 namespace {
-constexpr float kFireEnergyFlight = 0.5f;
-
 engine::Handle<GameLayer>& RunningLayer() {
   static engine::Handle<GameLayer> layer;
   return layer;
@@ -305,35 +303,11 @@ IntCoord GameLayer::AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2& tu
   return aim_ ? aim_->AdjustPlaceCoord(hit, turningPoint, endPoint) : IntCoord(-1, -1);
 }
 
-// --- lasers ---
-
-void GameLayer::ActiveLaser() {
-  if (board_) PlayLayerSteps::ActiveLaser(*this, *board_);
-}
-
-void GameLayer::NegativeLaser(const IntCoord& cell, BallType type) {
-  if (board_) PlayLayerSteps::NegativeLaser(*board_, cell, type);
-}
-
-void GameLayer::RemoveLaserAni(const IntCoord& cell, float) {
-  if (board_) PlayLayerSteps::RemoveLaser(*board_, cell);
-}
-
-// --- the turn's timed steps ---
-
-void GameLayer::CollectFireEnergy(const IntCoord&, std::function<void()> callback) {
-  PlayLayerSteps::After(*this, kFireEnergyFlight, std::move(callback));
-}
-
-void GameLayer::RunAfter(float seconds, std::function<void()> call) { PlayLayerSteps::After(*this, seconds, std::move(call)); }
+// --- the shot's flight ---
 
 void GameLayer::FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) {
   engine::Vec2 from = launcher_ ? launcher_->worldPosition() : DefaultLauncherPosition();
   PlayLayerSteps::After(*this, PlayLayerSteps::FlightTime(from, aim.path, kBubbleSpeed), std::move(arrived));
-}
-
-void GameLayer::PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) {
-  PlayLayerSteps::PlayFireworkDisplay(*this, *this, turn_, shotsLeft, std::move(ended));
 }
 
 }  // namespace qb

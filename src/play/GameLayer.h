@@ -168,23 +168,14 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   void SetBubbleLocation(IBubble* bubble, const IntCoord& cell) override;
   IntCoord AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2& turningPoint, const engine::Vec2& endPoint) override;
 
-  // ILaserView
-  void NegativeLaser(const IntCoord& cell, BallType type) override;
-  void RemoveLaserAni(const IntCoord& cell, float fadeTime) override;
-
   // ILauncherView
   IBattery* battery() override { return battery_.get(); }
   IAimLine* aimLine() override { return aim_.get(); }
-  // The energy's flight to the HUD takes its 0.5 s before the callback.
-  void CollectFireEnergy(const IntCoord& cell, std::function<void()> callback) override;
 
   // ITurnView: the board hangs from the HUD's ball-top mark (DefaultBallTopY until the HUD).
   void AttachBoard(BoardContext& board) override;
   void AddBubbleLayer() override;
-  void ActiveLaser() override;
   void FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) override;
-  void PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) override;
-  void RunAfter(float seconds, std::function<void()> call) override;
 
   // One idle shine over the rows on screen: each ice cover, else each mirror ball, shines when
   // its own draw from the engine's random source is at most SHINE_PROBABILITY. How many shone.
@@ -197,6 +188,9 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
 
  protected:
   void OnCreated() override;
+  CCNode& LayerNode() override { return *this; }
+  BoardContext* ShownBoard() override { return board_; }
+  ITurnFlow& Flow() override { return turn_; }
   // Steps the turn once a level has begun, then the idle shine's timer.
   void Update() override;
 

@@ -13,7 +13,6 @@
 namespace qb {
 
 namespace {
-constexpr float kFireEnergyFlight = 0.5f;
 
 HeadlessBubble* Headless(IBubble* bubble) { return dynamic_cast<HeadlessBubble*>(bubble); }
 }  // namespace
@@ -113,14 +112,6 @@ void HeadlessGameLayer::PlaceBoardLayer() { bubbleLayer_->SetPosition(Geometry()
 
 void HeadlessGameLayer::ScrollBubbleLayer() { PlaceBoardLayer(); }
 
-// --- lasers ---
-
-void HeadlessGameLayer::ActiveLaser() { PlayLayerSteps::ActiveLaser(*this, Board()); }
-
-void HeadlessGameLayer::NegativeLaser(const IntCoord& cell, BallType type) { PlayLayerSteps::NegativeLaser(Board(), cell, type); }
-
-void HeadlessGameLayer::RemoveLaserAni(const IntCoord& cell, float) { PlayLayerSteps::RemoveLaser(Board(), cell); }
-
 // --- geometry ---
 
 IntCoord HeadlessGameLayer::AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2& turningPoint, const engine::Vec2& endPoint) {
@@ -141,24 +132,10 @@ std::shared_ptr<VoSequence> HeadlessGameLayer::CreateSpiralTo(float duration, co
   return PathCurves::CreateSpiralTo(duration, from, to);
 }
 
-// --- locks and timed services ---
-
-void HeadlessGameLayer::CollectFireEnergy(const IntCoord&, std::function<void()> callback) {
-  PlayLayerSteps::After(*this, kFireEnergyFlight, std::move(callback));
-}
-
-void HeadlessGameLayer::RunAfter(float seconds, std::function<void()> call) { PlayLayerSteps::After(*this, seconds, std::move(call)); }
-
 // --- the shot's flight ---
 
 void HeadlessGameLayer::FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) {
   PlayLayerSteps::After(*this, PlayLayerSteps::FlightTime(Geometry().launcher, aim.path, kBubbleSpeed), std::move(arrived));
-}
-
-// --- the win's fireworks ---
-
-void HeadlessGameLayer::PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) {
-  PlayLayerSteps::PlayFireworkDisplay(*this, *this, turn_, shotsLeft, std::move(ended));
 }
 
 }  // namespace qb

@@ -69,25 +69,19 @@ class HeadlessGameLayer : public CCNode, public LayerViewDefaults {
   std::shared_ptr<PelBezierTo> CreateBezierTo(float duration, const engine::Vec2& from, const engine::Vec2& to, float offset) override;
   std::shared_ptr<VoSequence> CreateSpiralTo(float duration, const engine::Vec2& from, const engine::Vec2& to) override;
 
-  // ILaserView
-  void NegativeLaser(const IntCoord& cell, BallType type) override;
-  void RemoveLaserAni(const IntCoord& cell, float fadeTime) override;
-
   // ILauncherView
   IBattery* battery() override { return battery_.get(); }
   IAimLine* aimLine() override { return aim_.get(); }
-  // The energy's flight to the HUD takes its 0.5 s before the callback.
-  void CollectFireEnergy(const IntCoord& cell, std::function<void()> callback) override;
 
   // ITurnView
   void AttachBoard(BoardContext& board) override;
   void AddBubbleLayer() override;
-  void ActiveLaser() override;
   void FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) override;
-  void PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) override;
-  void RunAfter(float seconds, std::function<void()> call) override;
 
  protected:
+  CCNode& LayerNode() override { return *this; }
+  BoardContext* ShownBoard() override { return &Board(); }
+  ITurnFlow& Flow() override { return turn_; }
   // Steps the turn once the level has begun.
   void Update() override;
 
