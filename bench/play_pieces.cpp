@@ -1,9 +1,13 @@
 // The play layer's board view at its largest: the views of a full 100 x 11 board (1,100 balls
 // with their colliders) built and placed on their cells, every cell's ball found by its tag, and
-// an idle frame of the engine with that board.
+// an idle frame of the engine with that board; and a level of 100 iced rows started on the play
+// layer, its frames while the turn waits for a shot (the turn's step and the idle shine).
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "board/fakes/BoardText.h"
 #include "board/fakes/PlayBoard.h"
@@ -68,4 +72,23 @@ void BM_IdleFrameWithAFullBoard(benchmark::State& state) {
   for (auto _ : state) full.engine.Step();
 }
 BENCHMARK(BM_IdleFrameWithAFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_WaitingFramesOfAStartedLevel(benchmark::State& state) {
+  engine::Engine engine;
+  qb::RegisterSceneComponents();
+  qb::AssetManager::GetInstance().Load();
+  std::vector<std::string_view> rows;
+  for (int r = 0; r < kRows; ++r)
+    rows.push_back(r % 2 ? " 6+eIce 6+eIce 6+eIce 6+eIce 6+eIce 6+eIce 6+eIce 6+eIce 6+eIce 6+eIce"
+                         : "6+eIce 6+eIce 6+eIce 6+eIce 6+eIce 6+eIce 6+eIce 6+eIce 6+eIce 6+eIce 6+eIce");
+  const std::vector<std::string_view> fields{"colors 6"};
+  qb::GameLayer* layer = qb::GameLayer::Create();
+  layer->InitWith(qb::testing::BoardText::Meta(std::span<const std::string_view>(rows), std::span<const std::string_view>(fields)), qb::LevelType::eNormal, 1);
+  for (int frame = 0; frame < 60 * 3; ++frame) engine.Step();  // past the slide-in
+  for (auto _ : state) {
+    engine.Step();
+    benchmark::DoNotOptimize(layer->Shine());
+  }
+}
+BENCHMARK(BM_WaitingFramesOfAStartedLevel)->Unit(benchmark::kMicrosecond);
 }  // namespace
