@@ -11,12 +11,15 @@ namespace e2e {
 
 // ctest runs each end-to-end test in a process of its own, side by side with others; a data
 // folder named after the process keeps their player records and SDK files apart. It goes when
-// the process ends.
+// the process ends. Files a test writes beside the game go there too.
 inline const std::filesystem::path& DataDir() {
   struct Folder {
     std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("qb_e2e_" + std::to_string(::getpid()));
-    Folder() { std::filesystem::remove_all(path); }
+    Folder() {
+      std::filesystem::remove_all(path);
+      std::filesystem::create_directories(path);
+    }
     ~Folder() {
       std::error_code ignored;
       std::filesystem::remove_all(path, ignored);

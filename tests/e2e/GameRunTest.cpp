@@ -18,7 +18,7 @@ TEST(GameRunTest, HeadlessRunStepsExactlyTheAskedFrames) {
 }
 
 TEST(GameRunTest, MalformedSettingsFileIsAClearFailure) {
-  auto file = std::filesystem::temp_directory_path() / "qb_bad_settings.json";
+  auto file = e2e::DataDir() / "qb_bad_settings.json";
   std::ofstream(file) << "{ not json";
   qb::GameOptions options = e2e::HeadlessOptions();
   options.frames = 1;
@@ -37,7 +37,7 @@ TEST(GameRunTest, TheGameBindsTheSimulatedSdkUnlessTheSettingsSwitchItOff) {
   EXPECT_EQ(qb::Game(options).Run(), 0);
   EXPECT_TRUE(errors.empty());
 
-  auto file = std::filesystem::temp_directory_path() / "qb_sdk_off_settings.json";
+  auto file = e2e::DataDir() / "qb_sdk_off_settings.json";
   std::ofstream(file) << R"({"sdk.enabled": false})";
   options.settingsFile = file.string();
   EXPECT_EQ(qb::Game(options).Run(), 0) << "the game runs on without the SDK";

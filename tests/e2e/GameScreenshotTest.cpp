@@ -7,7 +7,7 @@
 #include "E2eOptions.h"
 
 TEST(GameScreenshotTest, AHeadlessRunWritesAPngOfItsLastFrame) {
-  auto file = std::filesystem::temp_directory_path() / "qb_game_screenshot.png";
+  auto file = e2e::DataDir() / "qb_game_screenshot.png";
   std::filesystem::remove(file);
   qb::GameOptions options = e2e::HeadlessOptions();
   options.frames = 3;
