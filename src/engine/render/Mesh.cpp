@@ -19,6 +19,12 @@ void Mesh::SetTriangles(std::vector<int> triangles, int submesh) {
   submeshes_[static_cast<size_t>(submesh)] = std::move(triangles);
 }
 
+void Mesh::AssignTriangles(std::span<const int> triangles, int submesh) {
+  if (submesh < 0) return;
+  if (static_cast<size_t>(submesh) >= submeshes_.size()) submeshes_.resize(static_cast<size_t>(submesh) + 1);
+  submeshes_[static_cast<size_t>(submesh)].assign(triangles.begin(), triangles.end());
+}
+
 const std::vector<int>& Mesh::GetTriangles(int submesh) const {
   static const std::vector<int> none;
   if (submesh < 0 || static_cast<size_t>(submesh) >= submeshes_.size()) return none;

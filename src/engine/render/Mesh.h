@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -23,6 +24,12 @@ class Mesh {
   void SetUV(std::vector<Vec2> uv) { uv_ = std::move(uv); }
   const std::vector<Color32>& colors32() const { return colors_; }
   void SetColors32(std::vector<Color32> colors) { colors_ = std::move(colors); }
+  // Copies into the mesh's own storage, which keeps its capacity: a mesh rebuilt every few
+  // frames allocates nothing once it has grown.
+  void AssignVertices(std::span<const Vec3> vertices) { vertices_.assign(vertices.begin(), vertices.end()); }
+  void AssignUV(std::span<const Vec2> uv) { uv_.assign(uv.begin(), uv.end()); }
+  void AssignColors32(std::span<const Color32> colors) { colors_.assign(colors.begin(), colors.end()); }
+  void AssignTriangles(std::span<const int> triangles, int submesh = 0);
 
   int subMeshCount() const { return static_cast<int>(submeshes_.size()); }
   void SetSubMeshCount(int count);

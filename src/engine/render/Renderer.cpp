@@ -21,10 +21,19 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
-  for (auto& m : materials)
-    if (!m) m = Material::Shared("Default");
-  if (materials.empty()) materials.push_back(Material::Shared("Default"));
   materials_ = std::move(materials);
+  FillDefaultMaterials();
+}
+
+void Renderer::AssignSharedMaterials(std::span<const std::shared_ptr<Material>> materials) {
+  materials_.assign(materials.begin(), materials.end());
+  FillDefaultMaterials();
+}
+
+void Renderer::FillDefaultMaterials() {
+  for (auto& m : materials_)
+    if (!m) m = Material::Shared("Default");
+  if (materials_.empty()) materials_.push_back(Material::Shared("Default"));
   ownsFirstMaterial_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class Renderer : public Component {
   // Meshes use one material per submesh; the list always holds at least one.
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+  // The same, copied into the renderer's own list so that its storage is kept.
+  void AssignSharedMaterials(std::span<const std::shared_ptr<Material>> materials);
 
   // The "_Color" of the renderer's material (the read does not make a copy).
   bool HasMaterialColor() const { return materials_.front()->HasProperty(Material::kColor); }
@@ -54,6 +57,9 @@ class Renderer : public Component {
   Bounds RectBounds(Rect local) const;
 
  private:
+  // Missing materials become the shared "Default", and the list holds at least one.
+  void FillDefaultMaterials();
+
   std::string sortingLayerName_ = "Default";
   int sortingOrder_ = 0;
   std::vector<std::shared_ptr<Material>> materials_;
