@@ -6,6 +6,8 @@
 
 #include "board/pack/LevelManager.h"
 #include "corelib/CorelibComponents.h"
+#include "corelib/notch/UI_NotchAdapterManager.h"
+#include "corelib/registry/GameVariablesManager.h"
 #include "corelib/window/UI_Manager.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Engine.h"
@@ -97,6 +99,9 @@ int Game::Run() {
   // has read its registers and built its touch shield.
   engine.AddBeforeFirstSceneHook(&FileCacheUtil::LoadCacheFileName);
   engine.AddBeforeFirstSceneHook(&UI_Manager::OnInitializeLoad);
+  // This game moves nothing for a notch: offset 0 and a check that answers no.
+  engine.AddBeforeFirstSceneHook([] { UI_NotchAdapterManager::GetInstance()->Init(0, [] { return false; }); });
+  engine.AddAfterFirstSceneHook(&GameVariablesManager::RuntimeInitWhenEngineStart);
   if (options_.seed) engine::Random::InitState(*options_.seed);
   // Text is measured with the real font in both modes, so layouts agree.
   engine::TextMeasurer::Install(&engine::TtfFonts::Instance());

@@ -2,6 +2,11 @@
 
 #include "corelib/asset/AssetRefAutoRelease.h"
 #include "corelib/asset/ReleaseObjectsHelper.h"
+#include "corelib/pool/ParticleSystemExtend.h"
+#include "corelib/registry/SignSceneObject.h"
+#include "corelib/tutor/UI_RayIgnore.h"
+#include "corelib/tutor/UI_TutorClick.h"
+#include "corelib/tutor/UI_TutorLayer.h"
 #include "corelib/window/UI_AutoUnregisterRefreshEvent.h"
 #include "corelib/window/UI_Base.h"
 #include "corelib/window/UI_Window.h"
@@ -17,6 +22,11 @@ void RegisterCorelibComponents() {
   engine::ComponentTypes::Register<UI_AutoUnregisterRefreshEvent>("UI_AutoUnregisterRefreshEvent");
   engine::ComponentTypes::Register<AssetRefAutoRelease>("AssetRefAutoRelease");
   engine::ComponentTypes::Register<ReleaseObjectsHelper>("ReleaseObjectsHelper");
+  engine::ComponentTypes::Register<ParticleSystemExtend>("ParticleSystemExtend");
+  engine::ComponentTypes::Register<SignSceneObject>("SignSceneObject");
+  engine::ComponentTypes::Register<UI_TutorLayer>("UI_TutorLayer");
+  engine::ComponentTypes::Register<UI_RayIgnore>("UI_RayIgnore");
+  engine::ComponentTypes::Register<UI_TutorClick>("UI_TutorClick");
 }
 
 }  // namespace qb

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RegistryFixture.h"
+#include "corelib/CorelibComponents.h"
+#include "corelib/ext/VibrationHelper.h"
 #include "corelib/pool/ParticleSystemExtendLoader.h"
 #include "corelib/pool/PoolManager.h"
 #include "corelib/sound/SoundManager.h"
@@ -20,7 +22,7 @@ std::shared_ptr<engine::AudioClip> Clip(const char* name) {
 
 // An effect of 1 s that plays once (the template says it loops: the extension stops that).
 std::shared_ptr<engine::Prefab> Effect() {
-  engine::ComponentTypes::Register<ParticleSystemExtend>("ParticleSystemExtend");
+  qb::RegisterCorelibComponents();
   return std::make_shared<engine::Prefab>(nlohmann::json{
       {"name", "burst"},
       {"components", {{{"type", "ParticleSystem"}, {"fields", {{"duration", 1}, {"loop", true}, {"startLifetime", 0.1}}}},
@@ -102,6 +104,7 @@ TEST_F(ParticleSystemExtendTest, ARandomClipBeyondThePatternListPlaysWithoutHapt
   engine::AudioOutput::Install(std::make_unique<engine::SilentAudioOutput>());
   qb::SoundManager::GetInstance();
   engine::Haptics::Reset();
+  qb::VibrationHelper::ResetForTests();
   auto* pse = Take();
   auto sound = std::make_unique<qb::PSE_Event_PlaySound>();
   sound->mUseRandomAudioClip_ = true;

@@ -295,7 +295,7 @@ TEST(SpriteAtlasTest, TheUiKitAtlasHasEverySpriteAndBordersOnTheOnesThatStretch)
   auto atlas = SpriteAtlas::Load("Art/ui");
   ASSERT_NE(atlas, nullptr) << "the build rasterises assets/Art/ui into the generated content";
   std::vector<std::string> sliced = {"panel_inset", "input_box", "slider_track", "slider_fill", "scrollbar_track",
-                                     "scrollbar_handle", "tab_on", "tab_off", "ribbon_title", "button_disabled"};
+                                     "scrollbar_handle", "tab_on", "tab_off", "ribbon_title", "button_disabled", "tutor_hole"};
   for (const char* colour : {"green", "blue", "orange", "red", "purple", "grey"}) {
     sliced.push_back(std::string("panel_") + colour);
     sliced.push_back(std::string("button_") + colour);

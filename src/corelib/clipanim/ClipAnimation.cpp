@@ -287,10 +287,11 @@ void ClipAnimation::BuildQuad(int quadIndex, int sprite, bool mirror, float z) {
   float uMin = (rect.x + 0.5f) / tw, uMax = (rect.x + w - 0.5f) / tw;
   float vMin = (th - rect.y - h + 0.5f) / th, vMax = (th - rect.y - 0.5f) / th;
   if (place.mirror) std::swap(uMin, uMax);
-  uvBuffer[v] = {uMin, vMin};
-  uvBuffer[v + 1] = {uMax, vMin};
-  uvBuffer[v + 2] = {uMin, vMax};
-  uvBuffer[v + 3] = {uMax, vMax};
+  // v above counts from the texture's bottom; the engine's textures count it from the top.
+  uvBuffer[v] = {uMin, 1 - vMin};
+  uvBuffer[v + 1] = {uMax, 1 - vMin};
+  uvBuffer[v + 2] = {uMin, 1 - vMax};
+  uvBuffer[v + 3] = {uMax, 1 - vMax};
   engine::Color32 c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
   for (size_t i = 0; i < 4; ++i) colorBuffer[v + i] = c;
 }

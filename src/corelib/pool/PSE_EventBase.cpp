@@ -2,6 +2,8 @@
 
 #include "corelib/pool/ParticleSystemExtend.h"
 #include "corelib/pool/PoolManager.h"
+#include "corelib/ext/VectorExtension.h"
+#include "corelib/ext/VibrationHelper.h"
 #include "corelib/sound/SoundManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -30,8 +32,7 @@ void PSE_Event_PlaySound::DoEvent(ParticleSystemExtend&, float curTime, engine::
     pattern = index < mMNVRandom_.size() ? mMNVRandom_[index] : nullptr;
   }
   SoundManager::GetInstance()->PlaySound(clip, !mNotEffectByTimeScale_);
-  // The haptics switch decides whether anything is felt.
-  if (pattern) engine::Haptics::PlayPattern({pattern->patternText, pattern->durationsMs, pattern->amplitudes, -1});
+  if (pattern) VibrationHelper::VibrationAdvance({pattern->patternText, pattern->durationsMs, pattern->amplitudes, -1});
 }
 
 void PSE_Event_CreateTemplate::DoEvent(ParticleSystemExtend&, float curTime, engine::Vec3 worldPos, engine::Vec3) {
@@ -39,9 +40,8 @@ void PSE_Event_CreateTemplate::DoEvent(ParticleSystemExtend&, float curTime, eng
   auto* pool = PoolManager::GetInstance();
   engine::GameObject* instance = pool ? pool->GetPoolObject(mTemplateObject, true) : nullptr;
   if (!instance) return;
-  auto half = [](float size) { return engine::Random::Range(-size / 2, size / 2); };
-  instance->transform()->SetPosition(
-      {worldPos.x + half(mRandomPosition_.x), worldPos.y + half(mRandomPosition_.y), worldPos.z + half(mRandomPosition_.z)});
+  engine::Vec3 offset = VectorExtension::Random(mRandomPosition_);
+  instance->transform()->SetPosition({worldPos.x + offset.x, worldPos.y + offset.y, worldPos.z + offset.z});
 }
 
 }  // namespace qb

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawables.h"
 #include "engine/render/Screen.h"
+#include "engine/render/StencilHoles.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -69,13 +70,20 @@ class Clipper {
 void Emit(std::vector<Entry>& entries, RenderFrame& frame, DrawContext& context, const Camera* camera) {
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key.DrawsBefore(b.key); });
   Clipper clipper(frame, camera);
+  StencilHoles holes;
   for (const Entry& e : entries) {
     if (!clipper.Prepare(e.ui)) continue;
     if (e.renderer) {
       e.renderer->Draw(context);
-    } else {
-      e.ui->graphic->DrawGraphic(context, e.ui->alpha);
+      continue;
     }
+    const Graphic* graphic = e.ui->graphic;
+    size_t first = frame.commands.size();
+    graphic->DrawGraphic(context, e.ui->alpha);
+    if (StencilHoles::IsWrite(graphic->material().get()))
+      holes.TakeHoles(frame, first);
+    else if (StencilHoles::IsMask(graphic->material().get()))
+      holes.CutMask(frame, first);
   }
 }
 

@@ -20,6 +20,8 @@ void Graphic::Awake() { RectTransform::Ensure(gameObject()); }
 void Graphic::Deserialize(const Fields& fields) {
   fields.Read("color", color_);
   fields.Read("raycastTarget", raycastTarget_);
+  std::string material;
+  if (fields.Read("material", material)) material_ = std::make_shared<Material>(*Material::Shared(material));
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include <memory>
+
 #include "engine/render/DrawContext.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -23,6 +26,12 @@ class Graphic : public Component {
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
+  // An optional material of this graphic's own: its "_Color" tints what is drawn, and the
+  // stencil pair ("__UI__/__StencilWrite__" and "__UI__/__StencilMask__") cuts see-through holes
+  // into a mask drawn after them.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
   RectTransform* rectTransform() const;
   // The nearest canvas above (or on) the object; nullptr outside a canvas.
   Canvas* canvas() const;
@@ -33,20 +42,22 @@ class Graphic : public Component {
   // Adds the graphic's geometry, its colour's alpha multiplied by groupAlpha.
   virtual void DrawGraphic(DrawContext& context, float groupAlpha) const = 0;
 
-  // Fields: "color", "raycastTarget".
+  // Fields: "color", "raycastTarget", "material" (a copy of the shared material of that name).
   void Deserialize(const Fields& fields) override;
 
  protected:
   void Awake() override;
-  // The drawn colour: the colour times the tint, its alpha times groupAlpha.
+  // The drawn colour: the colour times the tint (and the material's), its alpha times groupAlpha.
   Color ColorWithAlpha(float groupAlpha) const {
     Color c = color_ * tint_;
+    if (material_) c = c * material_->tint();
     return {c.r, c.g, c.b, c.a * groupAlpha};
   }
 
  private:
   Color color_ = Color::White();
   Color tint_ = Color::White();
+  std::shared_ptr<Material> material_;
   mutable Handle<RectTransform> rect_;  // looked up once
   bool raycastTarget_ = true;
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneDrawables.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -22,6 +24,7 @@ std::vector<Graphic*> UIRaycast::RaycastAll(Vec2 screenPoint) {
     RectTransform* rect = g->rectTransform();
     if (!rect || !rect->ContainsScreenPoint(screenPoint, camera)) continue;
     if (!g->IsRaycastLocationValid(screenPoint, camera)) continue;
+    if (auto* filter = g->GetComponent<ICanvasRaycastFilter>(); filter && !filter->IsRaycastLocationValid(screenPoint, camera)) continue;
     hits.push_back({SceneDrawables::KeyOf(item, camera), g});
   }
   std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return b.first.DrawsBefore(a.first); });
