@@ -7,6 +7,7 @@
 #include "board/pack/LevelManager.h"
 #include "corelib/CorelibComponents.h"
 #include "corelib/notch/UI_NotchAdapterManager.h"
+#include "corelib/registry/GameProtoObjectsManager.h"
 #include "corelib/registry/GameVariablesManager.h"
 #include "corelib/window/UI_Manager.h"
 #include "engine/audio/AudioOutput.h"
@@ -102,6 +103,7 @@ int Game::Run() {
   // This game moves nothing for a notch: offset 0 and a check that answers no.
   engine.AddBeforeFirstSceneHook([] { UI_NotchAdapterManager::GetInstance()->Init(0, [] { return false; }); });
   engine.AddAfterFirstSceneHook(&GameVariablesManager::RuntimeInitWhenEngineStart);
+  engine.AddAfterFirstSceneHook(&GameProtoObjectsManager::InitWhenEngineStart);
   if (options_.seed) engine::Random::InitState(*options_.seed);
   // Text is measured with the real font in both modes, so layouts agree.
   engine::TextMeasurer::Install(&engine::TtfFonts::Instance());

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../engine/TouchSteps.h"
 #include "WindowFixture.h"
 #include "corelib/tutor/UI_RayIgnore.h"
 #include "corelib/tutor/UI_TutorData.h"
@@ -74,14 +75,8 @@ class TutorTest : public WindowTest {
   qb::UI_TutorLayer* Layer() const { return tutor->GetTutorLayer(); }
   qb::UI_RayIgnore* Filter() const { return Layer()->RayIgnore(); }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-  void Press(engine::Vec2 at) {
-    engine::Input::PushTouch(0, engine::TouchPhase::Began, at);
-    Frames(1);
-  }
-  void Lift(engine::Vec2 at) {
-    engine::Input::PushTouch(0, engine::TouchPhase::Ended, at);
-    Frames(2);
-  }
+  void Press(engine::Vec2 at) { enginetest::PressAt(*engine_, at); }
+  void Lift(engine::Vec2 at) { enginetest::LiftAt(*engine_, at); }
   void Tap(engine::Vec2 at) {
     Press(at);
     Lift(at);

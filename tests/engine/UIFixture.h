@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "TouchSteps.h"
 #include "engine/input/Input.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/ui/Canvas.h"
@@ -58,18 +59,9 @@ class UITest : public RenderTest {
     for (int i = 0; i < n; ++i) engine_->Step();
   }
   // The pointer pressed at a point (one frame), moved through points (a frame each), lifted.
-  void Press(engine::Vec2 at) {
-    engine::Input::PushTouch(0, engine::TouchPhase::Began, at);
-    Frames(1);
-  }
-  void MoveTo(engine::Vec2 at) {
-    engine::Input::PushTouch(0, engine::TouchPhase::Moved, at);
-    Frames(1);
-  }
-  void Lift(engine::Vec2 at) {
-    engine::Input::PushTouch(0, engine::TouchPhase::Ended, at);
-    Frames(2);
-  }
+  void Press(engine::Vec2 at) { PressAt(*engine_, at); }
+  void MoveTo(engine::Vec2 at) { MoveTouchTo(*engine_, at); }
+  void Lift(engine::Vec2 at) { LiftAt(*engine_, at); }
   void Tap(engine::Vec2 at) {
     Press(at);
     Lift(at);

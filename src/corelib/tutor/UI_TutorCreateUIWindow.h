@@ -10,7 +10,7 @@ class UI_TutorCreateUIWindow : public UI_TutorStep {
  public:
   void OnBeginTutor(UI_TutorLayer* l) override;
   void OnEndTutor(UI_TutorLayer*) override {}
-  std::unique_ptr<UI_TutorAtomBaseData> Clone() const override { return std::make_unique<UI_TutorCreateUIWindow>(*this); }
+  std::unique_ptr<UI_TutorAtomBaseData> Clone() const override { return CloneOf(*this); }
   static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorCreateUIWindow>(); }
   static std::string GetShowInMenuName() { return "弹出UI界面"; }
 

@@ -12,7 +12,7 @@ class UI_TutorDelayTime : public UI_TutorStep {
     Arm();
     After(DelayTime_, GoNextCall());
   }
-  std::unique_ptr<UI_TutorAtomBaseData> Clone() const override { return std::make_unique<UI_TutorDelayTime>(*this); }
+  std::unique_ptr<UI_TutorAtomBaseData> Clone() const override { return CloneOf(*this); }
   static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorDelayTime>(); }
   static std::string GetShowInMenuName() { return "延迟"; }
   static bool TimeCheck(float v, std::string& message) {

@@ -9,7 +9,7 @@ namespace qb {
 class UI_TutorEnd : public UI_TutorStep {
  public:
   void OnBeginTutor(UI_TutorLayer* l) override;
-  std::unique_ptr<UI_TutorAtomBaseData> Clone() const override { return std::make_unique<UI_TutorEnd>(*this); }
+  std::unique_ptr<UI_TutorAtomBaseData> Clone() const override { return CloneOf(*this); }
   static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorEnd>(); }
   static std::string GetShowInMenuName() { return "结束教学"; }
   static bool FadeOutTimeCheck(float v, std::string& message);

@@ -5,14 +5,10 @@
 
 namespace qb {
 
-std::unique_ptr<UI_TutorAtomBaseData> UI_TutorShowTips::Clone() const {
-  auto copy = std::make_unique<UI_TutorShowTips>();
-  copy->AutoGoNextTutorTime = AutoGoNextTutorTime;
-  copy->CanTouchGoNextTutor = CanTouchGoNextTutor;
-  copy->TouchGoNextTutorDelayTime = TouchGoNextTutorDelayTime;
-  copy->TemplateShowObject_ = TemplateShowObject_;
-  copy->templateShowObjectAutoDestory_ = templateShowObjectAutoDestory_;
-  return copy;
+void UI_TutorShowTips::ForgetRun() {
+  UI_TutorStep::ForgetRun();
+  ShowObject_.Reset();
+  ControlObject_.Reset();
 }
 
 void UI_TutorShowTips::OnBeginTutor(UI_TutorLayer* l) {

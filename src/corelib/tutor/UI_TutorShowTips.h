@@ -16,7 +16,7 @@ class UI_TutorShowTips : public UI_TutorStep {
  public:
   void OnBeginTutor(UI_TutorLayer* l) override;
   void OnEndTutor(UI_TutorLayer* l) override;
-  std::unique_ptr<UI_TutorAtomBaseData> Clone() const override;
+  std::unique_ptr<UI_TutorAtomBaseData> Clone() const override { return CloneOf(*this); }
   static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorShowTips>(); }
   static std::string GetShowInMenuName() { return "教学纯展示"; }
   static bool TimeCheck(float v, std::string& message);
@@ -28,6 +28,9 @@ class UI_TutorShowTips : public UI_TutorStep {
   float TouchGoNextTutorDelayTime = 0;
   std::shared_ptr<engine::Prefab> TemplateShowObject_;
   bool templateShowObjectAutoDestory_ = true;
+
+ protected:
+  void ForgetRun() override;
 
  private:
   void ListenForTap(UI_TutorLayer* l);

@@ -7,7 +7,7 @@ namespace qb {
 class UI_TutorStart : public UI_TutorStep {
  public:
   void OnBeginTutor(UI_TutorLayer* l) override;
-  std::unique_ptr<UI_TutorAtomBaseData> Clone() const override { return std::make_unique<UI_TutorStart>(*this); }
+  std::unique_ptr<UI_TutorAtomBaseData> Clone() const override { return CloneOf(*this); }
   static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorStart>(); }
   static std::string GetShowInMenuName() { return "遮挡层控制"; }
   static bool TimeCheck(float v) { return v >= 0; }

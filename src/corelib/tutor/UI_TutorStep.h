@@ -14,6 +14,18 @@ namespace qb {
 // The timers a step starts are cancelled (killed, not completed) when the step ends.
 class UI_TutorStep : public UI_TutorAtomBaseData {
  protected:
+  // A copy with the editor-set fields and none of the run-time state.
+  template <class Step>
+  static std::unique_ptr<UI_TutorAtomBaseData> CloneOf(const Step& step) {
+    auto copy = std::make_unique<Step>(step);
+    static_cast<UI_TutorStep*>(copy.get())->ForgetRun();
+    return copy;
+  }
+  // Drops what a run left (the kinds with objects on screen forget those too).
+  virtual void ForgetRun() {
+    stamp_ = {};
+    timers_.clear();
+  }
   // The running step, taken when the step begins.
   void Arm();
   void GoNext() const;

@@ -12,20 +12,13 @@
 
 namespace qb {
 
-std::unique_ptr<UI_TutorAtomBaseData> UI_TutorTouchUIObjet::Clone() const {
-  auto copy = std::make_unique<UI_TutorTouchUIObjet>();
-  copy->WindowName_ = WindowName_;
-  copy->mControlFindType_ = mControlFindType_;
-  copy->ControlName_ = ControlName_;
-  copy->ControlPath_ = ControlPath_;
-  copy->LayerName_ = LayerName_;
-  copy->MaskImage_ = MaskImage_;
-  copy->MaskImageType_ = MaskImageType_;
-  copy->mDelayTouchVaildTime_ = mDelayTouchVaildTime_;
-  copy->templateShowObject_ = templateShowObject_;
-  copy->templateShowObjectAutoDestory_ = templateShowObjectAutoDestory_;
-  copy->mEnableMaskObjectAlwaysFollowControl_ = mEnableMaskObjectAlwaysFollowControl_;
-  return copy;
+void UI_TutorTouchUIObjet::ForgetRun() {
+  UI_TutorStep::ForgetRun();
+  mBtnCom_.Reset();
+  mPreAddMaskableGraphics_.Reset();
+  ControlObject_.Reset();
+  MaskObject_.Reset();
+  ShowObject_.Reset();
 }
 
 std::string UI_TutorTouchUIObjet::CheckMember() const {

@@ -25,7 +25,7 @@ class UI_TutorTouchUIObjet : public UI_TutorStep {
 
   void OnBeginTutor(UI_TutorLayer* l) override;
   void OnEndTutor(UI_TutorLayer* l) override;
-  std::unique_ptr<UI_TutorAtomBaseData> Clone() const override;
+  std::unique_ptr<UI_TutorAtomBaseData> Clone() const override { return CloneOf(*this); }
   static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorTouchUIObjet>(); }
   static std::string GetShowInMenuName() { return "点击UI控件"; }
   std::string CheckMember() const;
@@ -43,6 +43,9 @@ class UI_TutorTouchUIObjet : public UI_TutorStep {
   std::shared_ptr<engine::Prefab> templateShowObject_;
   bool templateShowObjectAutoDestory_ = true;
   bool mEnableMaskObjectAlwaysFollowControl_ = false;
+
+ protected:
+  void ForgetRun() override;
 
  private:
   engine::Transform* FindControl(engine::Transform* root) const;
