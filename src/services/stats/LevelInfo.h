@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace qb {
 
@@ -30,6 +31,15 @@ struct LevelInfo {
   bool isFristStepZero = false;
   bool isFirstEnter = false;
   std::string countryCode = "WW";
+
+  // Revivals of every kind in this attempt.
+  int32_t RetryCount() const { return videoRetry + costRetry + payRetry; }
+  // A fresh record for the next attempt; the country stays.
+  void Reset() {
+    std::string country = std::move(countryCode);
+    *this = LevelInfo{};
+    countryCode = std::move(country);
+  }
 };
 
 }  // namespace qb

@@ -1,0 +1,287 @@
+#include "support/LoopbackServer.h"
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+namespace testsupport {
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Reply(int status, const std::string& msg) {
+  return nlohmann::ordered_json{{"status", status}, {"msg", msg}}.dump();
+}
+
+bool IsForm(const std::string& contentType) {
+  return contentType.rfind("application/x-www-form-urlencoded", 0) == 0;
+}
+
+}  // namespace
+
+std::string DecodeFormText(const std::string& text) {
+  std::string decoded;
+  decoded.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '+') {
+      decoded += ' ';
+    } else if (c == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+      decoded += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      decoded += c;
+    }
+  }
+  return decoded;
+}
+
+std::vector<std::pair<std::string, std::string>> ParseFormBody(const std::string& body) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  if (body.empty()) return fields;
+  size_t start = 0;
+  while (start <= body.size()) {
+    size_t end = body.find('&', start);
+    if (end == std::string::npos) end = body.size();
+    std::string pair = body.substr(start, end - start);
+    if (!pair.empty()) {
+      size_t equals = pair.find('=');
+      if (equals == std::string::npos)
+        fields.emplace_back(DecodeFormText(pair), "");
+      else
+        fields.emplace_back(DecodeFormText(pair.substr(0, equals)), DecodeFormText(pair.substr(equals + 1)));
+    }
+    start = end + 1;
+  }
+  return fields;
+}
+
+std::optional<std::string> RecordedRequest::Field(const std::string& name) const {
+  for (const auto& [key, value] : fields)
+    if (key == name) return value;
+  return std::nullopt;
+}
+
+LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) {
+  replies_[kFiveManRace] = RaceReply();
+  replies_[kMining] = MiningReply();
+  replies_[kBase] = Reply(1, "ok");
+  replies_[kProbe] = "<!doctype html><title>Quorbel probe</title><p>online</p>";
+  Route("POST", kGetUserData, &LoopbackServer::GetUserData);
+  Route("POST", kSetUserData, &LoopbackServer::SetUserData);
+  Route("POST", kFiveManRace, &LoopbackServer::FixedReply);
+  Route("POST", kMining, &LoopbackServer::FixedReply);
+  Route("POST", kBase, &LoopbackServer::FixedReply);
+  Route("POST", kLevelStatistics, &LoopbackServer::Acknowledge);
+  Route("GET", kProbe, &LoopbackServer::FixedReply);
+  // One request per connection: an idle kept-alive connection would hold Stop for seconds.
+  server_->set_keep_alive_max_count(1);
+}
+
+LoopbackServer::~LoopbackServer() { Stop(); }
+
+bool LoopbackServer::Start(int port) {
+  if (thread_.joinable()) return true;
+  port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+  if (port_ <= 0) return false;
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // Stopping before the server runs would hang the join.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return true;
+}
+
+void LoopbackServer::Stop() {
+  if (!thread_.joinable()) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  released_.notify_all();
+  server_->stop();
+  thread_.join();
+}
+
+std::string LoopbackServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+std::string LoopbackServer::ClosedPortUrl() {
+  // A port the system handed out and took back: nothing listens there now.
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+void LoopbackServer::SetFault(const std::string& path, Fault fault) {
+  std::lock_guard lock(mutex_);
+  faults_[path] = fault;
+}
+
+void LoopbackServer::SetDelaySeconds(double seconds) {
+  std::lock_guard lock(mutex_);
+  delaySeconds_ = seconds;
+}
+
+void LoopbackServer::SetReply(const std::string& path, std::string body) {
+  std::lock_guard lock(mutex_);
+  replies_[path] = std::move(body);
+}
+
+std::optional<std::string> LoopbackServer::CloudCopy(const std::string& uid) const {
+  std::lock_guard lock(mutex_);
+  auto it = copies_.find(uid);
+  if (it == copies_.end()) return std::nullopt;
+  return it->second;
+}
+
+void LoopbackServer::SetCloudCopy(const std::string& uid, std::string udata) {
+  std::lock_guard lock(mutex_);
+  copies_[uid] = std::move(udata);
+}
+
+std::vector<RecordedRequest> LoopbackServer::Requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+std::vector<RecordedRequest> LoopbackServer::RequestsTo(const std::string& path) const {
+  std::vector<RecordedRequest> matching;
+  for (RecordedRequest& request : Requests())
+    if (request.path == path) matching.push_back(std::move(request));
+  return matching;
+}
+
+void LoopbackServer::ClearRequests() {
+  std::lock_guard lock(mutex_);
+  requests_.clear();
+}
+
+void LoopbackServer::Route(const std::string& method, const std::string& path,
+                           Answer (LoopbackServer::*answer)(const RecordedRequest&)) {
+  auto handler = [this, answer](const httplib::Request& req, httplib::Response& res) {
+    RecordedRequest request{req.method, req.path, req.get_header_value("Content-Type"), req.body, {}};
+    if (IsForm(request.contentType)) request.fields = ParseFormBody(req.body);
+    if (listener_) listener_(request);
+    Answer reply = Serve(request, answer);
+    res.status = reply.status;
+    res.set_content(reply.body, reply.contentType.c_str());
+  };
+  if (method == "GET")
+    server_->Get(path, handler);
+  else
+    server_->Post(path, handler);
+}
+
+LoopbackServer::Answer LoopbackServer::Serve(const RecordedRequest& request,
+                                             Answer (LoopbackServer::*answer)(const RecordedRequest&)) {
+  Fault fault;
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(request);
+    auto it = faults_.find(request.path);
+    fault = it == faults_.end() ? Fault::None : it->second;
+  }
+  switch (fault) {
+    case Fault::Status500:
+      return {500, "Internal Server Error", "text/plain"};
+    case Fault::Garbage:
+      return {200, "<html><body>Service temporarily unavailable</body></html>", "text/html"};
+    case Fault::TruncatedJson: {
+      Answer whole = (this->*answer)(request);
+      whole.body.resize(whole.body.size() / 2);
+      return whole;
+    }
+    case Fault::Delay:
+      WaitOutDelay();
+      return (this->*answer)(request);
+    case Fault::None:
+      break;
+  }
+  return (this->*answer)(request);
+}
+
+void LoopbackServer::WaitOutDelay() {
+  std::unique_lock lock(mutex_);
+  released_.wait_for(lock, std::chrono::duration<double>(delaySeconds_), [this] { return stopping_; });
+}
+
+LoopbackServer::Answer LoopbackServer::GetUserData(const RecordedRequest& request) {
+  std::optional<std::string> uid = request.Field("uid");
+  if (!uid || uid->empty()) return {400, Reply(-1, "uid missing")};
+  std::optional<std::string> copy = CloudCopy(*uid);
+  if (!copy) return {200, Reply(0, "no data")};
+  nlohmann::ordered_json reply{{"status", 1}};
+  nlohmann::ordered_json data = nlohmann::ordered_json::parse(*copy, nullptr, false);
+  // A stored text that is not JSON goes back as it came, as a string.
+  reply["data"] = data.is_discarded() ? nlohmann::ordered_json(*copy) : data;
+  reply["msg"] = "ok";
+  return {200, reply.dump()};
+}
+
+LoopbackServer::Answer LoopbackServer::SetUserData(const RecordedRequest& request) {
+  std::optional<std::string> uid = request.Field("uid");
+  std::optional<std::string> udata = request.Field("udata");
+  if (!uid || uid->empty() || !udata) return {400, Reply(-1, "uid or udata missing")};
+  SetCloudCopy(*uid, *udata);
+  return {200, Reply(1, "ok")};
+}
+
+LoopbackServer::Answer LoopbackServer::FixedReply(const RecordedRequest& request) {
+  std::lock_guard lock(mutex_);
+  bool page = request.path == kProbe;
+  return {200, replies_[request.path], page ? "text/html" : "application/json"};
+}
+
+LoopbackServer::Answer LoopbackServer::Acknowledge(const RecordedRequest&) { return {200, Reply(1, "ok")}; }
+
+std::string LoopbackServer::RaceReply() {
+  auto reward = [](int goodsType, int goodsNum) {
+    return nlohmann::ordered_json{{"goods_type", goodsType}, {"goods_id", goodsType}, {"goods_num", goodsNum}};
+  };
+  nlohmann::ordered_json rewards = nlohmann::ordered_json::array();
+  const int coins[] = {500, 300, 200, 100, 50};
+  for (int rank = 0; rank < 5; ++rank)
+    rewards.push_back(rank < 3 ? nlohmann::ordered_json{reward(0, coins[rank]), reward(1, 3 - rank)}
+                               : nlohmann::ordered_json{reward(0, coins[rank])});
+  nlohmann::ordered_json season{{"id", 7},           {"start_level", 10},          {"popup_interval", 5},
+                                {"complete_level", 10}, {"start_time", 1719792000}, {"end_time", 1720396800},
+                                {"rewards", rewards}, {"saeDate", "2024-07-01-2024-07-08"}, {"ttl", 604800}};
+  return nlohmann::ordered_json{{"status", 1}, {"msg", "ok"}, {"data", {season}}}.dump();
+}
+
+std::string LoopbackServer::MiningReply() {
+  nlohmann::ordered_json rewards = nlohmann::ordered_json::array();
+  for (int group = 1; group <= 5; ++group)
+    rewards.push_back({{{"goods_type", 0}, {"goods_id", 0}, {"goods_num", 100 * group}},
+                       {{"goods_type", 5}, {"goods_id", 5}, {"goods_num", 1}}});
+  nlohmann::ordered_json season{{"id", 3},
+                                {"start_level", 15},
+                                {"init_floor_num", 10},
+                                {"floor_num_change_interval", 2},
+                                {"floor_num_change", 5},
+                                {"final_floor_num", 30},
+                                {"start_time", 1719792000},
+                                {"end_time", 1721001600},
+                                {"ttl", 1209600},
+                                {"rewards", rewards},
+                                {"saeDate", "2024-07-01-2024-07-15"}};
+  return nlohmann::ordered_json{{"status", 1}, {"msg", "ok"}, {"data", {season}}}.dump();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,128 @@
+#pragma once
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace testsupport {
+
+// One request as the server received it.
+struct RecordedRequest {
+  std::string method;
+  std::string path;
+  std::string contentType;  // the header's value, "" when none was sent
+  std::string body;         // the raw body, byte for byte
+  // A form body's fields in the order sent, percent-decoded ('+' as a space); empty for other
+  // bodies.
+  std::vector<std::pair<std::string, std::string>> fields;
+
+  // The first field of that name, none when absent.
+  std::optional<std::string> Field(const std::string& name) const;
+};
+
+// What an endpoint does instead of its normal reply.
+enum class Fault {
+  None,
+  Delay,          // answers only after the delay (longer than every client time-out)
+  Status500,      // status 500 with a short text body
+  Garbage,        // status 200 with a body that is not JSON
+  TruncatedJson,  // status 200 with the first half of the normal reply
+};
+
+// The game's servers on 127.0.0.1, for tests and for playing by hand: the cloud save (copies
+// kept per uid), the two event configurations (fixture replies), the level statistics and a
+// probe page. Every request is recorded; each endpoint can be told to fail. The server runs on
+// threads of its own from Start to Stop; every method may be called from any thread.
+class LoopbackServer {
+ public:
+  static constexpr const char* kGetUserData = "/api/cloud/getUserData";
+  static constexpr const char* kSetUserData = "/api/cloud/setUserData";
+  static constexpr const char* kFiveManRace = "/api/campaign/getCampaignFiveManRace";
+  static constexpr const char* kMining = "/api/campaign/getCampaignMining";
+  static constexpr const char* kLevelStatistics = "/api/Dot/LevelCountUseLevelInfo";
+  static constexpr const char* kProbe = "/probe";
+  // The game server's base address itself also answers a POST (the default event kind).
+  static constexpr const char* kBase = "/";
+
+  LoopbackServer();
+  ~LoopbackServer();
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+  // Binds 127.0.0.1 (port 0: any free port) and serves until Stop; false when the port is taken.
+  bool Start(int port = 0);
+  void Stop();
+  int Port() const { return port_; }
+  // "http://127.0.0.1:<port>", the base of every endpoint.
+  std::string BaseUrl() const;
+  std::string Url(const std::string& path) const { return BaseUrl() + path; }
+  // A base address on 127.0.0.1 where nothing listens.
+  static std::string ClosedPortUrl();
+
+  // Fault injection per endpoint path; None restores the normal reply.
+  void SetFault(const std::string& path, Fault fault);
+  // How long a delayed reply waits (Stop releases it at once).
+  void SetDelaySeconds(double seconds);
+  // Replaces the normal reply body of an endpoint (the event configurations, the probe page).
+  void SetReply(const std::string& path, std::string body);
+  // The cloud copy kept for a uid (the "udata" text last stored), none when there is none.
+  std::optional<std::string> CloudCopy(const std::string& uid) const;
+  void SetCloudCopy(const std::string& uid, std::string udata);
+
+  // Called on the server's threads with each request as it arrives (the manual server prints
+  // them); set it before Start.
+  void SetRequestListener(std::function<void(const RecordedRequest&)> listener) { listener_ = std::move(listener); }
+
+  std::vector<RecordedRequest> Requests() const;
+  std::vector<RecordedRequest> RequestsTo(const std::string& path) const;
+  void ClearRequests();
+
+  // The fixture replies of the two event configurations, in the servers' shapes.
+  static std::string RaceReply();
+  static std::string MiningReply();
+
+ private:
+  struct Answer {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+  };
+  void Route(const std::string& method, const std::string& path, Answer (LoopbackServer::*answer)(const RecordedRequest&));
+  Answer Serve(const RecordedRequest& request, Answer (LoopbackServer::*answer)(const RecordedRequest&));
+  Answer GetUserData(const RecordedRequest& request);
+  Answer SetUserData(const RecordedRequest& request);
+  Answer FixedReply(const RecordedRequest& request);
+  Answer Acknowledge(const RecordedRequest& request);
+  void WaitOutDelay();
+
+  std::function<void(const RecordedRequest&)> listener_;
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+
+  mutable std::mutex mutex_;
+  std::condition_variable released_;
+  bool stopping_ = false;
+  double delaySeconds_ = 12;
+  std::map<std::string, Fault> faults_;
+  std::map<std::string, std::string> replies_;
+  std::map<std::string, std::string> copies_;
+  std::vector<RecordedRequest> requests_;
+};
+
+// Percent-decodes one form name or value ('+' is a space); a broken escape stays as it is.
+std::string DecodeFormText(const std::string& text);
+// The fields of an "a=1&b=2" body in order.
+std::vector<std::pair<std::string, std::string>> ParseFormBody(const std::string& body);
+
+}  // namespace testsupport
