@@ -39,15 +39,22 @@ class DcUtilTest : public servicestest::ServerTest {
   }
   static DcUtil& Stats() { return *DcUtil::GetInstance(); }
 
-  // The levelInfo object of the last upload.
+  // The levelInfo object of the latest report (the one with the most results: two reports of
+  // one attempt travel side by side and may arrive in either order).
   nlohmann::ordered_json LastLevelInfo() {
     Settle();
-    auto uploads = server.RequestsTo(LoopbackServer::kLevelStatistics);
-    if (uploads.empty()) return {};
-    const std::string& body = uploads.back().body;
-    auto at = body.find("levelInfo=");
-    auto info = nlohmann::ordered_json::parse(body.substr(at + 10), nullptr, false);
-    return info.is_array() && info.size() == 1 ? info[0] : nlohmann::ordered_json{};
+    nlohmann::ordered_json latest;
+    int most = -1;
+    for (const auto& upload : server.RequestsTo(LoopbackServer::kLevelStatistics)) {
+      auto info = nlohmann::ordered_json::parse(upload.body.substr(upload.body.find("levelInfo=") + 10), nullptr, false);
+      if (!info.is_array() || info.size() != 1) return {};
+      int results = info[0].value("win_times", 0) + info[0].value("fail_times", 0) + info[0].value("exit_times", 0);
+      if (results > most) {
+        most = results;
+        latest = info[0];
+      }
+    }
+    return latest;
   }
 
   FakeLeaderboard leaderboard;

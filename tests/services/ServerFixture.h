@@ -26,6 +26,9 @@ class ServerTest : public ServicesSdkTest {
     fake->answersByCall["getConfig(9)"] = std::string("2.3.4");
     fake->answersByCall["getConfig(11)"] = std::string("device-1");
     Bind();
+    // The receiver's first frame tells the SDK it started; tests see only their own calls.
+    engine().Run(1);
+    fake->calls.clear();
   }
   void TearDown() override {
     engine::Http::CancelAll();
