@@ -138,9 +138,12 @@ void LoopbackServer::SetDelaySeconds(double seconds) {
   delaySeconds_ = seconds;
 }
 
-void LoopbackServer::SetReply(const std::string& path, std::string body) {
+void LoopbackServer::SetReply(const std::string& path, std::optional<std::string> body) {
   std::lock_guard lock(mutex_);
-  replies_[path] = std::move(body);
+  if (body)
+    replies_[path] = std::move(*body);
+  else
+    replies_.erase(path);
 }
 
 std::optional<std::string> LoopbackServer::CloudCopy(const std::string& uid) const {
@@ -197,23 +200,32 @@ LoopbackServer::Answer LoopbackServer::Serve(const RecordedRequest& request,
     auto it = faults_.find(request.path);
     fault = it == faults_.end() ? Fault::None : it->second;
   }
+  auto normal = [&]() -> Answer {
+    std::unique_lock lock(mutex_);
+    auto reply = replies_.find(request.path);
+    if (reply == replies_.end()) {
+      lock.unlock();
+      return (this->*answer)(request);
+    }
+    return {200, reply->second, request.path == kProbe ? "text/html" : "application/json"};
+  };
   switch (fault) {
     case Fault::Status500:
       return {500, "Internal Server Error", "text/plain"};
     case Fault::Garbage:
       return {200, "<html><body>Service temporarily unavailable</body></html>", "text/html"};
     case Fault::TruncatedJson: {
-      Answer whole = (this->*answer)(request);
+      Answer whole = normal();
       whole.body.resize(whole.body.size() / 2);
       return whole;
     }
     case Fault::Delay:
       WaitOutDelay();
-      return (this->*answer)(request);
+      return normal();
     case Fault::None:
       break;
   }
-  return (this->*answer)(request);
+  return normal();
 }
 
 void LoopbackServer::WaitOutDelay() {
@@ -242,10 +254,8 @@ LoopbackServer::Answer LoopbackServer::SetUserData(const RecordedRequest& reques
   return {200, Reply(1, "ok")};
 }
 
-LoopbackServer::Answer LoopbackServer::FixedReply(const RecordedRequest& request) {
-  std::lock_guard lock(mutex_);
-  bool page = request.path == kProbe;
-  return {200, replies_[request.path], page ? "text/html" : "application/json"};
+LoopbackServer::Answer LoopbackServer::FixedReply(const RecordedRequest&) {
+  return {404, Reply(-1, "no reply set"), "application/json"};
 }
 
 LoopbackServer::Answer LoopbackServer::Acknowledge(const RecordedRequest&) { return {200, Reply(1, "ok")}; }

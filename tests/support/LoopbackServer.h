@@ -73,8 +73,9 @@ class LoopbackServer {
   void SetFault(const std::string& path, Fault fault);
   // How long a delayed reply waits (Stop releases it at once).
   void SetDelaySeconds(double seconds);
-  // Replaces the normal reply body of an endpoint (the event configurations, the probe page).
-  void SetReply(const std::string& path, std::string body);
+  // A fixed reply body (status 200) in place of an endpoint's own answer; none restores it. The
+  // event configurations, the probe page and the base address answer their fixtures this way.
+  void SetReply(const std::string& path, std::optional<std::string> body);
   // The cloud copy kept for a uid (the "udata" text last stored), none when there is none.
   std::optional<std::string> CloudCopy(const std::string& uid) const;
   void SetCloudCopy(const std::string& uid, std::string udata);
@@ -101,6 +102,7 @@ class LoopbackServer {
   Answer Serve(const RecordedRequest& request, Answer (LoopbackServer::*answer)(const RecordedRequest&));
   Answer GetUserData(const RecordedRequest& request);
   Answer SetUserData(const RecordedRequest& request);
+  // An endpoint that answers only with the reply set for it.
   Answer FixedReply(const RecordedRequest& request);
   Answer Acknowledge(const RecordedRequest& request);
   void WaitOutDelay();
