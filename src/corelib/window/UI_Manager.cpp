@@ -465,7 +465,8 @@ void UI_Manager::UnRegisterRefreshEvent(const UI_Base* obj) {
 }
 
 void UI_Manager::UnRegisterWhenDestroyed(const engine::GameObject* eventOwnerObj) {
-  if (IsInstantiated()) GetInstance()->UnRegisterRefreshEvent(eventOwnerObj);
+  if (!IsInstantiated()) return;
+  if (UI_Manager* manager = GetInstance()) manager->UnRegisterRefreshEvent(eventOwnerObj);
 }
 
 void UI_Manager::Update() { popUps_.Step(engine::Time::unscaledDeltaTime()); }
