@@ -5,7 +5,6 @@
 
 #include "board/pack/LevelManager.h"
 #include "corelib/sound/SoundManager.h"
-#include "corelib/window/UI_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Haptics.h"
 #include "foundation/FileCacheUtil.h"
@@ -15,13 +14,11 @@
 #include "services/fields/CborDocument.h"
 #include "services/fields/FieldReader.h"
 #include "services/fields/FieldWriter.h"
+#include "services/refresh/UI_Base_EventName.h"
 
 namespace qb {
 
 namespace {
-// The refresh events the item counts fire.
-constexpr const char* kRefreshProp = "RefreshProp";
-constexpr const char* kRefreshGolds = "RefreshGolds";
 constexpr const char* kDefaultNickName = "You";
 constexpr int kProIdxCount = 7;
 }  // namespace
@@ -166,8 +163,8 @@ int UserManager::GetItemCount(ItemType id) const {
 void UserManager::AddItemCount(ItemType id, int num, bool refresh, bool isSave, bool refreshGolds) {
   user.items[id] += num;
   if (isSave) Save();
-  if (refresh) InvokeRefreshEvent(kRefreshProp);
-  if (id == ItemType::Golds && refreshGolds) InvokeRefreshEvent(kRefreshGolds);
+  if (refresh) InvokeRefreshEvent(UI_Base_EventName::RefreshProp);
+  if (id == ItemType::Golds && refreshGolds) InvokeRefreshEvent(UI_Base_EventName::RefreshGolds);
 }
 
 bool UserManager::IsFirstPopForm(FormType formType) const {
@@ -282,11 +279,8 @@ void UserManager::FullCount(int value) {
 
 // ---- What the record tells the rest of the game
 
-// The screens learn of changed counts through the window manager's refresh events; before the
-// manager exists no screen listens, and none is made for the call.
-void UserManager::InvokeRefreshEvent(const std::string& eventName) {
-  if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->InvokeRefreshEvent("", eventName);
-}
+// The screens learn of changed counts through the window manager's refresh events.
+void UserManager::InvokeRefreshEvent(const std::string& eventName) { UI_Base_EventName::Broadcast(eventName); }
 
 // The global volume factor of the per-run statics: 0 until the loading scene sets it.
 float UserManager::VolumeFactor() { return GameData::Volume; }

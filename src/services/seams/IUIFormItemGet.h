@@ -16,6 +16,13 @@ class IUIFormItemGet {
   using Items = std::vector<std::pair<ItemType, int32_t>>;
 
   virtual ~IUIFormItemGet() = default;
+
+  // The source's name in the coin analytics ("" for eNull and values outside the list).
+  static const char* CoinsSourceName(CoinsSource source);
+  // What the window does with the items before it shows them: each Golds gain reported under
+  // the source's name, each item added to the player record, saved after the last.
+  static void GrantItems(const Items& items, CoinsSource coinsSource);
+
   virtual void InitWithItem(const Items& items, CoinsSource coinsSource, bool isTask, bool isShop,
                             int32_t roundRobinRanking) = 0;
 };
