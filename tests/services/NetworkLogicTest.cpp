@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ServerFixture.h"
+#include "services/record/UserManager.h"
 
 using qb::NetworkLogic;
 using testsupport::Fault;
@@ -62,4 +63,31 @@ TEST_F(NetworkLogicTest, WithoutAProbePageNothingIsFetched) {
   PointAt("");
   EXPECT_THAT(Probe(), ElementsAre(kShow));
   EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(NetworkLogicTest, TheOnlineCheckAsksTheSdkOnlyAboveLevelThirtyWithTheGateOn) {
+  struct Case {
+    const char* gate;  // the remote "check_internet" value
+    int topLevel;
+    bool asked;
+  };
+  const std::vector<Case> cases{
+      {R"({"show":true})", 30, false},
+      {R"({"show":true})", 31, true},
+      {R"({"show":false})", 31, false},
+      {"", 31, false},  // the local default keeps the gate off
+  };
+  qb::UserManager::ResetForTests();
+  fake->answersByCall["isNetworkConnected()"] = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.gate) + " at " + std::to_string(c.topLevel));
+    qb::RemoteConfig::ResetForTests();
+    fake->answersByCall["getRemoteConfigString(check_internet)"] = std::string(c.gate);
+    qb::UserManager::GetInstance()->SetTopLevelId(c.topLevel);
+    fake->calls.clear();
+    EXPECT_EQ(NetworkLogic::IsNetwork(), !c.asked);
+    auto lines = fake->CallLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "isNetworkConnected()"), c.asked ? 1 : 0);
+  }
+  qb::UserManager::ResetForTests();
 }

@@ -11,6 +11,9 @@ class NetworkLogic : public Singleton<NetworkLogic> {
   // Starts the probe: "player_network_show", then "player_network_success" only when the probe
   // page answers. Without a probe page nothing is fetched.
   void Init();
+  // Whether network features may go ahead: with the remote "check_internet" gate on and a top
+  // level above 30, the SDK's answer; otherwise true without asking.
+  static bool IsNetwork();
 
  private:
   engine::Routine ProbeRoutine();
