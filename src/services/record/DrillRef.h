@@ -27,6 +27,19 @@ struct DrillRef {
 
   bool operator==(const DrillRef&) const = default;
 
+  // The season starts over: an empty wall and collections, no chest row yet, every counter and
+  // mark cleared (the season id and start time stay), and the record marked as reset.
+  void ResetData() {
+    brickLayout.clear();
+    collection.clear();
+    collectionReward.clear();
+    nextChestRow = -1;
+    giftGetCount = currentRow = fuelCount = totalDrillRow = 0;
+    scrollOffSetY = 0;
+    isTeach = isFristOpen = isFristFullFuel = sliverCard = goldCard = false;
+    isReset = true;
+  }
+
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("currentRow", self.currentRow);
