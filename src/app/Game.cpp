@@ -24,6 +24,11 @@
 #include "foundation/FileCacheUtil.h"
 #include "play/PlayComponents.h"
 #include "scene/SceneComponents.h"
+#include "services/ads/ADsLogic.h"
+#include "services/cloud/FBArhiveSystem.h"
+#include "services/cloud/GoogleArhiveSystem.h"
+#include "services/net/NetworkLogic.h"
+#include "services/pay/PaymentLogic.h"
 #include "services/record/UserManager.h"
 #include "services/sdk/VantSdk.h"
 #include "services/tables/RunDataManager.h"
@@ -64,6 +69,16 @@ void Game::LoadRecord() {
   FileCacheUtil::LoadCacheFileName();
   UserManager::GetInstance()->Load();
   RunDataManager::GetInstance()->Load();
+}
+
+void Game::StartServices() {
+  // The loading scene's start-up steps 25 and 50, until that scene exists: ads, purchases (with
+  // any that completed before), the connectivity probe and both cloud saves.
+  ADsLogic::GetInstance()->Init();
+  PaymentLogic::GetInstance()->Init();
+  NetworkLogic::GetInstance()->Init();
+  FBArhiveSystem::GetInstance()->Init();
+  GoogleArhiveSystem::GetInstance()->Init();
 }
 
 int Game::Run() {
@@ -124,6 +139,7 @@ int Game::Run() {
   }
   StartSdk(window != nullptr);
   LoadRecord();
+  StartServices();
   int exitCode = 0;
   if (options_.autoplay) {
     if (!Autoplay(engine)) exitCode = 1;

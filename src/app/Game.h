@@ -26,6 +26,8 @@ class Game {
   void StartSdk(bool inWindow);
   // Reads the file cache, the player record and the data tables.
   static void LoadRecord();
+  // Starts the services that answer the SDK: ads, purchases, connectivity and the cloud saves.
+  static void StartServices();
 
   GameOptions options_;
   std::optional<HeadlessAutoplay::Result> autoplayResult_;
