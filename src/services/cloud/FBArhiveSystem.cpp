@@ -17,10 +17,6 @@ namespace {
 constexpr std::chrono::seconds kPullTimeout{10};
 constexpr std::chrono::seconds kPushTimeout{5};
 
-void RemoveLoading() {
-  if (IServiceWindows* windows = IServiceWindows::Get()) windows->RemoveLoading();
-}
-
 std::string AppId() { return VantSdk::Instance().GetConfig(VantSdk::CONFIG_KEY_APP_ID); }
 }  // namespace
 
@@ -40,14 +36,14 @@ void FBArhiveSystem::HandleSnsEvent(SnsEventType type, int) {
   if (type == SnsEventType::LoginSuccess) {
     system->StartRoutine(system->PullRoutine());
   } else if (type == SnsEventType::LoginFailed) {
-    RemoveLoading();
+    IServiceWindows::RemoveLoadingIfAny();
     UI_Base_EventName::Broadcast(UI_Base_EventName::RefreshFBLoginFail);
   }
 }
 
 void FBArhiveSystem::FailPull(const char* refreshEvent) {
   VantSdk::Instance().Logout();
-  RemoveLoading();
+  IServiceWindows::RemoveLoadingIfAny();
   UI_Base_EventName::Broadcast(refreshEvent);
 }
 
@@ -72,7 +68,7 @@ engine::Routine FBArhiveSystem::PullRoutine() {
     co_return;
   }
   Settle(reply.body);
-  RemoveLoading();
+  IServiceWindows::RemoveLoadingIfAny();
 }
 
 void FBArhiveSystem::Settle(const std::string& body) {

@@ -13,10 +13,6 @@ namespace {
 // The read text is the collection name, one separator, then the document.
 constexpr size_t kDocumentStart = 9;
 
-void RemoveLoading() {
-  if (IServiceWindows* windows = IServiceWindows::Get()) windows->RemoveLoading();
-}
-
 int LocalTopLevel() {
   UserManager* record = UserManager::GetInstance();
   return record ? record->GetTopLevelId() : 0;
@@ -87,10 +83,10 @@ void GoogleArhiveSystem::OnLogin(GoogleEventType type, const std::string& accoun
       sdk.InitFirestoreAfterSignIn(kProvider);
     if (!accountId.empty())
       if (UserManager* record = UserManager::GetInstance()) record->GoogleId(accountId);
-    RemoveLoading();
+    IServiceWindows::RemoveLoadingIfAny();
     UI_Base_EventName::Broadcast(UI_Base_EventName::RefreshFBLoginSucces);
   } else if (type == GoogleEventType::LoginFailed) {
-    RemoveLoading();
+    IServiceWindows::RemoveLoadingIfAny();
     UI_Base_EventName::Broadcast(UI_Base_EventName::RefreshFBLoginFail);
   }
 }

@@ -15,6 +15,10 @@ class IServiceWindows : public Installed<IServiceWindows> {
   virtual ~IServiceWindows() = default;
   virtual IUIFormLoading* PopUpLoading() = 0;
   virtual void RemoveLoading() = 0;
+  // RemoveLoading on the installed screens, when there are any.
+  static void RemoveLoadingIfAny() {
+    if (IServiceWindows* windows = Get()) windows->RemoveLoading();
+  }
   virtual IUIFormTips* PopUpTips() = 0;
   virtual IUIFormItemGet* PopUpItemGet() = 0;
   virtual IUIFormConflict* PopUpConflict() = 0;
