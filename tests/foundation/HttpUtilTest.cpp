@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
 #include <thread>
+
+#include "support/LoopbackServer.h"
 
 using namespace std::chrono_literals;
 using qb::HttpErrorCode;
@@ -46,18 +45,6 @@ class HttpUtilTest : public ::testing::Test {
     thread_.join();
   }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-  // A port on which nothing listens.
-  static int ClosedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-  }
   void Post(const std::string& url, Reply& reply, std::function<void()> sideEffect = {}) {
     HttpUtil::I()->HttpPost(url, {{"uid", "u1"}, {"n", 2}}, [&reply, sideEffect](int code, const std::optional<std::string>& data) {
       ++reply.calls;
@@ -92,7 +79,7 @@ TEST_F(HttpUtilTest, PostsJsonAndReportsTheServersCodeAndData) {
 
 TEST_F(HttpUtilTest, UnreachableHostAndUnreadableReply) {
   Reply unreachable;
-  Post("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x", unreachable);
+  Post("http://127.0.0.1:" + std::to_string(testsupport::LoopbackServer::ClosedPort()) + "/x", unreachable);
   EXPECT_EQ(unreachable.calls, 1);
   EXPECT_EQ(unreachable.code, HttpErrorCode::ServerTimeout);
   EXPECT_FALSE(unreachable.data);

@@ -115,7 +115,7 @@ void LoopbackServer::Stop() {
 
 std::string LoopbackServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
-std::string LoopbackServer::ClosedPortUrl() {
+int LoopbackServer::ClosedPort() {
   // A port the system handed out and took back: nothing listens there now.
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
@@ -125,8 +125,10 @@ std::string LoopbackServer::ClosedPortUrl() {
   socklen_t length = sizeof address;
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
   ::close(fd);
-  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  return ntohs(address.sin_port);
 }
+
+std::string LoopbackServer::ClosedPortUrl() { return "http://127.0.0.1:" + std::to_string(ClosedPort()); }
 
 void LoopbackServer::SetFault(const std::string& path, Fault fault) {
   std::lock_guard lock(mutex_);

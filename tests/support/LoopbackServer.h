@@ -66,7 +66,8 @@ class LoopbackServer {
   // "http://127.0.0.1:<port>", the base of every endpoint.
   std::string BaseUrl() const;
   std::string Url(const std::string& path) const { return BaseUrl() + path; }
-  // A base address on 127.0.0.1 where nothing listens.
+  // A port on 127.0.0.1 where nothing listens, and a base address there.
+  static int ClosedPort();
   static std::string ClosedPortUrl();
 
   // Fault injection per endpoint path; None restores the normal reply.
