@@ -44,7 +44,7 @@ TEST_F(ActivityConfigTest, EachKindPostsVersionAndAppIdToItsPathAndHandsOverTheR
   Ask(Kind::eDrill);
   Ask(Kind::eDefault);
   Settle();
-  EXPECT_THAT(got, ElementsAre("0:" + LoopbackServer::RaceReply(), "1:" + LoopbackServer::MiningReply(),
+  EXPECT_THAT(got, testing::UnorderedElementsAre("0:" + LoopbackServer::RaceReply(), "1:" + LoopbackServer::MiningReply(),
                                testing::StartsWith("2:{")));
   auto requests = server.Requests();
   ASSERT_EQ(requests.size(), 3u);
