@@ -1,6 +1,7 @@
 #include "engine/io/DocumentReader.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/io/JsonMath.h"
 
@@ -56,6 +57,35 @@ std::string DocumentReader::Text(const json& parent, const char* key, std::strin
   if (it == parent.end()) return fallback;
   if (!it->is_string()) Fail(Join(where, key), "expected a string");
   return it->get<std::string>();
+}
+
+bool DocumentReader::Flag(const json& parent, const char* key, bool fallback, const std::string& where) {
+  auto it = parent.find(key);
+  if (it == parent.end()) return fallback;
+  if (!it->is_boolean()) Fail(Join(where, key), "expected true or false");
+  return it->get<bool>();
+}
+
+int DocumentReader::Integer(const json& parent, const char* key, int fallback, const std::string& where) {
+  auto it = parent.find(key);
+  if (it == parent.end()) return fallback;
+  if (!it->is_number_integer() || it->get<int64_t>() < INT32_MIN || it->get<int64_t>() > INT32_MAX)
+    Fail(Join(where, key), "expected a whole number");
+  return it->get<int>();
+}
+
+Vec3 DocumentReader::Vector3(const json& parent, const char* key, Vec3 fallback, const std::string& where) {
+  auto it = parent.find(key);
+  if (it == parent.end()) return fallback;
+  if (!it->is_array() || it->size() != 3) Fail(Join(where, key), "expected [x, y, z]");
+  Vec3 v;
+  float* parts[] = {&v.x, &v.y, &v.z};
+  for (size_t i = 0; i < 3; ++i) {
+    const json& n = (*it)[i];
+    if (!n.is_number() || !std::isfinite(n.get<double>())) Fail(At(Join(where, key), i), "expected a finite number");
+    *parts[i] = n.get<float>();
+  }
+  return v;
 }
 
 Color DocumentReader::ColorOf(const json& parent, const char* key, Color fallback, const std::string& where) {

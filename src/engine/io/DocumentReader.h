@@ -31,6 +31,11 @@ class DocumentReader {
   static double Real(const nlohmann::json& parent, const char* key, double fallback, const std::string& where);
   static float Number(const nlohmann::json& parent, const char* key, float fallback, const std::string& where);
   static std::string Text(const nlohmann::json& parent, const char* key, std::string fallback, const std::string& where);
+  static bool Flag(const nlohmann::json& parent, const char* key, bool fallback, const std::string& where);
+  // A whole number (kinds stored by their numbers).
+  static int Integer(const nlohmann::json& parent, const char* key, int fallback, const std::string& where);
+  // [x, y, z].
+  static Vec3 Vector3(const nlohmann::json& parent, const char* key, Vec3 fallback, const std::string& where);
   // "#rrggbb(aa)" or [r, g, b(, a)].
   static Color ColorOf(const nlohmann::json& parent, const char* key, Color fallback, const std::string& where);
   // A required, non-empty "name".

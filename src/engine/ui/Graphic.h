@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include <memory>
@@ -23,6 +25,10 @@ class Graphic : public Component {
   // fade), so that the game's own colour is kept; white by default.
   Color tintColor() const { return tint_; }
   void SetTintColor(Color tint) { tint_ = tint; }
+  // The material the graphic draws with; none for the default. The grey UI material
+  // (GreyBitmaps::kGreyMaterialName) draws images in grey.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
@@ -60,6 +66,7 @@ class Graphic : public Component {
   std::shared_ptr<Material> material_;
   mutable Handle<RectTransform> rect_;  // looked up once
   bool raycastTarget_ = true;
+  std::shared_ptr<Material> material_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
+#include "engine/render/GreyBitmaps.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -136,10 +137,16 @@ Rect Image::AspectRect(Rect r) const {
   return {r.center().x - size.x / 2, r.center().y - size.y / 2, size.x, size.y};
 }
 
+const Bitmap* Image::TextureOf(const Sprite& sprite) const {
+  const Bitmap* texture = sprite.texture().get();
+  const auto& m = material();
+  return texture && m && m->name() == GreyBitmaps::kGreyMaterialName ? GreyBitmaps::Of(*texture) : texture;
+}
+
 void Image::DrawSimple(DrawContext& context, const Mat4& m, Rect r, Color color) const {
   const auto& s = overrideSprite();
   if (s) {
-    context.AddRect(m, r, s->uvTopLeft(), s->uvBottomRight(), s->texture().get(), color);
+    context.AddRect(m, r, s->uvTopLeft(), s->uvBottomRight(), TextureOf(*s), color);
   } else {
     context.AddRect(m, r, {0, 0}, {1, 1}, nullptr, color);
   }
@@ -149,7 +156,7 @@ void Image::DrawFilled(DrawContext& context, const Mat4& m, Rect r, Color color)
   if (fillAmount_ <= 0) return;
   const auto& s = overrideSprite();
   Vec2 uvTL = s ? s->uvTopLeft() : Vec2{0, 0}, uvBR = s ? s->uvBottomRight() : Vec2{1, 1};
-  const Bitmap* texture = s ? s->texture().get() : nullptr;
+  const Bitmap* texture = s ? TextureOf(*s) : nullptr;
   // A point of the unit square (y up) on the rectangle and on the sprite.
   auto at = [&](Vec2 n) { return Vec2{r.x + n.x * r.width, r.y + n.y * r.height}; };
   auto uvAt = [&](Vec2 n) { return Vec2{uvTL.x + n.x * (uvBR.x - uvTL.x), uvBR.y + n.y * (uvTL.y - uvBR.y)}; };
@@ -209,7 +216,7 @@ void Image::DrawSliced(DrawContext& context, const Mat4& m, Rect r, Color color)
       if (row == 1 && col == 1 && !fillCenter_) continue;
       Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
       if (cell.width <= 0 || cell.height <= 0) continue;
-      context.AddRect(m, cell, {us[col], vs[row + 1]}, {us[col + 1], vs[row]}, s->texture().get(), color);
+      context.AddRect(m, cell, {us[col], vs[row + 1]}, {us[col + 1], vs[row]}, TextureOf(*s), color);
     }
   }
 }

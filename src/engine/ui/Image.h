@@ -62,6 +62,8 @@ class Image : public Graphic, public ILayoutElement {
   void Deserialize(const Fields& fields) override;
 
  private:
+  // The sprite's page, or its grey copy under the grey material.
+  const Bitmap* TextureOf(const Sprite& sprite) const;
   void DrawSimple(DrawContext& context, const Mat4& m, Rect r, Color color) const;
   void DrawSliced(DrawContext& context, const Mat4& m, Rect r, Color color) const;
   void DrawFilled(DrawContext& context, const Mat4& m, Rect r, Color color) const;
