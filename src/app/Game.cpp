@@ -6,6 +6,7 @@
 
 #include "board/pack/LevelManager.h"
 #include "corelib/CorelibComponents.h"
+#include "corelib/actions/GameActionManager.h"
 #include "corelib/notch/UI_NotchAdapterManager.h"
 #include "corelib/registry/GameProtoObjectsManager.h"
 #include "corelib/registry/GameVariablesManager.h"
@@ -115,6 +116,8 @@ int Game::Run() {
   // has read its registers and built its touch shield.
   engine.AddBeforeFirstSceneHook(&FileCacheUtil::LoadCacheFileName);
   engine.AddBeforeFirstSceneHook(&UI_Manager::OnInitializeLoad);
+  // The tween actions are known before the first windows start, so they play their entry.
+  GameActionManager::InstallOn(engine);
   // This game moves nothing for a notch: offset 0 and a check that answers no.
   engine.AddBeforeFirstSceneHook([] { UI_NotchAdapterManager::GetInstance()->Init(0, [] { return false; }); });
   engine.AddAfterFirstSceneHook(&GameVariablesManager::RuntimeInitWhenEngineStart);
