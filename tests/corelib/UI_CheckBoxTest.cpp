@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <filesystem>
+
 #include "corelib/widgets/UI_CheckBoxGroup.h"
 #include "engine/UIFixture.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine_sdl/OffscreenRenderer.h"
 
 namespace corelibtest {
 namespace {
@@ -142,6 +146,90 @@ TEST_F(UI_CheckBoxTest, BuildingALookReplacesTheOneBefore) {
   box->SynchronousRectTransformToChild();
   auto* child = box->prototypeObjectTransform()->gameObject()->GetComponent<engine::RectTransform>();
   EXPECT_EQ(child->rect().size(), (engine::Vec2{80, 80}));
+}
+
+}  // namespace
+}  // namespace corelibtest
+
+// The three looks drawn headless: a checked sprite box, a checked skeletal box and a checked
+// object box on a dark panel, written to screenshots/check_box_looks.png.
+namespace corelibtest {
+namespace {
+
+class UI_CheckBoxLooksTest : public UI_CheckBoxTest {
+ protected:
+  static engine::Color Texel(const char* sprite, float u, float v) {
+    auto s = engine::SpriteAtlas::Find("Art/ui", sprite);
+    return s ? s->texture()->GetPixel(s->rect().x + static_cast<int>(u * static_cast<float>(s->rect().width)),
+                                      s->rect().y + static_cast<int>(v * static_cast<float>(s->rect().height)))
+             : engine::Color::Clear();
+  }
+  static void ExpectColour(const engine::Bitmap& image, int x, int y, engine::Color want, const char* what) {
+    SCOPED_TRACE(what);
+    engine::Color got = image.GetPixel(x, image.height() - 1 - y);  // y from the bottom, as the canvas
+    constexpr float kTolerance = 12 / 255.0f;
+    EXPECT_NEAR(got.r, want.r, kTolerance);
+    EXPECT_NEAR(got.g, want.g, kTolerance);
+    EXPECT_NEAR(got.b, want.b, kTolerance);
+  }
+  engine::Image* Picture(const char* name, const char* sprite, engine::Transform* parent) {
+    auto* image = engine::GameObject::Create(name, parent)->AddComponent<engine::Image>();
+    image->rectTransform()->SetAnchorMin({0, 0});
+    image->rectTransform()->SetAnchorMax({1, 1});
+    image->rectTransform()->SetSizeDelta({0, 0});
+    image->rectTransform()->SetAnchoredPosition({0, 0});
+    image->SetSprite(engine::SpriteAtlas::Find("Art/ui", sprite));
+    return image;
+  }
+};
+
+TEST_F(UI_CheckBoxLooksTest, TheThreeLooksDrawTheirCheckedState) {
+  const engine::Color kPanel{0.12f, 0.16f, 0.3f, 1};
+  Panel("panel", {0, 0, 720, 1280})->SetColor(kPanel);
+
+  UI_CheckBox* sprite = Widget<UI_CheckBox>("sprite look", {60, 560, 160, 160});
+  sprite->SetCheckedSprite(engine::SpriteAtlas::Find("Art/ui", "checkbox_on"));
+  sprite->SetUnCheckedSprite(engine::SpriteAtlas::Find("Art/ui", "checkbox_off"));
+  sprite->Refresh();
+
+  UI_CheckBox* marrow = Widget<UI_CheckBox>("skeletal look", {280, 560, 160, 160});
+  marrow->image()->SetColor(engine::Color::Clear());
+  marrow->SetCheckBoxShowType(UI_CheckBox::CheckBoxShowType::eMarrow);
+  marrow->GenerateByShowType();
+  marrow->SynchronousRectTransformToChild();
+  marrow->prototypeObjectTransform()->SetLocalScale({2, 2, 1});
+  marrow->SetMarrowDataAsset(engine::SkeletonData::Load("Skeletons/gateball"));
+  ASSERT_TRUE(marrow->marrowDataAsset());
+  marrow->SetMarrowCheckedAnimationName("open_stand");
+  marrow->SetMarrowUnCheckedAnimationName("close_stand");
+  marrow->Refresh();
+
+  UI_CheckBox* objects = Widget<UI_CheckBox>("object look", {500, 560, 160, 160});
+  objects->image()->SetColor(engine::Color::Clear());
+  objects->SetCheckBoxShowType(UI_CheckBox::CheckBoxShowType::eSceneObject);
+  objects->SetCheckedSceneObject(Picture("star", "icon_star", objects->transform())->transform());
+  objects->SetUncheckedSceneObject(Picture("grey star", "icon_star_grey", objects->transform())->transform());
+  objects->Refresh();
+  Frames(2);
+
+  engine::OffscreenRenderer target(720, 1280);
+  ASSERT_TRUE(target.ok());
+  target.Render();
+  auto pixels = target.ReadPixels();
+  ASSERT_TRUE(pixels);
+  std::filesystem::create_directories("screenshots");
+  EXPECT_TRUE(target.SavePng("screenshots/check_box_looks.png"));
+
+  ExpectColour(*pixels, 140, 640, Texel("checkbox_on", 0.5f, 0.5f), "the check mark");
+  ExpectColour(*pixels, 580, 640, Texel("icon_star", 0.5f, 0.5f), "the checked object");
+  ExpectColour(*pixels, 360, 1000, kPanel, "the panel above");
+  int drawn = 0;
+  for (int y = 560; y < 720; ++y)
+    for (int x = 280; x < 440; ++x) {
+      engine::Color c = pixels->GetPixel(x, pixels->height() - 1 - y);
+      drawn += std::fabs(c.r - kPanel.r) + std::fabs(c.g - kPanel.g) + std::fabs(c.b - kPanel.b) > 0.1f;
+    }
+  EXPECT_GT(drawn, 500) << "the skeleton draws inside its box";
 }
 
 }  // namespace
