@@ -1,5 +1,6 @@
 #include "corelib/widgets/WidgetComponents.h"
 
+#include "corelib/widgets/RendererShaderPropertyRandomControl.h"
 #include "corelib/widgets/UI_CheckBox.h"
 #include "corelib/widgets/UI_CheckBoxGroup.h"
 #include "corelib/widgets/UI_EventDrugExtend.h"
@@ -8,6 +9,7 @@
 #include "corelib/widgets/UI_Gray.h"
 #include "corelib/widgets/UI_GrayGroup.h"
 #include "corelib/widgets/UI_NestedScrollRect.h"
+#include "corelib/widgets/UI_ParticleRenderUVUnTimeScale.h"
 #include "corelib/widgets/UI_ReferenceImage.h"
 #include "corelib/widgets/UI_ToggleExtend.h"
 #include "engine/core/Prefab.h"
@@ -25,6 +27,8 @@ void RegisterWidgetComponents() {
   engine::ComponentTypes::Register<UI_ReferenceImage>("UI_ReferenceImage");
   engine::ComponentTypes::Register<UI_Gray>("UI_Gray");
   engine::ComponentTypes::Register<UI_GrayGroup>("UI_GrayGroup");
+  engine::ComponentTypes::Register<UI_ParticleRenderUVUnTimeScale>("UI_ParticleRenderUVUnTimeScale");
+  engine::ComponentTypes::Register<RendererShaderPropertyRandomControl>("RendererShaderPropertyRandomControl");
 }
 
 }  // namespace qb

@@ -17,6 +17,9 @@ class ParticleSystemRenderer : public Renderer {
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
 
+  float sortingFudge() const override { return sortingFudge_; }
+  void SetSortingFudge(float fudge) { sortingFudge_ = fudge; }
+
   Bounds bounds() const override;
   void Draw(DrawContext& context) const override;
   // Fields of Renderer, and "sprite", "atlas" (default "Atlas/bubbles").
@@ -28,6 +31,7 @@ class ParticleSystemRenderer : public Renderer {
   void ForEachQuad(Visit visit) const;
 
   std::shared_ptr<Sprite> sprite_;
+  float sortingFudge_ = 0;
 };
 
 }  // namespace engine

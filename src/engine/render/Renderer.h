@@ -8,6 +8,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
 
@@ -45,6 +46,13 @@ class Renderer : public Component {
   // Adds the renderer's geometry to a frame (the engine calls it only for drawn renderers).
   virtual void Draw(DrawContext& context) const = 0;
 
+  // Shader values of this renderer alone (stored and read back; the backends ignore them).
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+  void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
+  // Added to the renderer's distance when renderers of one layer and order are sorted: a larger
+  // fudge draws earlier (further back). Only particle renderers have one.
+  virtual float sortingFudge() const { return 0; }
+
   // Fields: "sortingLayer", "sortingOrder", "material" (a shared material's name).
   void Deserialize(const Fields& fields) override;
 
@@ -64,6 +72,7 @@ class Renderer : public Component {
   int sortingOrder_ = 0;
   std::vector<std::shared_ptr<Material>> materials_;
   bool ownsFirstMaterial_ = false;
+  MaterialPropertyBlock propertyBlock_;
 };
 
 }  // namespace engine

@@ -71,7 +71,7 @@ class Walker {
     if (auto* r = FastCast<Renderer>(c)) {
       if (r->isActiveAndEnabled())
         out_.renderers.push_back({r, object->layer(), SortingLayers::IndexOf(r->sortingLayerName()),
-                                  object->transform()->position().z, seq_++});
+                                  object->transform()->position().z + r->sortingFudge(), seq_++});
     } else if (auto* g = FastCast<Graphic>(c)) {
       if (ui.root && !ui.hidden && g->isActiveAndEnabled())
         out_.graphics.push_back({g, ui.root, ui.sorting, ui.alpha, ui.blocksRaycasts, seq_++, ui.clipped, ui.clip});
