@@ -186,6 +186,9 @@ void SdlRenderer::DrawQuad(const RenderFrame& frame, const DrawCommand& c, Cache
   }
   float left = std::min(v[1].position.x, v[2].position.x), right = std::max(v[1].position.x, v[2].position.x);
   float top = std::min(v[1].position.y, v[0].position.y), bottom = std::max(v[1].position.y, v[0].position.y);
+  // Snapped to whole pixels at both edges, so pictures that meet at a fractional edge (the cells
+  // of a sliced image being scaled) meet without a gap or an overlap in every drawing path.
+  left = std::round(left), right = std::round(right), top = std::round(top), bottom = std::round(bottom);
   SDL_FRect dst{left, top, right - left, bottom - top};
   if (!texture) {
     if (target_) {
@@ -228,6 +231,7 @@ void SdlRenderer::KeepPixels(SDL_Surface* surface, CachedTexture& cached) {
 bool SdlRenderer::DrawOnTarget(const DrawCommand& c, const CachedTexture& texture, SDL_Rect src, SDL_FRect dst,
                                uint32_t tint) {
   const CachedTexture* picture = &texture;
+  int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
   int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   // Text measured at the size it is drawn may come out a pixel off its image: drawn as it is.
   int slack = c.text >= 0 ? 1 : 0;
@@ -242,7 +246,6 @@ bool SdlRenderer::DrawOnTarget(const DrawCommand& c, const CachedTexture& textur
     return false;  // stretched in passing: the renderer's own scaling
   }
   if (picture->pixels.empty()) return false;
-  int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
   auto part = [&](SDL_Rect r, bool opaque) { BlitOnTarget(*picture, r, x + r.x - src.x, y + r.y - src.y, tint, opaque); };
   if (core.w <= 0 || tint >> 24 != 255) {
     part(src, false);
