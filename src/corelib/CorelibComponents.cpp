@@ -2,13 +2,17 @@
 
 #include "corelib/asset/AssetRefAutoRelease.h"
 #include "corelib/asset/ReleaseObjectsHelper.h"
+#include "corelib/backkey/UI_BackKeyEventRegister.h"
 #include "corelib/pool/ParticleSystemExtend.h"
 #include "corelib/registry/SignSceneObject.h"
 #include "corelib/tutor/UI_RayIgnore.h"
 #include "corelib/tutor/UI_TutorClick.h"
 #include "corelib/tutor/UI_TutorLayer.h"
+#include "corelib/widgets/WidgetComponents.h"
 #include "corelib/window/UI_AutoUnregisterRefreshEvent.h"
 #include "corelib/window/UI_Base.h"
+#include "corelib/window/UI_CanvasSortingLayerOption.h"
+#include "corelib/window/UI_DefaultCameraRegister.h"
 #include "corelib/window/UI_Window.h"
 #include "corelib/window/UI_WindowBase.h"
 #include "engine/core/Prefab.h"
@@ -27,6 +31,10 @@ void RegisterCorelibComponents() {
   engine::ComponentTypes::Register<UI_TutorLayer>("UI_TutorLayer");
   engine::ComponentTypes::Register<UI_RayIgnore>("UI_RayIgnore");
   engine::ComponentTypes::Register<UI_TutorClick>("UI_TutorClick");
+  engine::ComponentTypes::Register<UI_CanvasSortingLayerOption>("UI_CanvasSortingLayerOption");
+  engine::ComponentTypes::Register<UI_DefaultCameraRegister>("UI_DefaultCameraRegister");
+  engine::ComponentTypes::Register<UI_BackKeyEventRegister>("UI_BackKeyEventRegister");
+  RegisterWidgetComponents();
 }
 
 }  // namespace qb

@@ -3,6 +3,7 @@
 #include "corelib/actions/ActionButtonTouchBase.h"
 #include "corelib/actions/ActionScale.h"
 #include "corelib/actions/ActionSequence.h"
+#include "corelib/actions/ActionWindowKinds.h"
 #include "corelib/actions/Action_CanvasGroup_Fade.h"
 #include "corelib/actions/Action_Common_ChangeScene.h"
 #include "corelib/actions/Action_Common_CustomLog.h"
@@ -45,6 +46,13 @@ engine::KindTable<ActionBase> MakeKinds() {
   Add<Action_Common_PlaySound>(table, "Action_Common_PlaySound");
   Add<Action_Common_PlaySoundEx>(table, "Action_Common_PlaySoundEx");
   Add<Action_Common_PlayVibrate>(table, "Action_Common_PlayVibrate");
+  Add<Action_Common_CreateWindow>(table, "Action_Common_CreateWindow");
+  Add<Action_Common_RemoveWindow>(table, "Action_Common_RemoveWindow");
+  Add<Action_Common_NotifyWindowRunOutAction>(table, "Action_Common_NotifyWindowRunOutAction");
+  Add<Action_Common_RemoveOwnedWindow>(table, "Action_Common_RemoveOwnedWindow");
+  Add<Action_Common_NotifyRemoveOwnedWindow>(table, "Action_Common_NotifyRemoveOwnedWindow");
+  Add<Action_WindowCreateRemoveEventCall>(table, "Action_WindowCreateRemoveEventCall");
+  Add<Action_Common_ChangeWindowVisibleStatus>(table, "Action_Common_ChangeWindowVisibleStatus");
   Add<Action_Common_RemoveButtonTouch>(table, "Action_Common_RemoveButtonTouch");
   Add<Action_Common_EnableButtonTouch>(table, "Action_Common_EnableButtonTouch");
   return table;

@@ -1,5 +1,8 @@
 #include "corelib/window/UI_Window.h"
 
+#include "corelib/backkey/BackKeyActions.h"
+#include "corelib/backkey/GameBackKeyManager.h"
+#include "corelib/window/UI_Base.h"
 #include "corelib/window/UI_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -25,9 +28,41 @@ void UI_Window::Deserialize(const engine::Fields& fields) {
       engine::Log::Error("UI_Window: {} is no back-key event type", backKeyType);
   }
   fields.Read("mUIWindowBackKeyEventCreateOtherWindowName_", mUIWindowBackKeyEventCreateOtherWindowName_);
+  fields.Read("mEnterSceneTimelineAsset_", mEnterSceneTimelineAsset_);
+  fields.Read("mOutSceneTimelineAsset_", mOutSceneTimelineAsset_);
+}
+
+void UI_Window::RunEnterAction() { RunAction(true); }
+
+void UI_Window::RunOutAction() { RunAction(false); }
+
+void UI_Window::RunAction(bool enter) {
+  const std::string& timeline = enter ? mEnterSceneTimelineAsset_ : mOutSceneTimelineAsset_;
+  if (!timeline.empty())
+    engine::Log::Info("窗体 {}: no timeline player for \"{}\"; its elements' tween actions play instead", gameObject()->name(),
+                      timeline);
+  for (UI_Base* element : gameObject()->GetComponentsInChildren<UI_Base>()) {
+    if (enter)
+      element->RunEnterAction(false);
+    else
+      element->RunOutAction(false);
+  }
+}
+
+void UI_Window::OnDestroy() {
+  if (backKeyPushed_ && GameBackKeyManager::IsInstantiated()) GameBackKeyManager::GetInstance()->PopBackKeyAction(gameObject());
 }
 
 void UI_Window::Start() {
+  if (mRegisterBackKeyEvent_) {
+    auto action = MakeBackKeyAction(mUIWindowBackKeyEventType_, gameObject(), [this] { RunOutAction(); },
+                                    mUIWindowBackKeyEventCreateOtherWindowName_, "PopUp", [this] { mCustomCallback.Invoke(nullptr); });
+    if (GameBackKeyManager* keys = GameBackKeyManager::GetInstance(); keys && action) {
+      keys->PushBackKeyAction(gameObject(), std::move(action));
+      backKeyPushed_ = true;
+    }
+  }
+  RunEnterAction();
   if (!autoRegister_) return;
   if (registerLayerName_.empty()) {
     engine::Log::Error("窗体 {} 未选择将注册的UI层级", gameObject()->name());

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace qb {
 
@@ -30,14 +32,34 @@ class UI_Window : public engine::Component {
   bool mRegisterBackKeyEvent_ = false;
   UIWindowBackKeyEventType mUIWindowBackKeyEventType_ = UIWindowBackKeyEventType::eDoNoThing;
   std::string mUIWindowBackKeyEventCreateOtherWindowName_;
+  // The back key's custom action (eCallCustomFunction), raised without event data.
+  engine::Event<const engine::PointerEventData*> mCustomCallback;
+  // Timelines played as the entry and exit animation; this build has no timeline player, so a
+  // window that names one logs it and plays its elements' tween actions instead.
+  std::string mEnterSceneTimelineAsset_;
+  std::string mOutSceneTimelineAsset_;
 
-  // Fields under these names; "mUIWindowBackKeyEventType_" by its number.
+  // Every UI_Base of the window, from its object down through the active objects, plays its
+  // entry (exit) action with its own callbacks.
+  void RunEnterAction();
+  void RunOutAction();
+
+  // Fields under these names; "mUIWindowBackKeyEventType_" by its number; the timelines by
+  // asset name.
   void Deserialize(const engine::Fields& fields) override;
 
  protected:
   // Registers the window in its layer (autoRegister_); a window without a layer name is logged
   // and stays unregistered.
+  // Registers the back key first (mRegisterBackKeyEvent_), then plays the entry, then joins the
+  // layer.
   void Start() override;
+  // Drops the window's own back-key entry.
+  void OnDestroy() override;
+
+ private:
+  void RunAction(bool enter);
+  bool backKeyPushed_ = false;
 };
 
 }  // namespace qb

@@ -17,6 +17,26 @@ void UI_WindowBase::Close(bool /*destroy*/) {
   if (!manager || !manager->RemoveWindowByObj(gameObject(), true)) engine::Destroy(gameObject());
 }
 
-void UI_WindowBase::OnDestroy() { UI_Manager::UnRegisterWhenDestroyed(gameObject()); }
+void UI_WindowBase::Show() {
+  gameObject()->SetActive(true);
+  OnShow();
+}
+
+void UI_WindowBase::Hide() {
+  OnHide();
+  gameObject()->SetActive(false);
+}
+
+void UI_WindowBase::Start() {
+  if (InputControlTag)
+    if (UI_Manager* manager = UI_Manager::GetInstance()) manager->InvokeRefreshEvent("Close", kShieldGroup);
+  Init();
+}
+
+void UI_WindowBase::OnDestroy() {
+  if (OnDestroyCallBack) OnDestroyCallBack();
+  if (InputControlTag && UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->InvokeRefreshEvent("Open", kShieldGroup);
+  UI_Manager::UnRegisterWhenDestroyed(gameObject());
+}
 
 }  // namespace qb

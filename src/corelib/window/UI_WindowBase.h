@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -8,8 +9,11 @@ namespace qb {
 
 class UI_Window;
 
-// Base of every game screen: the window's hooks, and its closing. A screen's window name is its
-// class name. The window's refresh-event subscriptions end with it.
+// Base of every game screen: the window's hooks, its closing and its input-shield notices. A
+// screen's window name is its class name. At its start a screen with InputControlTag sends
+// "Close" to the group "ShieldAllInput" and then runs Init; at its destruction it runs
+// OnDestroyCallBack (not while the application quits), sends "Open" to that group and its
+// refresh-event subscriptions end.
 class UI_WindowBase : public engine::Component {
  public:
   // The window's UI_Window, looked up again while none is cached.
@@ -22,10 +26,22 @@ class UI_WindowBase : public engine::Component {
   // OnClose, then the window leaves its layer list and is destroyed (directly when it is not
   // listed). The flag does not change this: a closed window is always destroyed.
   void Close(bool destroy);
+  // The object active, then OnShow; OnHide, then the object inactive.
+  void Show();
+  void Hide();
+
+  std::function<void()> OnDestroyCallBack;
+  bool InputControlTag = true;
+
+  static constexpr const char* kShieldGroup = "ShieldAllInput";
 
  protected:
   virtual void OnClose() {}
+  virtual void OnHide() {}
+  virtual void OnShow() {}
+  void Start() override;
   void OnDestroy() override;
+  void OnApplicationQuit() override { OnDestroyCallBack = nullptr; }
 
  private:
   engine::Handle<UI_Window> mUI_WindowCom_;
