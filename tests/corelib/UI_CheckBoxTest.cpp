@@ -3,12 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "corelib/widgets/UI_CheckBoxGroup.h"
+#include "Screenshot.h"
 #include "engine/UIFixture.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine_sdl/OffscreenRenderer.h"
 
 namespace corelibtest {
 namespace {
@@ -212,13 +211,8 @@ TEST_F(UI_CheckBoxLooksTest, TheThreeLooksDrawTheirCheckedState) {
   objects->Refresh();
   Frames(2);
 
-  engine::OffscreenRenderer target(720, 1280);
-  ASSERT_TRUE(target.ok());
-  target.Render();
-  auto pixels = target.ReadPixels();
+  auto pixels = Screenshot("check_box_looks");
   ASSERT_TRUE(pixels);
-  std::filesystem::create_directories("screenshots");
-  EXPECT_TRUE(target.SavePng("screenshots/check_box_looks.png"));
 
   ExpectColour(*pixels, 140, 640, Texel("checkbox_on", 0.5f, 0.5f), "the check mark");
   ExpectColour(*pixels, 580, 640, Texel("icon_star", 0.5f, 0.5f), "the checked object");

@@ -9,6 +9,7 @@
 #include "corelib/widgets/UI_Gray.h"
 #include "corelib/widgets/UI_GrayGroup.h"
 #include "corelib/widgets/UI_NestedScrollRect.h"
+#include "corelib/widgets/UI_ParticleRenderOption.h"
 #include "corelib/widgets/UI_ParticleRenderUVUnTimeScale.h"
 #include "corelib/widgets/UI_ReferenceImage.h"
 #include "corelib/widgets/UI_ToggleExtend.h"
@@ -27,6 +28,7 @@ void RegisterWidgetComponents() {
   engine::ComponentTypes::Register<UI_ReferenceImage>("UI_ReferenceImage");
   engine::ComponentTypes::Register<UI_Gray>("UI_Gray");
   engine::ComponentTypes::Register<UI_GrayGroup>("UI_GrayGroup");
+  engine::ComponentTypes::Register<UI_ParticleRenderOption>("UI_ParticleRenderOption");
   engine::ComponentTypes::Register<UI_ParticleRenderUVUnTimeScale>("UI_ParticleRenderUVUnTimeScale");
   engine::ComponentTypes::Register<RendererShaderPropertyRandomControl>("RendererShaderPropertyRandomControl");
 }
