@@ -19,16 +19,22 @@ class GameBackKeyManagerTest : public WindowTest {
     WindowTest::SetUp();
     qb::GameBackKeyManager::ResetForTests();
     WriteLayers({{"Common", "UICommon"}, {"Popup", "UIPopup"}, {"PopUp", "UIPopup"}, {"UI_PopUp", "UIPopup"}});
+    Json windows = Json::array();
+    for (const char* name : {"UIFormA", "UIFormB", "UIFormC", "UIFormD"}) windows.push_back(WindowRecord(name));
+    WriteRegister("ZelCoreExData/UI_WindowRegisterData", windows);
+    WriteTemplate("UIFormD", CanvasWindow("UIFormD"));
   }
   void TearDown() override {
     qb::GameBackKeyManager::ResetForTests();
     WindowTest::TearDown();
   }
-  // Opens a registered window whose back key does type (naming other for eCreateOtherWindow).
-  engine::GameObject* Open(const char* name, Type type, const std::string& other = "") {
+  // A registered window whose back key does type (naming other for eCreateOtherWindow); the
+  // manager reads templates when it starts, so every window is defined before Begin.
+  void Define(const char* name, Type type, const std::string& other = "") const {
     WriteTemplate(name, CanvasWindow(name, {{"mRegisterBackKeyEvent_", true}, {"mUIWindowBackKeyEventType_", static_cast<int>(type)},
                                             {"mUIWindowBackKeyEventCreateOtherWindowName_", other}}));
-    engine::Prefab::ClearCache();  // the template of a name may be written again
+  }
+  engine::GameObject* Open(const char* name) {
     auto* window = manager->CreateAndAddWindowByName<engine::GameObject>(name, "Popup", qb::UI_Manager::UIAddType::eNone);
     Frames(1);
     return window;
@@ -47,9 +53,11 @@ class GameBackKeyManagerTest : public WindowTest {
 };
 
 TEST_F(GameBackKeyManagerTest, OnlyTheTopEntryActsAndItsOwnersEndUncoversTheOneBelow) {
+  Define("UIFormA", Type::eCloseDirect);
+  Define("UIFormB", Type::eDoNoThing);
   Begin();
-  engine::Handle<engine::GameObject> a(Open("UIFormA", Type::eCloseDirect));
-  engine::GameObject* b = Open("UIFormB", Type::eDoNoThing);
+  engine::Handle<engine::GameObject> a(Open("UIFormA"));
+  engine::GameObject* b = Open("UIFormB");
   Back();
   EXPECT_TRUE(a);
   engine::Destroy(b);
@@ -60,8 +68,9 @@ TEST_F(GameBackKeyManagerTest, OnlyTheTopEntryActsAndItsOwnersEndUncoversTheOneB
 }
 
 TEST_F(GameBackKeyManagerTest, AHeldKeyActsOnce) {
+  Define("UIFormA", Type::eCreateOtherWindow, "UIFormC");
   Begin();
-  Open("UIFormA", Type::eCreateOtherWindow, "UIFormC");
+  Open("UIFormA");
   engine::Input::PushKey(engine::KeyCode::Escape, true);
   Frames(5);
   engine::Input::PushKey(engine::KeyCode::Escape, false);
@@ -70,9 +79,11 @@ TEST_F(GameBackKeyManagerTest, AHeldKeyActsOnce) {
 }
 
 TEST_F(GameBackKeyManagerTest, AfterOutOfOrderClosesTheKeyStillReachesTheTopWindow) {
+  Define("UIFormA", Type::eCloseDirect);
+  Define("UIFormB", Type::eCloseDirect);
   Begin();
-  engine::Handle<engine::GameObject> a(Open("UIFormA", Type::eCloseDirect));
-  engine::Handle<engine::GameObject> b(Open("UIFormB", Type::eCloseDirect));
+  engine::Handle<engine::GameObject> a(Open("UIFormA"));
+  engine::Handle<engine::GameObject> b(Open("UIFormB"));
   engine::Destroy(a.Get());  // the lower window goes first
   Frames(1);
   EXPECT_EQ(Entries(), 1u);
@@ -82,9 +93,12 @@ TEST_F(GameBackKeyManagerTest, AfterOutOfOrderClosesTheKeyStillReachesTheTopWind
 }
 
 TEST_F(GameBackKeyManagerTest, EveryTypeDoesItsOwnThing) {
+  Define("UIFormA", Type::eCloseWithOutAction);
+  Define("UIFormB", Type::eCreateOtherWindow, "UIFormC");
+  Define("UIFormD", Type::eCallCustomFunction);
   Begin();
   // eCloseWithOutAction plays the window's exit: here an element's callbacks, at once
-  engine::GameObject* a = Open("UIFormA", Type::eCloseWithOutAction);
+  engine::GameObject* a = Open("UIFormA");
   auto* element = a->AddComponent<qb::UI_Base>();
   bool exited = false;
   element->SetOutActionEndCallBack([&exited] { exited = true; });
@@ -93,13 +107,13 @@ TEST_F(GameBackKeyManagerTest, EveryTypeDoesItsOwnThing) {
   engine::Destroy(a);
   Frames(1);
   // eCreateOtherWindow opens the named window in "PopUp"
-  engine::GameObject* b = Open("UIFormB", Type::eCreateOtherWindow, "UIFormC");
+  engine::GameObject* b = Open("UIFormB");
   Back();
   EXPECT_THAT(Listed("PopUp"), ::testing::ElementsAre("UIFormC"));
   engine::Destroy(b);
   Frames(1);
   // eCallCustomFunction raises the window's event without data
-  engine::GameObject* c = Open("UIFormB", Type::eCallCustomFunction);
+  engine::GameObject* c = Open("UIFormD");
   int custom = 0;
   c->GetComponent<qb::UI_Window>()->mCustomCallback.Add([&custom](const engine::PointerEventData* data) { custom += data == nullptr; });
   Back();
@@ -107,8 +121,9 @@ TEST_F(GameBackKeyManagerTest, EveryTypeDoesItsOwnThing) {
 }
 
 TEST_F(GameBackKeyManagerTest, ARegisterOnAPanelShownAndHiddenLeavesTheStackAsItWas) {
+  Define("UIFormA", Type::eDoNoThing);
   Begin();
-  Open("UIFormA", Type::eDoNoThing);
+  Open("UIFormA");
   auto* panel = engine::GameObject::Create("panel");
   panel->SetActive(false);
   auto* reg = panel->AddComponent<qb::UI_BackKeyEventRegister>();

@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 #include "corelib/actions/GameActionManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 
 namespace corelibtest {
 namespace {
@@ -24,6 +25,7 @@ class UI_BaseTest : public WindowTest {
                                                  {{"$type", "Action_Common_RemoveOwnedWindow"}}})));
     qb::GameActionManager::GetInstance()->SetGameActionsData(
         std::make_shared<qb::GameActions>(qb::GameActions::FromJson({{"m_Actions", actions}})));
+    WriteTemplate("UIFormB", CanvasWindow("UIFormB", {{"mEnterSceneTimelineAsset_", "Timelines/pop"}}));
     Start();
     LoadScene("s");
   }
@@ -103,7 +105,6 @@ TEST_F(UI_BaseTest, AWindowExitEndingWithItsRemovalDestroysTheWindowAfterTheWhol
 }
 
 TEST_F(UI_BaseTest, AWindowThatNamesATimelinePlaysItsElementsInstead) {
-  WriteTemplate("UIFormB", CanvasWindow("UIFormB", {{"mEnterSceneTimelineAsset_", "Timelines/pop"}}));
   auto* window = manager->CreateAndAddWindowByName<qb::UI_Window>("UIFormB", "Popup", qb::UI_Manager::UIAddType::eNone);
   ASSERT_TRUE(window);
   UI_Base* panel = Element("panel", "in", window->transform());

@@ -32,6 +32,11 @@ ActionSequence* UI_Base::SequenceFor(UIActionType type) const {
   return action->m_Action.get();
 }
 
+void UI_Base::CallAtOnce(const Callback& preCallBack, const Callback& endCallBack) {
+  if (preCallBack) preCallBack();
+  if (endCallBack) endCallBack();
+}
+
 void UI_Base::Finish(std::shared_ptr<engine::Tween>& tween) {
   if (!IsRunning(tween)) return;
   std::shared_ptr<engine::Tween> running = tween;
@@ -47,8 +52,7 @@ void UI_Base::RunAction(UIActionType type, bool recursionChildren, const Callbac
   for (UI_Base* element : gameObject()->GetComponentsInChildren<UI_Base>()) {
     ActionSequence* sequence = element->SequenceFor(type);
     if (!sequence) {
-      if (preCallBack) preCallBack();
-      if (endCallBack) endCallBack();
+      CallAtOnce(preCallBack, endCallBack);
       continue;
     }
     element->ResetToInitPosition();
@@ -64,8 +68,7 @@ void UI_Base::RunOwnAction(UIActionType type, const Callback& preCallBack, const
   }
   ActionSequence* sequence = SequenceFor(type);
   if (!sequence) {
-    if (preCallBack) preCallBack();
-    if (endCallBack) endCallBack();
+    CallAtOnce(preCallBack, endCallBack);
     return;
   }
   Finish(enter ? enterAction_ : outAction_);

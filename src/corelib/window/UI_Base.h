@@ -65,6 +65,8 @@ class UI_Base : public engine::Component {
   static bool IsUnregistered(const std::string& description);
   static bool IsRunning(const std::shared_ptr<engine::Tween>& tween) { return tween && tween->IsPlaying(); }
   static void Finish(std::shared_ptr<engine::Tween>& tween);
+  // Nothing to play: both callbacks now, so no caller waits for an end that never comes.
+  static void CallAtOnce(const Callback& preCallBack, const Callback& endCallBack);
   // The sequence of this element's description for type, or none when it has no element.
   ActionSequence* SequenceFor(UIActionType type) const;
   void RunOwnAction(UIActionType type, const Callback& preCallBack, const Callback& endCallBack);
