@@ -25,16 +25,13 @@ class Graphic : public Component {
   // fade), so that the game's own colour is kept; white by default.
   Color tintColor() const { return tint_; }
   void SetTintColor(Color tint) { tint_ = tint; }
-  // The material the graphic draws with; none for the default. The grey UI material
-  // (GreyBitmaps::kGreyMaterialName) draws images in grey.
-  const std::shared_ptr<Material>& material() const { return material_; }
-  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
-  // An optional material of this graphic's own: its "_Color" tints what is drawn, and the
-  // stencil pair ("__UI__/__StencilWrite__" and "__UI__/__StencilMask__") cuts see-through holes
-  // into a mask drawn after them.
+  // An optional material of this graphic's own: its "_Color" tints what is drawn, the stencil
+  // pair ("__UI__/__StencilWrite__" and "__UI__/__StencilMask__") cuts see-through holes into a
+  // mask drawn after them, and the grey UI material (GreyBitmaps::kGreyMaterialName) draws
+  // images in grey.
   const std::shared_ptr<Material>& material() const { return material_; }
   void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
@@ -66,7 +63,6 @@ class Graphic : public Component {
   std::shared_ptr<Material> material_;
   mutable Handle<RectTransform> rect_;  // looked up once
   bool raycastTarget_ = true;
-  std::shared_ptr<Material> material_;
 };
 
 }  // namespace engine
