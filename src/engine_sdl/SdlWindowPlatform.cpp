@@ -3,11 +3,15 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/io/Browser.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine_sdl/SdlRenderer.h"
@@ -36,14 +40,26 @@ KeyCode KeyOf(SDL_Keycode key) {
     default: return KeyCode::None;
   }
 }
+// Without a display SDL falls back to a driver that draws nowhere; a window there is only
+// wanted when that driver was asked for by name (the tests' dummy driver).
+bool HasDisplay() {
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && std::string_view(asked).find(driver) != std::string_view::npos;
+}
 }  // namespace
 
 SdlWindowPlatform::SdlWindowPlatform(Options options) : options_(std::move(options)) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error_ = SDL_GetError();
+    error_ = std::string("no display found (") + SDL_GetError() + ")";
     return;
   }
   videoStarted_ = true;
+  if (!HasDisplay()) {
+    error_ = std::string("no display found (SDL fell back to its \"") + SDL_GetCurrentVideoDriver() + "\" video driver)";
+    return;
+  }
   int w = options_.width, h = options_.height;
   if (w <= 0 || h <= 0) {
     h = Screen::kDesignHeight;
@@ -66,6 +82,7 @@ SdlWindowPlatform::SdlWindowPlatform(Options options) : options_(std::move(optio
     return;
   }
   drawer_ = std::make_unique<SdlRenderer>(renderer_);
+  Browser::InstallOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   // Typed text only while a text field wants it (SDL starts it on desktops by default).
   SDL_StopTextInput();
   UpdateScreenSize();
@@ -73,6 +90,7 @@ SdlWindowPlatform::SdlWindowPlatform(Options options) : options_(std::move(optio
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
+  if (renderer_) Browser::InstallOpener(nullptr);
   drawer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);

@@ -23,6 +23,7 @@ class SdlRenderer;
 // feed (the phone's back key counts as Escape), typed text and the mouse wheel to their feeds,
 // resizes update the Screen, focus changes reach the components, and minimising and restoring
 // the window pause and resume the application; text input runs while a text field wants it.
+// While it is open, web pages open in the system's browser.
 // After the frame it draws the scene and presents it.
 class SdlWindowPlatform final : public Platform {
  public:

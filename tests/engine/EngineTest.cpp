@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 using engine::Destroy;
@@ -206,4 +208,25 @@ TEST_F(EngineTest, AStepAddedWhileItsPhaseRunsJoinsFromTheNextFrame) {
   engine().Step();
   // then the joined step ran from the second frame on
   EXPECT_EQ(log, (Log{"first", "first", "joined"}));
+}
+
+TEST(EngineClockTest, TimeAwayCountsInRealTimeButNeverInTheFirstStepBack) {
+  // given a window run whose wall clock jumps ten minutes while the application is away
+  auto wall = std::chrono::steady_clock::time_point{};
+  engine::WallClock::SetSourceForTests([&] { return wall; });
+  engine::Engine::Options options;
+  options.wallClock = true;
+  engine::Engine engine(options);
+  wall += std::chrono::milliseconds(16);
+  engine.Run(1);
+  engine.SendApplicationPause(true);
+  wall += std::chrono::minutes(10);
+  engine.SendApplicationPause(false);
+  wall += std::chrono::milliseconds(16);
+  // when the first frame after the return runs
+  engine.Run(1);
+  // then its step is one frame and real time since start holds the time away
+  EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 1.0f / 60.0f);
+  EXPECT_NEAR(engine::Time::realtimeSinceStartup(), 600.032, 1e-6);
+  engine::WallClock::SetSourceForTests(nullptr);
 }

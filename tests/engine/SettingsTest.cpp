@@ -7,6 +7,10 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 using engine::Settings;
@@ -132,4 +136,29 @@ TEST_F(SettingsTest, DataDirPrefersTheSettingThenXdgThenHome) {
   EXPECT_EQ(Settings::DataDir(), fs::path("/data/quorbel"));
   Settings::Set("dataDir", "/tmp/run1");
   EXPECT_EQ(Settings::DataDir(), fs::path("/tmp/run1"));
+}
+
+TEST_F(SettingsTest, UnknownKeysAndValuesOfTheWrongKindAreNamedAndTheDefaultsRemain) {
+  // given a document with a known key, a misspelt one and a known key of the wrong kind
+  std::string error;
+  ASSERT_TRUE(Settings::LoadFile(Write("s.json", R"({"sdk.enabled":false,"sdk.enabeld":true,"sdk.adSeconds":"3","port":8})"),
+                                 error));
+  const engine::KnownSetting known[] = {{"sdk.enabled", engine::SettingKind::Bool},
+                                        {"sdk.adSeconds", engine::SettingKind::Number},
+                                        {"port", engine::SettingKind::Integer}};
+  std::vector<std::string> warnings;
+  auto old = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  // when the document is checked
+  int count = Settings::CheckKnown(known);
+  engine::Log::SetSink(old);
+  // then each fault is one warning naming its key, and the wrong kind reads as the default
+  ASSERT_EQ(count, 2);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("\"sdk.enabeld\""), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("\"sdk.adSeconds\""), std::string::npos) << warnings[1];
+  EXPECT_FALSE(Settings::Get("sdk.enabled", true));
+  EXPECT_EQ(Settings::Get("sdk.adSeconds", 3.5), 3.5);
+  EXPECT_EQ(Settings::Get("port", 0), 8);
 }

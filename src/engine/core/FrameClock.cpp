@@ -1,9 +1,11 @@
 #include "engine/core/FrameClock.h"
 
+#include "engine/core/WallClock.h"
+
 namespace engine {
 
 FrameClock::FrameClock(float fixedDeltaTime, bool wallClock)
-    : fixedDeltaTime_(fixedDeltaTime), wallClock_(wallClock), start_(std::chrono::steady_clock::now()) {}
+    : fixedDeltaTime_(fixedDeltaTime), wallClock_(wallClock), start_(WallClock::Now()) {}
 
 void FrameClock::Advance() {
   ++frame_;
@@ -12,7 +14,7 @@ void FrameClock::Advance() {
   time_ += deltaTime_;
   unscaledTime_ += unscaledDeltaTime_;
   if (wallClock_) {
-    realTime_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    realTime_ = std::chrono::duration<double>(WallClock::Now() - start_).count();
   } else {
     realTime_ += unscaledDeltaTime_;
   }

@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,17 @@ std::filesystem::path HomeDir() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
   if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
   return ".";
+}
+
+bool IsOfKind(const nlohmann::json& value, SettingKind kind) {
+  switch (kind) {
+    case SettingKind::Bool: return value.is_boolean();
+    case SettingKind::Number: return value.is_number();
+    case SettingKind::Integer: return value.is_number_integer();
+    case SettingKind::String: return value.is_string();
+    case SettingKind::Object: return value.is_object();
+  }
+  return false;
 }
 
 }  // namespace
@@ -64,6 +76,26 @@ bool Settings::LoadFile(const std::filesystem::path& file, std::string& error) {
   }
   Document().update(loaded);
   return true;
+}
+
+int Settings::CheckKnown(std::span<const KnownSetting> known) {
+  int warnings = 0;
+  nlohmann::json& document = Document();
+  for (auto it = document.begin(); it != document.end();) {
+    auto match = std::find_if(known.begin(), known.end(), [&](const KnownSetting& k) { return k.key == it.key(); });
+    if (match == known.end()) {
+      Log::Warning("unknown setting \"{}\" is ignored", it.key());
+      ++warnings;
+      ++it;
+    } else if (!IsOfKind(*it, match->kind)) {
+      Log::Warning("setting \"{}\" holds a {} value of the wrong type; using the default", it.key(), it->type_name());
+      ++warnings;
+      it = document.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return warnings;
 }
 
 void Settings::Reset() { Document() = nlohmann::json::object(); }

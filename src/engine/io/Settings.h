@@ -2,12 +2,22 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 namespace engine {
+
+// The kind of value a known setting holds.
+enum class SettingKind { Bool, Number, Integer, String, Object };
+
+// One key a program reads, with the kind of value it expects.
+struct KnownSetting {
+  std::string_view key;
+  SettingKind kind;
+};
 
 // The one settings document of a run: a JSON object of top-level keys (server hosts, the cache
 // key, the data folder, the SDK simulator's behaviour...). Every reader passes its own default,
@@ -31,6 +41,10 @@ class Settings {
   // unreadable or malformed file, or one that is not an object, changes nothing: the result is
   // false and error says why.
   static bool LoadFile(const std::filesystem::path& file, std::string& error);
+  // Warns, naming the key, of every key the document holds that is not in known, and of every
+  // known key whose value is of another kind; such a value is dropped, so its readers take
+  // their defaults. Returns the number of warnings.
+  static int CheckKnown(std::span<const KnownSetting> known);
   // Forgets every value (tests start from an empty document).
   static void Reset();
   static const nlohmann::json& Values();
