@@ -1,3 +1,5 @@
+// Every window of the shipped register, with every layer's component kinds known, as the game
+// knows them.
 #include <gtest/gtest.h>
 
 #include "corelib/CorelibComponents.h"
@@ -9,8 +11,10 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
+#include "scene/SceneComponents.h"
+#include "screens/ScreensComponents.h"
 
-namespace corelibtest {
+namespace e2etest {
 namespace {
 
 using qb::UI_Manager;
@@ -20,7 +24,9 @@ class UI_WindowRegisterDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine_ = std::make_unique<engine::Engine>();
+    qb::RegisterSceneComponents();
     qb::RegisterCorelibComponents();
+    qb::RegisterScreensComponents();
     previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
       if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
     });
@@ -65,4 +71,4 @@ TEST_F(UI_WindowRegisterDataTest, EveryRegisteredWindowOpensAndClosesByNameWitho
 }
 
 }  // namespace
-}  // namespace corelibtest
+}  // namespace e2etest

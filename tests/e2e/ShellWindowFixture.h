@@ -1,0 +1,105 @@
+#pragma once
+// A shell window opened by name from the shipped registers, as the game opens it, in a scene
+// with a camera and an event system, over a fresh player record; its headless picture is
+// written to screenshots/<name>.png in the build folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "corelib/CorelibComponents.h"
+#include "corelib/window/UI_Manager.h"
+#include "corelib/window/UI_ManagerEx.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Settings.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/TextMeasurer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine_sdl/OffscreenRenderer.h"
+#include "engine_sdl/TtfFonts.h"
+#include "foundation/FileCacheUtil.h"
+#include "scene/SceneComponents.h"
+#include "screens/ScreensComponents.h"
+#include "services/record/UserManager.h"
+
+namespace e2etest {
+
+class ShellWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_ = std::make_unique<engine::Engine>();
+    engine::Screen::SetSize(720, 1280);
+    engine::SortingLayers::Reset();
+    engine::TextMeasurer::Install(&engine::TtfFonts::Instance());
+    qb::RegisterSceneComponents();
+    qb::RegisterCorelibComponents();
+    qb::RegisterScreensComponents();
+    previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+      if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
+    });
+    engine_->AddBeforeFirstSceneHook(&qb::FileCacheUtil::LoadCacheFileName);
+    engine_->AddBeforeFirstSceneHook(&qb::UI_Manager::OnInitializeLoad);
+    engine::SceneManager::Register("shell", [](engine::Scene&) {
+      auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+      camera->gameObject()->SetTag("MainCamera");
+      camera->transform()->SetPosition({0, 0, -10});
+      engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    });
+    engine::SceneManager::LoadScene("shell");
+    engine_->Step();
+    qb::UserManager::GetInstance()->Load();
+  }
+  void TearDown() override {
+    qb::UI_Manager::ResetForTests();
+    qb::UserManager::ResetForTests();
+    engine_.reset();
+    qb::FileCacheUtil::ResetForTests();
+    engine::Log::SetSink(previousSink_);
+    engine::TextMeasurer::Install(nullptr);
+    engine::SortingLayers::Reset();
+    engine::Settings::Reset();
+  }
+
+  // The window opened as a pop-up, a few frames ago.
+  template <class T>
+  T* Open() {
+    T* window = qb::UI_ManagerEx::PopUpForm<T>(qb::UI_Manager::GetInstance());
+    if (window) Frames(3);
+    return window;
+  }
+  bool IsOpen(const std::string& name) const { return qb::UI_Manager::GetInstance()->IsWindowExist(name); }
+  void Frames(int n) { engine_->Run(n); }
+  // The frame drawn headless, also written to screenshots/<name>.png.
+  static std::optional<engine::Bitmap> Picture(const std::string& name) {
+    engine::OffscreenRenderer target(720, 1280);
+    if (!target.ok()) return std::nullopt;
+    target.Render();
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(target.SavePng("screenshots/" + name + ".png"));
+    return target.ReadPixels();
+  }
+  static float Distance(engine::Color a, engine::Color b) {
+    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+  }
+  static engine::Color Texel(const char* sprite, int x, int y) {
+    auto s = engine::SpriteAtlas::Find("Art/ui", sprite);
+    return s ? s->texture()->GetPixel(s->rect().x + x, s->rect().y + y) : engine::Color::Clear();
+  }
+
+  std::unique_ptr<engine::Engine> engine_;
+  engine::Log::Sink previousSink_;
+  std::vector<std::string> problems;
+};
+
+}  // namespace e2etest
