@@ -1,9 +1,13 @@
 #include "app/Game.h"
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <system_error>
 
+#include "app/KnownSettings.h"
 #include "board/pack/LevelManager.h"
 #include "corelib/CorelibComponents.h"
 #include "corelib/actions/GameActionManager.h"
@@ -15,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Settings.h"
 #include "engine/sdk/DesktopSdk.h"
 #include "engine/sdk/SdkBridge.h"
@@ -25,16 +30,33 @@
 #include "foundation/FileCacheUtil.h"
 #include "play/PlayComponents.h"
 #include "scene/SceneComponents.h"
-#include "services/ads/ADsLogic.h"
-#include "services/cloud/FBArhiveSystem.h"
-#include "services/cloud/GoogleArhiveSystem.h"
-#include "services/net/NetworkLogic.h"
-#include "services/pay/PaymentLogic.h"
-#include "services/record/UserManager.h"
+#include "screens/ScreensComponents.h"
+#include "screens/cover/ShellScenes.h"
 #include "services/sdk/VantSdk.h"
-#include "services/tables/RunDataManager.h"
 
 namespace qb {
+
+namespace fs = std::filesystem;
+
+bool Game::PrepareDataDir() {
+  // Checked before anything is read or saved, so that a save can never be lost to a folder
+  // that turns out to be unusable later in the run.
+  fs::path folder = engine::Settings::DataDir();
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
+    engine::Log::Error("Cannot create the data folder {}: {}", folder.string(),
+                       ec ? ec.message() : "a file of that name is in the way");
+    return false;
+  }
+  fs::path probe = folder / ".write-check";
+  bool written = static_cast<bool>(std::ofstream(probe, std::ios::binary | std::ios::trunc) << "ok" << std::flush);
+  fs::remove(probe, ec);
+  if (!written) {
+    engine::Log::Error("Cannot write in the data folder {}: choose another with --data-dir", folder.string());
+    return false;
+  }
+  return true;
+}
 
 bool Game::Autoplay(engine::Engine& engine) {
   LevelManager& levels = LevelManager::GetInstance();
@@ -60,43 +82,25 @@ void Game::StartSdk(bool inWindow) {
     sdk.interactive = engine::Settings::Get("sdk.interactive", inWindow);
     engine::SdkBridge::Install(std::make_unique<engine::DesktopSdk>(sdk));
   }
-  // The loading scene's first start-up step, until that scene exists.
-  VantSdk::Instance().Init();
-}
-
-void Game::LoadRecord() {
-  // The loading scene's start-up steps 1 and 15, until that scene exists. The record is read
-  // from the cache, so the cache loads first (its hook before the first scene then does nothing).
-  FileCacheUtil::LoadCacheFileName();
-  UserManager::GetInstance()->Load();
-  RunDataManager::GetInstance()->Load();
-}
-
-void Game::StartServices() {
-  // The loading scene's start-up steps 25 and 50, until that scene exists: ads, purchases (with
-  // any that completed before), the connectivity probe and both cloud saves.
-  ADsLogic::GetInstance()->Init();
-  PaymentLogic::GetInstance()->Init();
-  NetworkLogic::GetInstance()->Init();
-  FBArhiveSystem::GetInstance()->Init();
-  GoogleArhiveSystem::GetInstance()->Init();
 }
 
 int Game::Run() {
   if (options_.autoplay && options_.level <= 0) {
     // There are no menus yet that would choose the level.
     engine::Log::Error("--autoplay needs --level N");
-    return 2;
+    return kBadArguments;
   }
   if (!options_.settingsFile.empty()) {
     std::string error;
     if (!engine::Settings::LoadFile(options_.settingsFile, error)) {
       engine::Log::Error("{}", error);
-      return 2;
+      return kBadArguments;
     }
+    engine::Settings::CheckKnown(KnownSettings());
   }
   // Flags win over the settings file.
   if (!options_.dataDir.empty()) engine::Settings::Set("dataDir", options_.dataDir);
+  if (!PrepareDataDir()) return kBadDataDir;
 
   // The platform SDK lives for one run of the engine; it goes after the engine has quit.
   struct SdkRun {
@@ -112,6 +116,7 @@ int Game::Run() {
   RegisterSceneComponents();
   RegisterCorelibComponents();
   RegisterPlayComponents();
+  RegisterScreensComponents();
   // Every cached file is in memory before the first scene asks for one, and the window manager
   // has read its registers and built its touch shield.
   engine.AddBeforeFirstSceneHook(&FileCacheUtil::LoadCacheFileName);
@@ -130,7 +135,7 @@ int Game::Run() {
     window = std::make_unique<engine::SdlWindowPlatform>();
     if (!window->ok()) {
       engine::Log::Error("No window ({}): use --headless to run without one", window->error());
-      return 1;
+      return kFailed;
     }
     engine.SetPlatform(window.get());
     // Sound plays in a window; headless (or without a device) the silent output records it.
@@ -141,17 +146,19 @@ int Game::Run() {
       engine::Log::Warning("No sound ({}): playing silently", audioError);
   }
   StartSdk(window != nullptr);
-  LoadRecord();
-  StartServices();
-  int exitCode = 0;
+  int exitCode = kSuccess;
   if (options_.autoplay) {
-    if (!Autoplay(engine)) exitCode = 1;
+    // A level played on its own: no loading scene, no record.
+    if (!Autoplay(engine)) exitCode = kFailed;
   } else {
+    // The loading scene brings the services up, the record first, and opens the first scene.
+    ShellScenes::Register();
+    engine::SceneManager::LoadScene(std::string(ShellScenes::kLoading));
     engine.Run(options_.frames);
   }
   if (!options_.screenshot.empty()) {
     bool written = window ? window->SaveScreenshot(options_.screenshot) : engine::OffscreenRenderer::Screenshot(options_.screenshot);
-    if (!written) exitCode = 1;
+    if (!written) exitCode = kFailed;
   }
   engine.SetPlatform(nullptr);
   engine::AudioOutput::Install(nullptr);

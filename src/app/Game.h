@@ -13,6 +13,12 @@ namespace qb {
 // One run of the game: sets the engine up from the options, runs the frame loop and ends it.
 class Game {
  public:
+  // Exit codes of Run (and of the program).
+  static constexpr int kSuccess = 0;
+  static constexpr int kFailed = 1;        // no display, an unreadable level, a screenshot not written
+  static constexpr int kBadArguments = 2;  // a bad flag, value or settings document
+  static constexpr int kBadDataDir = 3;    // the data folder cannot be created or written
+
   explicit Game(GameOptions options) : options_(std::move(options)) {}
   // The process exit code.
   int Run();
@@ -20,14 +26,14 @@ class Game {
   const std::optional<HeadlessAutoplay::Result>& AutoplayResult() const { return autoplayResult_; }
 
  private:
+  // Creates the data folder when it is missing; false (logged) when it cannot be created or
+  // written.
+  static bool PrepareDataDir();
   // Plays the level in the running engine; false when the level cannot be read.
   bool Autoplay(engine::Engine& engine);
-  // Installs the simulated platform SDK (interactive stand-ins in a window) and binds it.
+  // Installs the simulated platform SDK (interactive stand-ins in a window); the loading scene
+  // binds it.
   void StartSdk(bool inWindow);
-  // Reads the file cache, the player record and the data tables.
-  static void LoadRecord();
-  // Starts the services that answer the SDK: ads, purchases, connectivity and the cloud saves.
-  static void StartServices();
 
   GameOptions options_;
   std::optional<HeadlessAutoplay::Result> autoplayResult_;

@@ -1,6 +1,7 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/core/Prefab.h"
+#include "screens/cover/UIFormCover.h"
 #include "screens/shell/Timer.h"
 #include "screens/shell/UIFormCloud.h"
 #include "screens/shell/UIFormLoading.h"
@@ -12,6 +13,7 @@ namespace qb {
 void RegisterScreensComponents() {
   engine::ComponentTypes::Register<Timer>("Timer");
   engine::ComponentTypes::Register<UIFormCloud>("UIFormCloud");
+  engine::ComponentTypes::Register<UIFormCover>("UIFormCover");
   engine::ComponentTypes::Register<UIFormLoading>("UIFormLoading");
   engine::ComponentTypes::Register<UIFormPrivacyUpdate>("UIFormPrivacyUpdate");
   engine::ComponentTypes::Register<UIFormTips>("UIFormTips");
