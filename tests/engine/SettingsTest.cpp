@@ -153,11 +153,12 @@ TEST_F(SettingsTest, UnknownKeysAndValuesOfTheWrongKindAreNamedAndTheDefaultsRem
   // when the document is checked
   int count = Settings::CheckKnown(known);
   engine::Log::SetSink(old);
-  // then each fault is one warning naming its key, and the wrong kind reads as the default
+  // then each fault is one warning naming its key (in the document's key order), and the wrong
+  // kind reads as the default
   ASSERT_EQ(count, 2);
   ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_NE(warnings[0].find("\"sdk.enabeld\""), std::string::npos) << warnings[0];
-  EXPECT_NE(warnings[1].find("\"sdk.adSeconds\""), std::string::npos) << warnings[1];
+  EXPECT_NE(warnings[0].find("\"sdk.adSeconds\""), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("\"sdk.enabeld\""), std::string::npos) << warnings[1];
   EXPECT_FALSE(Settings::Get("sdk.enabled", true));
   EXPECT_EQ(Settings::Get("sdk.adSeconds", 3.5), 3.5);
   EXPECT_EQ(Settings::Get("port", 0), 8);
