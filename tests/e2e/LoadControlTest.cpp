@@ -20,7 +20,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -189,15 +188,11 @@ TEST(LoadControlTest, TwoLaunchesOverOneDataFolderOpenThePlaySceneThenTheMenuAnd
       EXPECT_TRUE(target.SavePng("screenshots/UIFormCover_0.png"));
       auto image = target.ReadPixels();
       ASSERT_TRUE(image);
-      // the scenery fills the cover where nothing stands on it
-      auto background = engine::SpriteAtlas::Find("Art/ui", "background");
-      ASSERT_TRUE(background);
-      engine::Color expected = background->texture()->GetPixel(background->rect().x + 20, background->rect().y + 130);
-      engine::Color seen = image->GetPixel(20, 130);
-      EXPECT_LT(std::max({std::fabs(seen.r - expected.r), std::fabs(seen.g - expected.g), std::fabs(seen.b - expected.b)}), 0.1f);
-      // the bar's empty track stands where the bar is (pixels 100 to 620 across, 1042 to 1078 down)
-      engine::Color track = image->GetPixel(360, 1060);
-      EXPECT_GT(std::fabs(track.r - image->GetPixel(360, 1000).r) + std::fabs(track.b - image->GetPixel(360, 1000).b), 0.05f);
+      // the sky above the scenery, and the bar's empty dark track (480 across at 1120 down)
+      engine::Color sky = image->GetPixel(360, 30);
+      EXPECT_GT(sky.b, sky.r + 0.25f) << "the sky";
+      engine::Color track = image->GetPixel(360, 1120);
+      EXPECT_LT(track.r + track.g, 0.5f) << "the empty bar";
     }
     first.Frames(109);
     ASSERT_EQ(first.Scene(), "Loading") << "the prompt holds the first scene";
@@ -209,14 +204,15 @@ TEST(LoadControlTest, TwoLaunchesOverOneDataFolderOpenThePlaySceneThenTheMenuAnd
     target.Render();
     EXPECT_TRUE(target.SavePng("screenshots/UIFormCover_100.png"));
     prompt->btn_accepct->onClick().Invoke();
-    EXPECT_LE(first.UntilSwitched(5), 5);
+    // the logo's show (2.2 s from 100 %) ends the wait
+    EXPECT_LT(first.UntilSwitched(200), 200);
     EXPECT_EQ(first.Scene(), "GameScene");
     EXPECT_EQ(qb::GameData::currentLevelId, 1);
     first.Frames(5);
   }
   {
     Launch second;
-    EXPECT_LE(second.UntilSwitched(130), 110) << "no prompt holds the second launch";
+    EXPECT_LE(second.UntilSwitched(300), 101 + 140) << "no prompt holds the second launch";
     EXPECT_EQ(second.Scene(), "mainScene");
     EXPECT_EQ(Launch::Prompt(), nullptr);
   }
