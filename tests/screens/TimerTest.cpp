@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,15 +94,22 @@ TEST(TimerTest, TenMinutesInTheBackgroundComeOffInTheFirstFrameBack) {
   engine::Engine::Options options;
   options.wallClock = true;
   engine::Engine engine(options);
+  // the notices come as the platform sends them: in a frame, after its clock has moved
+  std::optional<bool> notice;
+  engine.AddFrameStep(engine::FramePhase::AfterInput, [&] {
+    if (notice) engine.SendApplicationPause(*notice);
+    notice.reset();
+  });
   TimerRun run;
   run.timer->SetTimeRemaining(3600);
   engine.Run(1);
   float before = run.timer->timeRemaining();
-  engine.SendApplicationPause(true);
-  wall += std::chrono::minutes(10);
-  engine.SendApplicationPause(false);
+  notice = true;
   engine.Run(1);
-  EXPECT_NEAR(run.timer->timeRemaining(), before - 600 - 1.0f / 60, 1e-2);
+  wall += std::chrono::minutes(10);
+  notice = false;
+  engine.Run(1);
+  EXPECT_NEAR(run.timer->timeRemaining(), before - 600 - 2.0f / 60, 1e-2);
   EXPECT_EQ(run.label->text(), "00:50:00");
   // and only once
   float after = run.timer->timeRemaining();

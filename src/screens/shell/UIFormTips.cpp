@@ -40,7 +40,10 @@ void UIFormTips::Deserialize(const engine::Fields& fields) {
 }
 
 void UIFormTips::FadeOut() {
-  if (btn_close) btn_close->SetInteractable(false);  // a second tap would start a second fade
+  // A second tap would start a second fade and close the window twice.
+  if (fading_) return;
+  fading_ = true;
+  if (btn_close) btn_close->SetInteractable(false);
   if (!tips_nowifi) {
     Close(true);
     return;

@@ -41,6 +41,8 @@ class UIFormTips : public UI_WindowBase {
 
  private:
   void FadeOut();
+
+  bool fading_ = false;
 };
 
 }  // namespace qb
