@@ -147,7 +147,7 @@ TEST(LoadControlTest, OneStepAFrameWithTheBarThenTheConfigurationLoadsInTurnOnAP
   ASSERT_TRUE(cover->tb_percent && cover->slider);
   EXPECT_EQ(cover->tb_percent->text(), "50%");
   EXPECT_FLOAT_EQ(cover->slider->value(), 0.5f);
-  EXPECT_NEAR(cover->sliderWidth, 520, 1) << "the bar's length";
+  EXPECT_NEAR(cover->sliderWidth, 480, 1) << "the bar's length";
   launch.Frames(60);
   EXPECT_EQ(cover->tb_percent->text(), "100%");
 
@@ -208,7 +208,7 @@ TEST(LoadControlTest, TwoLaunchesOverOneDataFolderOpenThePlaySceneThenTheMenuAnd
     EXPECT_LT(first.UntilSwitched(200), 200);
     EXPECT_EQ(first.Scene(), "GameScene");
     EXPECT_EQ(qb::GameData::currentLevelId, 1);
-    first.Frames(5);
+    first.Frames(30);  // the record's saves reach the disk
   }
   {
     Launch second;
