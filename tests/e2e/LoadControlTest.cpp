@@ -86,13 +86,14 @@ class Launch {
   std::string Scene() const { return engine::SceneManager::GetActiveScene()->name(); }
   static UIFormCover* Cover() { return qb::UI_Manager::GetInstance()->GetWindow<UIFormCover>(); }
   static qb::UIFormPrivacyUpdate* Prompt() { return qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormPrivacyUpdate>(); }
-  // Steps until the loading scene has been left, at most the frames given; the frames stepped.
+  // Steps (at least once, so that a requested first scene is loaded) until the loading scene
+  // has been left, at most the frames given; the frames stepped.
   int UntilSwitched(int most) {
     int frames = 0;
-    while (frames < most && Scene() == "Loading") {
+    do {
       engine_->Step();
       ++frames;
-    }
+    } while (frames < most && Scene() == "Loading");
     return frames;
   }
 

@@ -29,8 +29,9 @@ struct TimerRun {
       timer->defaultTimeTexts.emplace_back(label);
     }
     timer->OnTimeFinish.Add([this] { ++finished; });
-    timer->CustomDisplayTime.Add([this](float) {
-      if (label) shown.push_back(label->text());
+    // What each frame shows (this listener runs before the widget's own, which writes the labels).
+    timer->CustomDisplayTime.Add([this](float seconds) {
+      shown.push_back(Timer::FormatTime(seconds));
       ++displayed;
     });
   }
