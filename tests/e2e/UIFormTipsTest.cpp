@@ -48,11 +48,11 @@ TEST_F(UIFormTipsTest, TheHeadlessPictureShowsThePanelItsTextAndItsButton) {
   EXPECT_LT(Distance(image->GetPixel(262, 754), Texel("button_green", 22, 60)), 0.15f) << "button";
   // the panel's left border below its text
   EXPECT_LT(Distance(image->GetPixel(72, 640), Texel("panel_orange", 12, 80)), 0.15f) << "panel";
-  // white text stands in the text box
-  int white = 0;
+  // dark brown text stands out of the board's cream face in the text box
+  int ink = 0;
   for (int y = 520; y < 640; ++y)
-    for (int x = 100; x < 620; ++x) white += image->GetPixel(x, y).r > 0.95f && image->GetPixel(x, y).b > 0.95f;
-  EXPECT_GT(white, 200) << "the tip's text";
+    for (int x = 100; x < 620; ++x) ink += image->GetPixel(x, y).b < 0.4f && image->GetPixel(x, y).r < 0.7f;
+  EXPECT_GT(ink, 200) << "the tip's text";
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
