@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ShellWindowFixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -50,13 +52,7 @@ using qb::UIFormCover;
 class Launch {
  public:
   explicit Launch(std::function<void(LoadControl&)> configure = nullptr) {
-    engine_ = std::make_unique<engine::Engine>();
-    engine::Screen::SetSize(720, 1280);
-    engine::SortingLayers::Reset();
-    engine::TextMeasurer::Install(&engine::TtfFonts::Instance());
-    qb::RegisterSceneComponents();
-    qb::RegisterCorelibComponents();
-    qb::RegisterScreensComponents();
+    engine_ = e2etest::StartShellEngine();
     qb::ShellScenes::Register();
     if (configure)
       engine::SceneManager::Register("Loading", [configure](engine::Scene&) {
@@ -64,8 +60,6 @@ class Launch {
         camera->gameObject()->SetTag("MainCamera");
         configure(*engine::GameObject::Create("LoadControl")->AddComponent<LoadControl>());
       });
-    engine_->AddBeforeFirstSceneHook(&qb::FileCacheUtil::LoadCacheFileName);
-    engine_->AddBeforeFirstSceneHook(&qb::UI_Manager::OnInitializeLoad);
     engine::SceneManager::LoadScene("Loading");
   }
   ~Launch() {

@@ -35,21 +35,28 @@
 
 namespace e2etest {
 
+// What the game sets up on a new engine before its first scene: the design screen, the real
+// font, every layer's component kinds, and the file cache and window manager before the scene.
+inline std::unique_ptr<engine::Engine> StartShellEngine() {
+  auto engine = std::make_unique<engine::Engine>();
+  engine::Screen::SetSize(720, 1280);
+  engine::SortingLayers::Reset();
+  engine::TextMeasurer::Install(&engine::TtfFonts::Instance());
+  qb::RegisterSceneComponents();
+  qb::RegisterCorelibComponents();
+  qb::RegisterScreensComponents();
+  engine->AddBeforeFirstSceneHook(&qb::FileCacheUtil::LoadCacheFileName);
+  engine->AddBeforeFirstSceneHook(&qb::UI_Manager::OnInitializeLoad);
+  return engine;
+}
+
 class ShellWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine_ = std::make_unique<engine::Engine>();
-    engine::Screen::SetSize(720, 1280);
-    engine::SortingLayers::Reset();
-    engine::TextMeasurer::Install(&engine::TtfFonts::Instance());
-    qb::RegisterSceneComponents();
-    qb::RegisterCorelibComponents();
-    qb::RegisterScreensComponents();
+    engine_ = StartShellEngine();
     previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
       if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
     });
-    engine_->AddBeforeFirstSceneHook(&qb::FileCacheUtil::LoadCacheFileName);
-    engine_->AddBeforeFirstSceneHook(&qb::UI_Manager::OnInitializeLoad);
     engine::SceneManager::Register("shell", [](engine::Scene&) {
       auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
       camera->gameObject()->SetTag("MainCamera");
