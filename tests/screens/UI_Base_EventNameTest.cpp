@@ -1,4 +1,4 @@
-#include "screens/shell/UI_Base_EventName.h"
+#include "services/refresh/UI_Base_EventName.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,11 @@ TEST(UI_Base_EventNameTest, TheNamesAreSpeltAsTheyAreDeclaredAndInThatOrder) {
       "WeekScrollViewTeach",  "RefreshRankRedPoint",   "RefreshCard",            "SwtichMainMenuShowStandby",
   };
   ASSERT_EQ(std::size(qb::UI_Base_EventName::kAll), std::size(expected));
-  for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(qb::UI_Base_EventName::kAll[i], expected[i]) << i;
+  for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(std::string_view(qb::UI_Base_EventName::kAll[i]), expected[i]) << i;
   EXPECT_EQ(std::set<std::string_view>(std::begin(expected), std::end(expected)).size(), std::size(expected));
 
-  EXPECT_EQ(qb::UI_Literal_EventName::RefreshDrillIcon, "RefreshDrillIcon");
-  EXPECT_EQ(qb::UI_Literal_EventName::RefreshUnicornIcon, "RefreshUnicornIcon");
-  EXPECT_EQ(qb::UI_Literal_EventName::RefreshUniItem, "RefreshUniItem");
-  EXPECT_EQ(qb::UI_Literal_EventName::ShieldAllInput, "ShieldAllInput");
+  EXPECT_EQ(std::string_view(qb::UI_Literal_EventName::RefreshDrillIcon), "RefreshDrillIcon");
+  EXPECT_EQ(std::string_view(qb::UI_Literal_EventName::RefreshUnicornIcon), "RefreshUnicornIcon");
+  EXPECT_EQ(std::string_view(qb::UI_Literal_EventName::RefreshUniItem), "RefreshUniItem");
+  EXPECT_EQ(std::string_view(qb::UI_Literal_EventName::ShieldAllInput), "ShieldAllInput");
 }
