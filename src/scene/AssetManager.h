@@ -27,6 +27,10 @@ class AssetManager {
   static AssetManager& GetInstance();
   // For tests: the next GetInstance makes a fresh, unloaded manager.
   static void ResetForTests();
+  // For tests: forgets the skeletal template of that name, as if its art were missing.
+  void RemoveTemplateForTests(std::string_view name) {
+    if (auto it = marrowCache.find(name); it != marrowCache.end()) marrowCache.erase(it);
+  }
 
   // Loads every folder once; later calls do nothing.
   void Load();

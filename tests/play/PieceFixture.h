@@ -3,10 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "corelib/sound/SoundManagerEx.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
+#include "board/fakes/FakeGameLayer.h"
+#include "play/GameLayer.h"
 #include "play/PlayComponents.h"
 #include "play/piece/Bubble.h"
 #include "play/piece/Cover.h"
 #include "scene/AssetManager.h"
+#include "scene/CCMarrow.h"
+#include "scene/CCSprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scene/NodeFixture.h"
 #include "scene/SkeletonFixture.h"
 #include "scene/TempResources.h"
@@ -28,6 +38,7 @@ class PieceTest : public scenetest::NodeTest {
     AssetManager::GetInstance().Load();
     Bubble::ResetForTests();
     Cover::ResetForTests();
+    SoundManagerEx::ResetForTests();
   }
   void TearDown() override {
     Bubble::ResetForTests();
@@ -37,6 +48,48 @@ class PieceTest : public scenetest::NodeTest {
     NodeTest::TearDown();
   }
   std::unique_ptr<scenetest::TempResources> resources_;
+
+  // Frames of 1/60 s for at least that long.
+  void Seconds(float seconds) { Frame(static_cast<int>(seconds * 60 + 0.999f)); }
+  static std::string Playing(CCMarrow* node, int track = 0) {
+    std::shared_ptr<engine::TrackEntry> entry = node ? node->GetCurrent(track) : nullptr;
+    return entry ? entry->animationName() : std::string();
+  }
+  static std::string SkinOf(CCMarrow* node) {
+    const engine::Skeleton* skeleton = node ? node->skeletonAnimation()->skeleton() : nullptr;
+    return skeleton && skeleton->skin() ? skeleton->skin()->name : std::string();
+  }
+  // The atlas sprite on a piece's main sprite node.
+  static std::string SpriteOf(TileNode* piece) {
+    CCSprite* sprite = piece ? piece->GetConfig().sprite.node.Get() : nullptr;
+    const auto& art = sprite ? sprite->spriteRenderer()->sprite() : nullptr;
+    return art ? art->name() : std::string();
+  }
+  static bool Sounded(const std::string& name) { return SoundManagerEx::PlayedLately(name); }
+  template <class T = CCNode>
+  static T* Child(CCNode* parent, std::string_view name) {
+    return parent ? parent->GetChildByName<T>(name) : nullptr;
+  }
+  // The stages an argument's callback reported.
+  struct Reports {
+    ITileNode::Argument Argument() {
+      return ITileNode::Argument().Set([this](int state) { states.push_back(state); });
+    }
+    std::vector<int> states;
+  };
+  // A play layer that a piece's argument can carry, answering the board's seams as the fake
+  // does; game is the layer, seam what the argument holds.
+  struct ArgumentLayer : GameLayer, FakeGameLayer {};
+  struct Layers {
+    GameLayer* game;
+    IGameLayer* seam;
+  };
+  static Layers MakeLayer() {
+    auto* layer = MakeNode<ArgumentLayer>("GameLayer");
+    return {layer, layer};
+  }
+  // Removes a skeletal template from the cache, as if its art were missing.
+  static void DropTemplate(std::string_view name) { AssetManager::GetInstance().RemoveTemplateForTests(name); }
 };
 
 }  // namespace qb::testing

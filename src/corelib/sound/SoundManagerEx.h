@@ -26,6 +26,8 @@ class SoundManagerEx {
 
   // For tests: forgets every interval.
   static void ResetForTests() { playAudioClips().clear(); }
+  // For tests: whether the name played within its interval.
+  static bool PlayedLately(const std::string& name) { return playAudioClips().contains(name); }
 
  private:
   static engine::Routine Countdown();

@@ -3,7 +3,12 @@
 
 namespace qb {
 
-// An alveolus. Its own look joins the bubble kinds' art.
-class AlveolusBubble : public Bubble {};
+// A honeycomb.
+class AlveolusBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

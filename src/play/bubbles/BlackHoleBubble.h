@@ -3,7 +3,17 @@
 
 namespace qb {
 
-// A black hole that swallows the shots beside it. Its own look joins the bubble kinds' art.
-class BlackHoleBubble : public Bubble {};
+// A black hole that swallows the shots that reach it.
+class BlackHoleBubble : public Bubble {
+ public:
+  static constexpr float kTurnSeconds = 5;
+
+  bool Init() override;
+  // Drawn by its sprite, it turns forever.
+  void Start() override;
+  // Swallows a shot of the argument's type: the attack plays, with a burst of the shot's colour.
+  void Active(const Argument& argument) override;
+  using Bubble::Active;
+};
 
 }  // namespace qb

@@ -3,7 +3,12 @@
 
 namespace qb {
 
-// A bomb in stages. Its own look joins the bubble kinds' art.
-class BombBubble : public Bubble {};
+// A bomb of up to five stages that clears the balls around it.
+class BombBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

@@ -3,7 +3,13 @@
 
 namespace qb {
 
-// A cloud. Its own look joins the bubble kinds' art.
-class CloudBubble : public Bubble {};
+// A cloud that hides what lies behind it.
+class CloudBubble : public Bubble {
+ public:
+  static constexpr int32_t kBurstZOrder = 10;
+  bool Init() override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

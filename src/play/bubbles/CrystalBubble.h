@@ -3,7 +3,12 @@
 
 namespace qb {
 
-// A crystal. Its own look joins the bubble kinds' art.
-class CrystalBubble : public Bubble {};
+// A crystal ball.
+class CrystalBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

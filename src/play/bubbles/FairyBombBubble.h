@@ -3,7 +3,12 @@
 
 namespace qb {
 
-// A fairy bomb. Its own look joins the bubble kinds' art.
-class FairyBombBubble : public Bubble {};
+// A fairy bomb that bursts in a sparkle.
+class FairyBombBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

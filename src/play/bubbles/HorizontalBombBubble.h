@@ -3,7 +3,12 @@
 
 namespace qb {
 
-// A bomb that clears its row. Its own look joins the bubble kinds' art.
-class HorizontalBombBubble : public Bubble {};
+// A rocket bomb that clears its row.
+class HorizontalBombBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

@@ -3,7 +3,13 @@
 
 namespace qb {
 
-// Lava. Its own look joins the bubble kinds' art.
-class LavaBubble : public Bubble {};
+// Lava that burns the balls it touches.
+class LavaBubble : public Bubble {
+ public:
+  static constexpr int32_t kBurstZOrder = 10;
+  bool Init() override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

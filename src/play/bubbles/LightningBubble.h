@@ -3,7 +3,12 @@
 
 namespace qb {
 
-// A lightning ball. Its own look joins the bubble kinds' art.
-class LightningBubble : public Bubble {};
+// A lightning ball that strikes along the board.
+class LightningBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

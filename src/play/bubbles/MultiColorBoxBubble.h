@@ -3,7 +3,12 @@
 
 namespace qb {
 
-// A box that any colour breaks. Its own look joins the bubble kinds' art.
-class MultiColorBoxBubble : public Bubble {};
+// A box of every colour that paints its neighbours when it bursts.
+class MultiColorBoxBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

@@ -3,7 +3,20 @@
 
 namespace qb {
 
-// A pitcher, closed or open. Its own look joins the bubble kinds' art.
-class PitcherBubble : public Bubble {};
+// A pitcher that opens and throws balls of its colour (pairs of closed and open types for no
+// colour and each of the six).
+class PitcherBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Show(const Argument& argument) override;
+  using Bubble::Show;
+  // Throws a ball: the callback gets 1 when it leaves the pitcher (the pitcher takes the
+  // argument's type then, unless that is 0) and 0 when the throw is over.
+  void Active(const Argument& argument) override;
+  using Bubble::Active;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+  BallType GetBallColor() const override { return static_cast<BallType>((ToInt(GetTypeId()) - 146) / 2); }
+};
 
 }  // namespace qb

@@ -3,7 +3,15 @@
 
 namespace qb {
 
-// The bomb booster's ball. Its own look joins the bubble kinds' art.
-class PropBombBubble : public Bubble {};
+// The bomb booster's ball.
+class PropBombBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Show(const Argument& argument) override;
+  using Bubble::Show;
+  void OnShoot(const Argument& argument) override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

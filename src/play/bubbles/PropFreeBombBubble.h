@@ -3,7 +3,15 @@
 
 namespace qb {
 
-// The free bomb booster's ball. Its own look joins the bubble kinds' art.
-class PropFreeBombBubble : public Bubble {};
+// The free bomb booster's ball.
+class PropFreeBombBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Show(const Argument& argument) override;
+  using Bubble::Show;
+  void OnShoot(const Argument& argument) override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

@@ -3,7 +3,14 @@
 
 namespace qb {
 
-// The lightning booster's ball. Its own look joins the bubble kinds' art.
-class PropLightningBubble : public Bubble {};
+// The lightning booster's ball.
+class PropLightningBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Show(const Argument& argument) override;
+  using Bubble::Show;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

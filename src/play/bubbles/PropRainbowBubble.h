@@ -3,7 +3,13 @@
 
 namespace qb {
 
-// The rainbow booster's ball. Its own look joins the bubble kinds' art.
-class PropRainbowBubble : public Bubble {};
+// The rainbow booster's ball, which matches any colour.
+class PropRainbowBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Hit(const Argument& argument) override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

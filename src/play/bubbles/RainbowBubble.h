@@ -3,7 +3,13 @@
 
 namespace qb {
 
-// A rainbow ball that takes the colour it meets. Its own look joins the bubble kinds' art.
-class RainbowBubble : public Bubble {};
+// A rainbow ball on the board, which matches any colour.
+class RainbowBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Hit(const Argument& argument) override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

@@ -3,7 +3,13 @@
 
 namespace qb {
 
-// A rock that only falls. Its own look joins the bubble kinds' art.
-class RockBubble : public Bubble {};
+// A ball turned into stone.
+class RockBubble : public Bubble {
+ public:
+  bool Init() override;
+  // The turn into stone plays once.
+  void Show(const Argument& argument) override;
+  using Bubble::Show;
+};
 
 }  // namespace qb

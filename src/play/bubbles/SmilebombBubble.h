@@ -3,7 +3,12 @@
 
 namespace qb {
 
-// A slime bomb. Its own look joins the bubble kinds' art.
-class SmilebombBubble : public Bubble {};
+// A slime bomb that counts down as shots land.
+class SmilebombBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

@@ -3,7 +3,12 @@
 
 namespace qb {
 
-// A transparent ball that shots pass. Its own look joins the bubble kinds' art.
-class TransparentBubble : public Bubble {};
+// A leaf ball that shots pass through; it breaks when a flight crosses it.
+class TransparentBubble : public Bubble {
+ public:
+  bool Init() override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+};
 
 }  // namespace qb

@@ -3,7 +3,15 @@
 
 namespace qb {
 
-// A vortex that swallows the shots beside it. Its own look joins the bubble kinds' art.
-class VortexBubble : public Bubble {};
+// A whirlpool that swallows the shots that reach it.
+class VortexBubble : public Bubble {
+ public:
+  static constexpr int32_t kSwirlOrderRaise = 100;
+
+  bool Init() override;
+  // The swirl plays once above the board's balls, then hides.
+  void Active(const Argument& argument) override;
+  using Bubble::Active;
+};
 
 }  // namespace qb

@@ -3,7 +3,17 @@
 
 namespace qb {
 
-// A wooden cask in stages. Its own look joins the bubble kinds' art.
-class WoodenCaskBubble : public Bubble {};
+// A wooden barrel of four levels: each break plays the crack of its new level, the last one
+// breaks it.
+class WoodenCaskBubble : public Bubble {
+ public:
+  static constexpr int32_t kFirstType = 230;
+
+  bool Init() override;
+  void Die(const Argument& argument) override;
+  using Bubble::Die;
+  int32_t GetBallLevel() const override { return ToInt(GetTypeId()) - kFirstType; }
+  void SetTypeId(BallType type) override;
+};
 
 }  // namespace qb

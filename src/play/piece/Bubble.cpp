@@ -54,7 +54,11 @@
 #include "play/GameLayer.h"
 #include "play/effects/ScoreLabel.h"
 #include "scene/AssetManager.h"
+#include "scene/CCParticle.h"
 #include "scene/CCSprite.h"
+#include "scene/actions/VoDelayTime.h"
+#include "scene/actions/composite/VoSequence.h"
+#include "scene/actions/instant/PelCallFunc.h"
 
 namespace qb {
 
@@ -236,7 +240,22 @@ void Bubble::Die(const Argument& argument) {
   TileNode::Die(argument);
   if (GameLayer* layer = LayerOf(argument)) layer->Shake(GetUniqueTypeId(), TileNodeCall::eDie);
   PlayVibrate(engine::HapticKind::Selection, kSoundInterval);
-  ScoreEffect(BubbleScore::ForDeath(typeId_, argument.deleteType), false);
+  if (paysScore_) ScoreEffect(BubbleScore::ForDeath(typeId_, argument.deleteType), false);
+}
+
+void Bubble::DieSimply(const Argument& argument, std::string_view sound, int32_t zRaise) {
+  Vanish();
+  if (!sound.empty()) PlaySound(std::string(sound));
+  Bubble::Die(argument);
+  SetLocalZOrder(GetLocalZOrder() + zRaise);
+}
+
+void Bubble::PlayLoadingLight() {
+  engine::Handle<Bubble> self(this);
+  RunAction(std::make_shared<VoSequence>(std::make_shared<VoDelayTime>(kLoadingLightDelay), std::make_shared<PelCallFunc>([self] {
+                                           if (Bubble* ball = self.Get())
+                                             if (CCParticle* light = ball->PlayParticle("item_light", 0)) light->SetSortingOrder(-1);
+                                         })));
 }
 
 void Bubble::ScoreEffect(int32_t score, bool isRand) {

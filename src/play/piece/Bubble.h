@@ -26,6 +26,7 @@ class Bubble : public TileNode, public IBubble {
   static constexpr float kOpacityUnderCloak = 123;
   static constexpr float kScoreLabelJitter = 0.2f;
   static constexpr int32_t kScoreLabelOrder = 100;
+  static constexpr float kLoadingLightDelay = 0.33f;
 
   // A new ball of the type's kind at the cell; none (and no object left) for a type without a
   // kind. The property-vector forms attach a cover for every nonzero entry 1 to 33, the entry
@@ -89,6 +90,8 @@ class Bubble : public TileNode, public IBubble {
   const IntCoord& GetLocation() const { return coord_; }
   // The ball and every cover.
   void SetDied(bool died);
+  // A ball shown inside another (a mirror's) leaves the removal's score to it.
+  void SetPaysScore(bool pays) { paysScore_ = pays; }
   // Puts an atlas sprite on the main sprite node, making the node first when missing.
   void SetSprite(std::string_view name);
   const std::vector<engine::Handle<Cover>>& Covers() const { return covers_; }
@@ -96,6 +99,15 @@ class Bubble : public TileNode, public IBubble {
 
   // For tests: forgets which kinds' skeletons could be made.
   static void ResetForTests() { MARROW_ENABLE().clear(); }
+
+ protected:
+  // The common removal of a kind: out of lookups and hidden, its sound, the base death, then
+  // its local z-order raised so its effect draws over its neighbours.
+  void DieSimply(const Argument& argument, std::string_view sound = {}, int32_t zRaise = 0);
+  // A free booster's light on loading, a third of a second in, drawn just under the ball.
+  void PlayLoadingLight();
+  static constexpr const char* kRainbowHitSound = "sounds/boosters/rainbowball_hit";
+  static constexpr const char* kRainbowDeadSound = "sounds/boosters/rainbowball_dead";
 
  private:
   static std::map<BallType, bool>& MARROW_ENABLE();
@@ -110,6 +122,7 @@ class Bubble : public TileNode, public IBubble {
   IntCoord coord_ = IntCoord::NPOS;
   std::vector<engine::Handle<Cover>> covers_;
   engine::Handle<CCSprite> maskNode_;
+  bool paysScore_ = true;
 };
 
 }  // namespace qb

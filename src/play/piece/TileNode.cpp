@@ -8,12 +8,14 @@
 #include "foundation/VibrateUtil.h"
 #include "play/GameLayer.h"
 #include "scene/AssetManager.h"
+#include "services/record/UserManager.h"
 #include "scene/CCMarrow.h"
 #include "scene/CCParticle.h"
 #include "scene/CCSprite.h"
 #include "scene/actions/composite/VoSequence.h"
 #include "scene/actions/instant/PelCallFunc.h"
 #include "scene/actions/instant/VoRemoveSelf.h"
+#include "scene/actions/transform/VoRotateTo.h"
 
 namespace qb {
 
@@ -122,6 +124,87 @@ void TileNode::PlaySound(const std::string& name, float interval) {
 void TileNode::PlayVibrate(engine::HapticKind type, float interval) { VibrateUtil::Haptic(type, interval); }
 
 GameLayer* TileNode::LayerOf(const Argument& argument) { return dynamic_cast<GameLayer*>(argument.layer); }
+
+GameLayer* TileNode::LayerOrRunning(const Argument& argument) {
+  GameLayer* layer = LayerOf(argument);
+  return layer ? layer : GameLayer::Running();
+}
+
+void TileNode::Vanish() {
+  SetTag(-1);
+  HideAll();
+}
+
+std::shared_ptr<engine::TrackEntry> TileNode::PlayThenLoop(CCMarrow* node, std::string_view once, std::string_view loop) {
+  if (!node) return nullptr;
+  std::shared_ptr<engine::TrackEntry> entry = node->SetAnimation(0, once, false);
+  if (entry) node->AddAnimation(0, loop, true);
+  return entry;
+}
+
+CCMarrow* TileNode::PlayEffect(Config::Marrow& cfg, CCNode* parent, Callback done) {
+  Config::Marrow own = cfg;
+  own.node = nullptr;
+  own.loop = false;
+  CCMarrow* effect = CreateMarrow(own, parent);
+  if (!effect) return nullptr;
+  engine::Handle<CCMarrow> self(effect);
+  effect->SetCompleteListener([self, done](engine::TrackEntry&) {
+    if (done) done();
+    if (CCMarrow* node = self.Get()) node->RemoveFromParent();
+  });
+  return effect;
+}
+
+CCMarrow* TileNode::PlayStage(Config::Marrow& slot, std::string_view animation, Callback done) {
+  Config::Marrow stage = slot;
+  stage.animation = animation;
+  stage.loop = false;
+  CCMarrow* node = CreateMarrow(stage);
+  slot.node = stage.node;
+  if (!node) return nullptr;
+  engine::Handle<TileNode> self(this);
+  Config::Marrow* owner = &slot;
+  node->SetCompleteListener([self, owner, done](engine::TrackEntry&) {
+    TileNode* piece = self.Get();
+    if (!piece) return;
+    CCMarrow* live = owner->node.Get();
+    owner->node = nullptr;
+    if (done) done();
+    if (live) live->RemoveFromParent();
+  });
+  return node;
+}
+
+void TileNode::OnComplete(const std::shared_ptr<engine::TrackEntry>& entry, Callback done) {
+  if (!entry) {
+    if (done) done();
+    return;
+  }
+  CCMarrow::AddTrackCompleteListener(*entry, [done](engine::TrackEntry&) {
+    if (done) done();
+  });
+}
+
+void TileNode::TurnTo(CCNode* node, float angle, float seconds, Callback done) {
+  if (!node) return;
+  node->StopAllAction();
+  engine::Handle<CCNode> target(node);
+  node->RunAction(std::make_shared<VoSequence>(std::make_shared<VoRotateTo>(seconds, 0.0f, 0.0f, angle),
+                                               std::make_shared<PelCallFunc>([target, angle, done] {
+                                                 if (CCNode* turned = target.Get()) turned->SetRotation(angle);
+                                                 if (done) done();
+                                               })));
+}
+
+void TileNode::SetLayer(CCNode* node, std::string_view layer) {
+  if (node) node->SetSortingLayerName(std::string(layer));
+}
+
+int32_t TileNode::ColorBlindMode() {
+  int32_t mode = UserManager::GetInstance()->GetColorBlindMode();
+  return mode >= 0 && mode <= 3 ? mode : 0;
+}
 
 CCNode* TileNode::MainArt() const {
   if (CCSprite* sprite = config_.sprite.node.Get()) return sprite;

@@ -9,6 +9,10 @@
 #include "engine/input/Haptics.h"
 #include "scene/CCNode.h"
 
+namespace engine {
+class TrackEntry;
+}
+
 namespace qb {
 
 class CCMarrow;
@@ -138,6 +142,29 @@ class TileNode : public CCNode, public virtual ITileNode {
  protected:
   // The play layer the argument carries, when it is the play scene's.
   static GameLayer* LayerOf(const Argument& argument);
+  // The argument's play layer, else the running level's.
+  static GameLayer* LayerOrRunning(const Argument& argument);
+  // The first step of most deaths: out of cell lookups, every picture hidden.
+  void Vanish();
+  // A one-shot animation, then a loop queued after it; the one-shot's entry (none when it is
+  // missing, and then nothing plays).
+  static std::shared_ptr<engine::TrackEntry> PlayThenLoop(CCMarrow* node, std::string_view once, std::string_view loop);
+  // The slot's skeleton as an effect of its own: made under parent (the piece by default), let go
+  // of by the slot so the next use makes a fresh one, removed when its animation completes after
+  // calling done. None when it cannot be made.
+  CCMarrow* PlayEffect(Config::Marrow& cfg, CCNode* parent = nullptr, Callback done = nullptr);
+  // The slot's skeleton (made when missing) plays the animation once; when it completes the
+  // slot lets it go, done runs and the skeleton is removed. None when it cannot play.
+  CCMarrow* PlayStage(Config::Marrow& slot, std::string_view animation, Callback done);
+  // Calls done when the entry's animation completes (at once without an entry).
+  static void OnComplete(const std::shared_ptr<engine::TrackEntry>& entry, Callback done);
+  // Stops the node's actions and turns it to the angle over the time, ending exactly on it;
+  // done follows.
+  static void TurnTo(CCNode* node, float angle, float seconds, Callback done = nullptr);
+  // Null-safe: the node's sorting layer.
+  static void SetLayer(CCNode* node, std::string_view layer);
+  // The colour-blind mode of the player record, 0 to 3.
+  static int32_t ColorBlindMode();
   void SetDiedFlag(bool died) { died_ = died; }
   // The piece's main art: its sprite, or its main skeleton without one.
   CCNode* MainArt() const;
