@@ -77,7 +77,7 @@ TEST_F(CoverTest, ShowAndDieWithoutALayerOnlyPlayThePiece) {
   EXPECT_EQ(cover->GetBranch(), 4);
   cover->Die();
   EXPECT_TRUE(cover->isDied());
-  Frame(3);
+  Seconds(3);  // the ice's break animation
   EXPECT_EQ(alive.Get(), nullptr);
 }
 

@@ -3,13 +3,14 @@
 
 namespace qb {
 
-// A block that stops the shots meeting the ball. Its own look joins the cover kinds' art.
+// A stone over the ball that cracks stage by stage; each lost stage plays its crack.
 class BlockCover : public Cover {
  public:
-  bool Init() override {
-    GetConfig().zorder = kLayer1;
-    return Cover::Init();
-  }
+  bool Init() override;
+  void SetBranch(const Argument& argument) override;
+  using Cover::SetBranch;
+  void Die(const Argument& argument) override;
+  using Cover::Die;
 };
 
 }  // namespace qb

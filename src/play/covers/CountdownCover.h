@@ -3,8 +3,12 @@
 
 namespace qb {
 
-// A countdown that ends the level when it runs out. Its own look joins the cover kinds' art.
+// A countdown number over the ball.
 class CountdownCover : public Cover {
+ public:
+  bool Init() override;
+  void SetBranch(const Argument& argument) override;
+  using Cover::SetBranch;
 };
 
 }  // namespace qb

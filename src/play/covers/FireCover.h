@@ -3,8 +3,14 @@
 
 namespace qb {
 
-// Fire on a ball. Its own look joins the cover kinds' art.
+// The mark of a ball that holds fire energy; its look never changes.
 class FireCover : public Cover {
+ public:
+  bool Init() override {
+    GetConfig().sprite.name = "fire_energy";
+    GetConfig().zorder = kAttachment;
+    return Cover::Init();
+  }
 };
 
 }  // namespace qb

@@ -3,8 +3,14 @@
 
 namespace qb {
 
-// Iron chains that break in stages. Its own look joins the cover kinds' art.
+// Iron chains round the ball, losing links stage by stage.
 class IronChainsCover : public Cover {
+ public:
+  bool Init() override;
+  void SetBranch(const Argument& argument) override;
+  using Cover::SetBranch;
+  void Die(const Argument& argument) override;
+  using Cover::Die;
 };
 
 }  // namespace qb

@@ -3,8 +3,15 @@
 
 namespace qb {
 
-// A lamber cover that hides the ball's own art. Its own look joins the cover kinds' art.
+// A fossil shell that hides its ball until it breaks.
 class LamberCover : public Cover {
+ public:
+  bool Init() override;
+  void SetBranch(const Argument& argument) override { EndsAt(argument); }
+  using Cover::SetBranch;
+  // Breaks above the board.
+  void Die(const Argument& argument) override;
+  using Cover::Die;
 };
 
 }  // namespace qb

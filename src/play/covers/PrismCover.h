@@ -3,8 +3,12 @@
 
 namespace qb {
 
-// A prism over a ball. Its own look joins the cover kinds' art.
+// A question mark whose stage is the colour it turns its ball into.
 class PrismCover : public Cover {
+ public:
+  bool Init() override;
+  void SetBranch(const Argument& argument) override;
+  using Cover::SetBranch;
 };
 
 }  // namespace qb

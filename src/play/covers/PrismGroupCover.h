@@ -3,8 +3,14 @@
 
 namespace qb {
 
-// A prism spanning a group of balls. Its own look joins the cover kinds' art.
+// A question mark shared by a group of balls.
 class PrismGroupCover : public Cover {
+ public:
+  bool Init() override;
+  void SetBranch(const Argument& argument) override;
+  using Cover::SetBranch;
+  void Die(const Argument& argument) override { DieWith(argument); }
+  using Cover::Die;
 };
 
 }  // namespace qb

@@ -3,8 +3,16 @@
 
 namespace qb {
 
-// Water that spreads over the board. Its own look joins the cover kinds' art.
+// Water round the ball that spreads between shots.
 class WaterCover : public Cover {
+ public:
+  bool Init() override;
+  void Show(const Argument& argument) override;
+  using Cover::Show;
+  void SetBranch(const Argument& argument) override { EndsAt(argument); }
+  using Cover::SetBranch;
+  void Die(const Argument& argument) override { DieWith(argument, "sounds/blockers/dead_water"); }
+  using Cover::Die;
 };
 
 }  // namespace qb

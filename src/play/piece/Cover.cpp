@@ -1,6 +1,9 @@
 #include "play/piece/Cover.h"
 
+#include <algorithm>
 #include <unordered_map>
+
+#include <fmt/format.h>
 
 #include "play/covers/BatCover.h"
 #include "play/covers/BlockCover.h"
@@ -27,8 +30,11 @@
 #include "play/covers/WaterCover.h"
 #include "play/covers/WoolCover.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "play/GameLayer.h"
 #include "play/piece/Bubble.h"
+#include "scene/CCMarrow.h"
+#include "scene/CCSprite.h"
 
 namespace qb {
 
@@ -108,6 +114,60 @@ void Cover::Show(const Argument& argument) {
 void Cover::Die(const Argument& argument) {
   TileNode::Die(argument);
   if (GameLayer* layer = LayerOf(argument)) layer->Shake(property, TileNodeCall::eDie);
+}
+
+bool Cover::EndsAt(const Argument& argument, bool orBelow) {
+  SetBranch(argument.branch);
+  if (branch != 0 && (!orBelow || branch > 0)) return false;
+  Die(argument);
+  return true;
+}
+
+void Cover::FollowStage(const Argument& argument, std::string_view pattern, bool orBelow) {
+  if (EndsAt(argument, orBelow)) return;
+  GetConfig().sprite.name = StageName(pattern);
+  UpdateSprite();
+}
+
+bool Cover::ShowOver(Config::Marrow& slot, Callback done) {
+  engine::Handle<Cover> self(this);
+  CCMarrow* arrival = PlayStage(slot, slot.animation, [self, done] {
+    if (Cover* cover = self.Get())
+      if (CCSprite* sprite = cover->GetConfig().sprite.node.Get()) sprite->SetVisible(true);
+    if (done) done();
+  });
+  if (!arrival) return false;
+  if (CCSprite* sprite = GetConfig().sprite.node.Get()) sprite->SetVisible(false);
+  return true;
+}
+
+void Cover::StartAtRandomTime(float earliest) {
+  CCMarrow* main = GetConfig().marrow.node.Get();
+  if (!main) return;
+  float length = main->GetAnimationDuration(GetConfig().marrow.animation);
+  main->SetTime(engine::Random::Range(earliest, std::max(earliest, length)));
+}
+
+void Cover::TakeOff() {
+  HideAll();
+  CreateMarrow(GetConfig().showMarrow);
+}
+
+void Cover::Land() {
+  Config::Marrow& flight = GetConfig().showMarrow;
+  if (CCMarrow* node = flight.node.Get()) node->RemoveFromParent();
+  flight.node = nullptr;
+  ShowAll();
+}
+
+void Cover::DieWith(const Argument& argument, std::string_view sound) {
+  HideAll();
+  if (!sound.empty()) PlaySound(std::string(sound));
+  Cover::Die(argument);
+}
+
+std::string Cover::StageName(std::string_view pattern, int32_t stage) {
+  return fmt::format(fmt::runtime(pattern), stage);
 }
 
 void Cover::SetBubble(Bubble* owner) { bubble_ = owner; }

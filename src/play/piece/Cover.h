@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "board/model/Property.h"
 #include "board/seams/ICover.h"
@@ -22,6 +24,8 @@ class Cover : public TileNode, public ICover {
   // A new cover of that kind and stage; none (and no object left) for a property without a kind.
   static Cover* Create(Property property, int32_t branch);
   static bool HasKind(Property property);
+  // The pattern with the stage (or colour) in place of its "{}".
+  static std::string StageName(std::string_view pattern, int32_t stage);
 
   // Builds the kind's configured art: its skeleton while the kind's skeleton can be made (tried
   // once per kind and run), else its sprite.
@@ -51,6 +55,26 @@ class Cover : public TileNode, public ICover {
   static void ResetForTests() { MARROW_ENABLE().clear(); }
 
  protected:
+  // Stores the argument's stage; at 0 (and below, with orBelow) the cover dies: true then.
+  bool EndsAt(const Argument& argument, bool orBelow = false);
+  // Stores the stage and dies at 0 (and below, with orBelow); otherwise the sprite takes the
+  // name the pattern makes of the stage.
+  void FollowStage(const Argument& argument, std::string_view pattern, bool orBelow = false);
+  // The slot's arrival animation over the cover: the sprite hides while it plays and shows again
+  // at its end, when the slot lets the animation go, and done follows. False (and done not
+  // called) when it cannot play.
+  bool ShowOver(Config::Marrow& slot, Callback done = nullptr);
+  // The main skeleton jumps to a random time from earliest to the length of its animation.
+  void StartAtRandomTime(float earliest);
+  // A flying kind takes off: its idle art hides and the looping flight shows.
+  void TakeOff();
+  // And comes back: the flight goes and the idle art shows again.
+  void Land();
+  // Every part hidden, the kind's sound, the common death.
+  void DieWith(const Argument& argument, std::string_view sound = {});
+  // The pattern with the stage in place of its "{}".
+  std::string StageName(std::string_view pattern) const { return StageName(pattern, branch); }
+
   Property property = Property::eBall;
   int32_t branch = 0;
 
