@@ -10,19 +10,7 @@
 namespace qb::testing {
 namespace {
 
-class ActingBubblesTest : public PieceTest {
- protected:
-  void SetUp() override {
-    PieceTest::SetUp();
-    board = MakeNode("board");
-  }
-  Bubble* Make(int type) {
-    Bubble* ball = Bubble::Create(static_cast<BallType>(type));
-    board->AddChild(ball);
-    return ball;
-  }
-  CCNode* board = nullptr;
-};
+class ActingBubblesTest : public BoardPieceTest {};
 
 TEST_F(ActingBubblesTest, APitcherReportsItsThrowThenItsEndWithOrWithoutArt) {
   Reports reports;

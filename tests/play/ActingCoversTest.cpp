@@ -9,19 +9,7 @@
 namespace qb::testing {
 namespace {
 
-class ActingCoversTest : public PieceTest {
- protected:
-  void SetUp() override {
-    PieceTest::SetUp();
-    board = MakeNode("board");
-  }
-  Cover* Make(Property p, int32_t branch) {
-    Cover* cover = Cover::Create(p, branch);
-    board->AddChild(cover);
-    return cover;
-  }
-  CCNode* board = nullptr;
-};
+class ActingCoversTest : public BoardPieceTest {};
 
 TEST_F(ActingCoversTest, ALaserShieldLightsInTheLasersColour) {
   Cover* shield = Make(Property::eLaser, 1);

@@ -11,22 +11,12 @@
 namespace qb::testing {
 namespace {
 
-class ColourBubblesTest : public PieceTest {
+class ColourBubblesTest : public BoardPieceTest {
  protected:
-  void SetUp() override {
-    PieceTest::SetUp();
-    board = MakeNode("board");
-  }
   void TearDown() override {
     UserManager::GetInstance()->user.colorBlindMode = 0;
-    PieceTest::TearDown();
+    BoardPieceTest::TearDown();
   }
-  Bubble* Make(BallType type) {
-    Bubble* ball = Bubble::Create(type);
-    board->AddChild(ball);
-    return ball;
-  }
-  CCNode* board = nullptr;
 };
 
 TEST_F(ColourBubblesTest, ThePictureFollowsTheColourBlindMode) {

@@ -13,17 +13,8 @@
 namespace qb::testing {
 namespace {
 
-class DirectionalBubblesTest : public PieceTest {
+class DirectionalBubblesTest : public BoardPieceTest {
  protected:
-  void SetUp() override {
-    PieceTest::SetUp();
-    board = MakeNode("board");
-  }
-  Bubble* Make(int type) {
-    Bubble* ball = Bubble::Create(static_cast<BallType>(type));
-    board->AddChild(ball);
-    return ball;
-  }
   // Angles in (-180, 180].
   static float Wrapped(float a) {
     a = std::fmod(a, 360.0f);
@@ -37,7 +28,6 @@ class DirectionalBubblesTest : public PieceTest {
     if (CCNode* skeleton = ball->GetConfig().marrow.node.Get()) return skeleton;
     return ball->GetConfig().sprite.node.Get();
   }
-  CCNode* board = nullptr;
 };
 
 TEST_F(DirectionalBubblesTest, EachFacingHasItsAngle) {

@@ -7,7 +7,6 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
-#include "board/fakes/FakeGameLayer.h"
 #include "play/GameLayer.h"
 #include "play/PlayComponents.h"
 #include "play/piece/Bubble.h"
@@ -77,19 +76,39 @@ class PieceTest : public scenetest::NodeTest {
     }
     std::vector<int> states;
   };
-  // A play layer that a piece's argument can carry, answering the board's seams as the fake
-  // does; game is the layer, seam what the argument holds.
-  struct ArgumentLayer : GameLayer, FakeGameLayer {};
+  // A play layer that a piece's argument can carry: game is the layer, seam what the argument
+  // holds.
   struct Layers {
     GameLayer* game;
     IGameLayer* seam;
   };
   static Layers MakeLayer() {
-    auto* layer = MakeNode<ArgumentLayer>("GameLayer");
+    GameLayer* layer = GameLayer::Create();
     return {layer, layer};
   }
   // Removes a skeletal template from the cache, as if its art were missing.
   static void DropTemplate(std::string_view name) { AssetManager::GetInstance().RemoveTemplateForTests(name); }
+};
+
+// Pieces made on a board node of their own.
+class BoardPieceTest : public PieceTest {
+ protected:
+  void SetUp() override {
+    PieceTest::SetUp();
+    board = MakeNode("board");
+  }
+  Bubble* Make(BallType type) {
+    Bubble* ball = Bubble::Create(type);
+    board->AddChild(ball);
+    return ball;
+  }
+  Bubble* Make(int type) { return Make(static_cast<BallType>(type)); }
+  Cover* Make(Property p, int32_t branch) {
+    Cover* cover = Cover::Create(p, branch);
+    board->AddChild(cover);
+    return cover;
+  }
+  CCNode* board = nullptr;
 };
 
 }  // namespace qb::testing

@@ -6,19 +6,7 @@
 namespace qb::testing {
 namespace {
 
-class SimpleBubblesTest : public PieceTest {
- protected:
-  void SetUp() override {
-    PieceTest::SetUp();
-    board = MakeNode("board");
-  }
-  Bubble* Make(int type) {
-    Bubble* ball = Bubble::Create(static_cast<BallType>(type));
-    board->AddChild(ball);
-    return ball;
-  }
-  CCNode* board = nullptr;
-};
+class SimpleBubblesTest : public BoardPieceTest {};
 
 TEST_F(SimpleBubblesTest, EachKindDiesWithItsArtAndSound) {
   struct Case {

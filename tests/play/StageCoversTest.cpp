@@ -7,23 +7,13 @@
 namespace qb::testing {
 namespace {
 
-class StageCoversTest : public PieceTest {
+class StageCoversTest : public BoardPieceTest {
  protected:
-  void SetUp() override {
-    PieceTest::SetUp();
-    board = MakeNode("board");
-  }
   void TearDown() override {
     UserManager::GetInstance()->user.colorBlindMode = 0;
-    PieceTest::TearDown();
-  }
-  Cover* Make(Property p, int32_t branch) {
-    Cover* cover = Cover::Create(p, branch);
-    board->AddChild(cover);
-    return cover;
+    BoardPieceTest::TearDown();
   }
   static void Stage(Cover* cover, int32_t branch) { cover->SetBranch(ITileNode::Argument().SetBranch(branch)); }
-  CCNode* board = nullptr;
 };
 
 TEST_F(StageCoversTest, AStoneCracksAStageAtATime) {
