@@ -27,10 +27,15 @@
 #include "engine_sdl/SdlAudioOutput.h"
 #include "engine_sdl/SdlWindowPlatform.h"
 #include "engine_sdl/TtfFonts.h"
+#include "events/cards/CardSystem.h"
+#include "events/challenge/ChallengeSystem.h"
+#include "events/dailytask/DailyTaskSystem.h"
+#include "events/drill/DrillSystem.h"
 #include "foundation/FileCacheUtil.h"
 #include "play/PlayComponents.h"
 #include "scene/SceneComponents.h"
 #include "screens/ScreensComponents.h"
+#include "screens/cover/LoadControl.h"
 #include "screens/cover/ShellScenes.h"
 #include "services/sdk/VantSdk.h"
 
@@ -82,6 +87,14 @@ void Game::StartSdk(bool inWindow) {
     sdk.interactive = engine::Settings::Get("sdk.interactive", inWindow);
     engine::SdkBridge::Install(std::make_unique<engine::DesktopSdk>(sdk));
   }
+}
+
+void Game::AddEventSteps() {
+  // The screens' loading scene cannot know the live events above it; the game hands them in.
+  LoadControl::AddGameStep(20, {"DailyTaskSystem::Load", [] { DailyTaskSystem::GetInstance()->Load(); }});
+  LoadControl::AddGameStep(20, {"ChallengeSystem::Load", [] { ChallengeSystem::GetInstance()->Load(); }});
+  LoadControl::AddGameStep(35, {"DrillSystem::Load", [] { DrillSystem::GetInstance()->Load(); }});
+  LoadControl::AddGameStep(35, {"CardSystem::Load", [] { CardSystem::GetInstance()->Load(); }});
 }
 
 int Game::Run() {
@@ -153,6 +166,7 @@ int Game::Run() {
   } else {
     // The loading scene brings the services up, the record first, and opens the first scene.
     ShellScenes::Register();
+    AddEventSteps();
     engine::SceneManager::LoadScene(std::string(ShellScenes::kLoading));
     engine.Run(options_.frames);
   }

@@ -34,6 +34,8 @@ class Game {
   // Installs the simulated platform SDK (interactive stand-ins in a window); the loading scene
   // binds it.
   void StartSdk(bool inWindow);
+  // Adds the live events' models to the loading scene's start-up steps 20 and 35.
+  static void AddEventSteps();
 
   GameOptions options_;
   std::optional<HeadlessAutoplay::Result> autoplayResult_;

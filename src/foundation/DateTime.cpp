@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qb {
@@ -20,13 +21,15 @@ int64_t DaysFromCivil(int64_t y, int m, int d) {
   return daysFrom1970 + DateTime::kUnixEpochTicks / DateTime::kTicksPerDay;
 }
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(int y, int m) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
 }  // namespace
+
+bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DateTime::DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) throw std::out_of_range(fmt::format("DateTime: month {} is not 1 to 12", month));
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : kind_(kind) {
@@ -62,6 +65,25 @@ int DateTime::Hour() const { return static_cast<int>(ticks_ % kTicksPerDay / (36
 int DateTime::Minute() const { return static_cast<int>(ticks_ % (3600 * kTicksPerSecond) / (60 * kTicksPerSecond)); }
 int DateTime::Second() const { return static_cast<int>(ticks_ % (60 * kTicksPerSecond) / kTicksPerSecond); }
 int DateTime::Millisecond() const { return static_cast<int>(ticks_ % kTicksPerSecond / kTicksPerMillisecond); }
+
+int DateTime::DayOfWeek() const {
+  // 0001-01-01 was a Monday.
+  return static_cast<int>((ticks_ / kTicksPerDay + 1) % 7);
+}
+
+DateTime DateTime::AddMonths(int months) const {
+  Civil c = ToCivil();
+  int monthIndex = c.year * 12 + (c.month - 1) + months;
+  int year = monthIndex / 12;
+  int month = monthIndex % 12 + 1;
+  int day = std::min(c.day, DaysInMonth(year, month));
+  DateTime date(year, month, day, 0, 0, 0, 0, kind_);
+  return date.AddTicks(ticks_ % kTicksPerDay);
+}
+
+int64_t DateTime::DaysBetween(const DateTime& from, const DateTime& to) {
+  return to.ticks_ / kTicksPerDay - from.ticks_ / kTicksPerDay;
+}
 
 DateTime DateTime::ToUniversalTime() const {
   if (kind_ == DateTimeKind::Utc) return *this;

@@ -24,6 +24,12 @@ class DateTime {
 
   static DateTime UtcNow();
   static DateTime Now();
+  // Midnight of the current local date.
+  static DateTime Today() { return Now().Date(); }
+
+  static bool IsLeapYear(int year);
+  // 28 to 31; month 1 to 12.
+  static int DaysInMonth(int year, int month);
 
   int64_t Ticks() const { return ticks_; }
   DateTimeKind Kind() const { return kind_; }
@@ -34,11 +40,22 @@ class DateTime {
   int Minute() const;
   int Second() const;
   int Millisecond() const;
+  // 0 Sunday to 6 Saturday.
+  int DayOfWeek() const;
+  // Seconds since the date's midnight.
+  int SecondOfDay() const { return static_cast<int>(ticks_ % kTicksPerDay / kTicksPerSecond); }
 
   // Midnight of the same date, same kind.
   DateTime Date() const { return {ticks_ - ticks_ % kTicksPerDay, kind_}; }
   DateTime AddTicks(int64_t ticks) const { return {ticks_ + ticks, kind_}; }
   DateTime AddSeconds(int64_t seconds) const { return AddTicks(seconds * kTicksPerSecond); }
+  DateTime AddDays(int64_t days) const { return AddTicks(days * kTicksPerDay); }
+  // The same day of month and time of day, months later (or earlier), with the day clamped to
+  // the target month's length: January 31 plus one month is February 28 or 29.
+  DateTime AddMonths(int months) const;
+  // Whole days from the date of `from` to the date of `to` (negative when `to` is earlier);
+  // both are read as they stand, so pass two local dates.
+  static int64_t DaysBetween(const DateTime& from, const DateTime& to);
 
   // A local or unspecified time is taken as local time; a UTC one is returned unchanged.
   DateTime ToUniversalTime() const;

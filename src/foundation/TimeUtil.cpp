@@ -34,4 +34,6 @@ int64_t TimeUtil::LocalDayNumber() {
   return (localNow - DateTime::kUnixEpochTicks) / DateTime::kTicksPerDay;
 }
 
+int TimeUtil::SecondsToLocalMidnight() { return 86400 - DateTime::Now().SecondOfDay(); }
+
 }  // namespace qb

@@ -21,6 +21,8 @@ class TimeUtil {
   // Whole days from 1970-01-01 00:00 to now, both in local time: the day number that the day
   // rollovers of the player record and the live events compare.
   static int64_t LocalDayNumber();
+  // Seconds from now to the next local midnight: 1 at 23:59:59, 86400 at 00:00:00.
+  static int SecondsToLocalMidnight();
 };
 
 }  // namespace qb

@@ -22,7 +22,28 @@
 
 namespace qb {
 
+namespace {
+LoadControl::StartupSteps& AddedSteps() {
+  static LoadControl::StartupSteps added;
+  return added;
+}
+}  // namespace
+
+void LoadControl::AddGameStep(int index, StartupWork work) {
+  std::vector<StartupWork>& step = AddedSteps()[index];
+  for (const StartupWork& known : step)
+    if (known.name == work.name) return;  // a second game run in one process adds nothing twice
+  step.push_back(std::move(work));
+}
+
 LoadControl::StartupSteps LoadControl::GameSteps() {
+  StartupSteps steps = ServiceSteps();
+  for (auto& [index, works] : AddedSteps())
+    for (const StartupWork& work : works) steps[index].push_back(work);
+  return steps;
+}
+
+LoadControl::StartupSteps LoadControl::ServiceSteps() {
   return {
       {0,
        {{"VantSdk::Init", [] { VantSdk::Instance().Init(); }},

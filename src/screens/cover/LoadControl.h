@@ -31,6 +31,8 @@ class LoadControl : public engine::Component {
 
   // The game's services in the order they come up.
   static StartupSteps GameSteps();
+  // Work of the layers above the screens (the live events), appended to a step of GameSteps.
+  static void AddGameStep(int index, StartupWork work);
   // The three configuration assets, loaded one after another.
   static std::vector<ConfigLoad> GameConfigLoads();
 
@@ -46,6 +48,8 @@ class LoadControl : public engine::Component {
   void Start() override;
 
  private:
+  // The services' own steps, below the screens.
+  static StartupSteps ServiceSteps();
   engine::Routine Loading();
   static engine::Routine LoadConfig(std::vector<ConfigLoad> loads);
 };
