@@ -127,7 +127,9 @@ TEST(LoadControlTest, TheGamesServicesComeUpInTheirOrder) {
     for (const auto& work : works) names.push_back(std::to_string(step) + " " + work.name);
   EXPECT_EQ(names, (std::vector<std::string>{"0 VantSdk::Init", "0 SoundManagerEx::Init", "1 UserManager::Load",
                                              "5 LevelManager::Load(eNormal)", "5 LevelManager::Load(eChallenge)",
-                                             "10 AssetManager::Load", "15 RunDataManager::Load", "30 RemoteConfig::Load"}));
+                                             "10 AssetManager::Load", "15 RunDataManager::Load", "25 PaymentLogic::Init",
+                                             "25 ADsLogic::Init", "25 NetworkLogic::Init", "25 FBArhiveSystem::Init",
+                                             "30 RemoteConfig::Load", "50 GoogleArhiveSystem::Init"}));
   EXPECT_EQ(LoadControl::GameConfigLoads().size(), 3u);
 }
 
@@ -151,18 +153,22 @@ TEST(LoadControlTest, OneStepAFrameWithTheBarThenTheConfigurationLoadsInTurnOnAP
   for (const auto& call : recording.calls) order.push_back(call.name);
   EXPECT_EQ(order, (std::vector<std::string>{"VantSdk::Init", "SoundManagerEx::Init", "UserManager::Load",
                                              "LevelManager::Load(eNormal)", "LevelManager::Load(eChallenge)",
-                                             "AssetManager::Load", "RunDataManager::Load", "RemoteConfig::Load",
-                                             "GlobalGameConfig", "ItemsConfig", "CardGroupConfig"}));
-  ASSERT_EQ(recording.calls.size(), 11u);
+                                             "AssetManager::Load", "RunDataManager::Load", "PaymentLogic::Init",
+                                             "ADsLogic::Init", "NetworkLogic::Init", "FBArhiveSystem::Init",
+                                             "RemoteConfig::Load", "GoogleArhiveSystem::Init", "GlobalGameConfig",
+                                             "ItemsConfig", "CardGroupConfig"}));
+  ASSERT_EQ(recording.calls.size(), 16u);
   EXPECT_EQ(recording.calls[0].frame, 1u);
   EXPECT_EQ(recording.calls[0].label, "0%") << "the bar moves before the step's work";
   EXPECT_EQ(recording.calls[2].frame, 1u);
   EXPECT_EQ(recording.calls[2].label, "1%");
   EXPECT_EQ(recording.calls[5].frame, 10u);
-  EXPECT_EQ(recording.calls[7].frame, 30u);
-  EXPECT_EQ(recording.calls[7].label, "30%");
-  EXPECT_LT(recording.calls[8].frame, recording.calls[9].frame);
-  EXPECT_LT(recording.calls[9].frame, recording.calls[10].frame);
+  EXPECT_EQ(recording.calls[7].frame, 25u);
+  EXPECT_EQ(recording.calls[11].frame, 30u);
+  EXPECT_EQ(recording.calls[11].label, "30%");
+  EXPECT_EQ(recording.calls[12].frame, 50u);
+  EXPECT_LT(recording.calls[13].frame, recording.calls[14].frame);
+  EXPECT_LT(recording.calls[14].frame, recording.calls[15].frame);
   EXPECT_FLOAT_EQ(qb::GameData::Volume, 1.0f) << "the cover's volume at 100 %";
   EXPECT_TRUE(qb::GameData::isStartupByCoverScene);
   EXPECT_FALSE(cover->slider->gameObject()->activeSelf()) << "the bar goes at 100 %";
