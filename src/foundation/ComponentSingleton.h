@@ -36,6 +36,8 @@ class ComponentSingleton : public engine::Component {
 
   // An instance exists and has not been destroyed; never makes one.
   static bool IsInstantiated() { return static_cast<bool>(instance_); }
+  // The live instance, never making one: none before the first use and while the run ends.
+  static T* Existing() { return IsInstantiated() ? GetInstance() : nullptr; }
 
   // Tears the instance down (its component, at the end of the frame; the host object stays) so
   // that the next GetInstance builds a fresh one on a new host.

@@ -465,9 +465,7 @@ void UI_Manager::UnRegisterRefreshEvent(const UI_Base* obj) {
 }
 
 void UI_Manager::UnRegisterWhenDestroyed(const engine::GameObject* eventOwnerObj) {
-  // While the run ends the instance still exists but GetInstance answers none.
-  if (!IsInstantiated()) return;
-  if (UI_Manager* manager = GetInstance()) manager->UnRegisterRefreshEvent(eventOwnerObj);
+  if (UI_Manager* manager = Existing()) manager->UnRegisterRefreshEvent(eventOwnerObj);
 }
 
 void UI_Manager::Update() { popUps_.Step(engine::Time::unscaledDeltaTime()); }

@@ -35,9 +35,7 @@ void UI_WindowBase::Start() {
 
 void UI_WindowBase::OnDestroy() {
   if (OnDestroyCallBack) OnDestroyCallBack();
-  // While the run ends the instance still exists but GetInstance answers none.
-  if (UI_Manager* manager = InputControlTag && UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr)
-    manager->InvokeRefreshEvent("Open", kShieldGroup);
+  if (UI_Manager* manager = InputControlTag ? UI_Manager::Existing() : nullptr) manager->InvokeRefreshEvent("Open", kShieldGroup);
   UI_Manager::UnRegisterWhenDestroyed(gameObject());
 }
 

@@ -6,8 +6,7 @@ namespace qb {
 
 // Before the window manager exists no screen listens, and none is made for the call.
 void UI_Base_EventName::Broadcast(const std::string& eventName) {
-  if (!UI_Manager::IsInstantiated()) return;
-  if (UI_Manager* manager = UI_Manager::GetInstance()) manager->InvokeRefreshEvent("", eventName);
+  if (UI_Manager* manager = UI_Manager::Existing()) manager->InvokeRefreshEvent("", eventName);
 }
 
 }  // namespace qb
