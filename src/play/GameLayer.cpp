@@ -13,9 +13,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
-#include "board/rules/BubbleScore.h"
+#include "corelib/sound/SoundManager.h"
+#include "corelib/sound/SoundManagerEx.h"
 #include "play/Display.h"
 #include "play/PlayLayerSteps.h"
+#include "play/flight/ShotFlight.h"
+#include "play/turn/BoardScroll.h"
+#include "play/turn/BubbleDrop.h"
 #include "scene/AssetManager.h"
 #include "scene/CCSprite.h"
 #include "scene/actions/ease/VoCurveEase.h"
@@ -140,6 +144,8 @@ int32_t GameLayer::Shine() {
   return shone;
 }
 
+engine::Vec2 GameLayer::FireworkOrigin() const { return launcher_ ? launcher_->worldPosition() : DefaultLauncherPosition(); }
+
 float GameLayer::DefaultBallTopY() { return Display::visible_half_height() - kBallTopBelowTop; }
 
 engine::Vec2 GameLayer::DefaultLauncherPosition() { return {0, kLauncherAboveBottom - Display::visible_half_height()}; }
@@ -263,13 +269,13 @@ Bubble* GameLayer::EraseBubble(const IntCoord& cell) {
   return bubble;
 }
 
-void GameLayer::PlayDroppingAction(IBubble* piece, bool, float) {
+void GameLayer::PlayDroppingAction(IBubble* piece, bool, float delay) {
   auto* bubble = dynamic_cast<Bubble*>(piece);
   if (bubble == nullptr) return;
-  bubble->Fall();
-  if (board_ && board_->gameState != GameStateEnum::eFail) bubble->ScoreEffect(BubbleScore::DropBall, false);
-  bubble->RemoveFromParent();
+  BubbleDrop::Play(*this, *bubble, dropData(), dropCurves_, DownPosY(), board_ && board_->gameState == GameStateEnum::eFail, delay);
 }
+
+float GameLayer::DownPosY() const { return kDownAboveBottom - Display::visible_half_height(); }
 
 void GameLayer::ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) {
   auto* old = dynamic_cast<Bubble*>(oldBubble);
@@ -294,20 +300,57 @@ void GameLayer::AddBubbleLayer() {
 }
 
 void GameLayer::PlaceBoardLayer() {
-  if (CCLayer* layer = bubbleLayer_.Get(); layer && aim_) layer->SetPosition(aim_->Geometry().layerOrigin);
+  CCLayer* layer = bubbleLayer_.Get();
+  if (!layer || !aim_) return;
+  layer->SetPosition(aim_->Geometry().layerOrigin);
+  placedY_ = aim_->Geometry().layerOrigin.y;
 }
 
-void GameLayer::ScrollBubbleLayer() { PlaceBoardLayer(); }
+void GameLayer::ScrollBubbleLayer() {
+  CCLayer* layer = bubbleLayer_.Get();
+  if (!layer || !aim_) return;
+  float target = aim_->Geometry().layerOrigin.y;
+  float offset = target - placedY_;
+  placedY_ = target;
+  engine::Handle<GameLayer> self(this);
+  BoardScroll::Run(*layer, offset, [self](bool enabled) {
+    if (GameLayer* gameLayer = self.Get()) gameLayer->SetTouchEnabled(enabled, BoardScroll::kScrollLock);
+  });
+}
 
 IntCoord GameLayer::AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2& turningPoint, const engine::Vec2& endPoint) {
   return aim_ ? aim_->AdjustPlaceCoord(hit, turningPoint, endPoint) : IntCoord(-1, -1);
 }
 
+void GameLayer::PlayFailEffect(std::function<void()> drop) {
+  SoundManagerEx::PlaySound(SoundManager::GetInstance(), std::string(kEarthquakeSound), 0);
+  LayerViewDefaults::PlayFailEffect(std::move(drop));
+}
+
 // --- the shot's flight ---
 
-void GameLayer::FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) {
+void GameLayer::FlyShootBubble(const IAimLine::AimLineData& aim, const IntCoord& cell, BallType shot, std::function<void()> arrived) {
   engine::Vec2 from = launcher_ ? launcher_->worldPosition() : DefaultLauncherPosition();
-  PlayLayerSteps::After(*this, PlayLayerSteps::FlightTime(from, aim.path, kBubbleSpeed), std::move(arrived));
+  Bubble* ball = CreateBubble(shot, IntCoord::NPOS);
+  if (ball == nullptr) {
+    // A kind without a view still lands, after its flight time.
+    PlayLayerSteps::After(*this, PlayLayerSteps::FlightTime(from, aim.path, ShotFlight::kBubbleSpeed), std::move(arrived));
+    return;
+  }
+  AddChild(ball, GameSortingLayers::ShootBubbleLayer);
+  ball->SetPosition(from);
+  ball->OnShoot(ITileNode::Argument().Set(static_cast<IGameLayer*>(this)));
+  flying_ = ball;
+  CCLayer* layer = bubbleLayer_.Get();
+  bool landsOnCell = cell.row >= 0 && cell.col >= 0 && layer != nullptr;
+  engine::Vec2 target = landsOnCell ? layer->worldPosition() + ConvertToLocalPosition(cell) : engine::Vec2{};
+  engine::Handle<GameLayer> self(this);
+  bool wobbles = landsOnCell && !PropertyUtil::IsPropBall(shot);
+  ShotFlight::Fly(*ball, from, landsOnCell ? &target : nullptr, aim.path, layer ? layer->GetScale() : 1,
+                  [self, cell, wobbles, arrived = std::move(arrived)] {
+                    if (arrived) arrived();
+                    if (GameLayer* gameLayer = self.Get(); gameLayer && wobbles) ShotFlight::PlayImpactEffect(*gameLayer, cell);
+                  });
 }
 
 }  // namespace qb

@@ -20,6 +20,7 @@
 #include "play/PathCurves.h"
 #include "play/piece/Bubble.h"
 #include "play/piece/Cover.h"
+#include "play/turn/DropCurves.h"
 #include "play/standin/HeadlessBattery.h"
 #include "scene/CCLayer.h"
 
@@ -37,11 +38,11 @@ enum class TileNodeCall : int32_t { eActive = 0, eOnShoot = 1, eShow = 2, eHit =
 // screen and which node stands on a cell. The measures and tags come from the board
 // (BoardGeometry, BoardQueries, BoardContext), so the play scene and the rules agree exactly.
 //
-// Until the scene's own launcher, aim line, HUD and flights join it, the layer loads its balls
-// into the scene-less launcher (HeadlessBattery, on a node at the launcher's place), aims with
-// the board's aim line on this screen's measures (ModelAimLine), offers no free booster, lets a
-// shot arrive after its flight time, moves the board layer to a new bottom line at once and
-// drops falling balls with their score.
+// A shot flies as a ball of its own along the aim's path (ShotFlight), the board layer glides
+// to each new bottom line (BoardScroll) and every falling ball drops along its curve
+// (BubbleDrop). Until the scene's own launcher, aim line and HUD join it, the layer loads its
+// balls into the scene-less launcher (HeadlessBattery, on a node at the launcher's place), aims
+// with the board's aim line on this screen's measures (ModelAimLine) and offers no free booster.
 //
 // The play layer stands at the world origin with scale 1 and the board layer keeps scale 1, so
 // that world and layer positions differ only by the board layer's offset; debug builds check it.
@@ -50,8 +51,6 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   using RowPair = std::array<int32_t, 2>;
   using Outcome = TurnFlow::Outcome;
 
-  // Units per second of a flying shot.
-  static constexpr float kBubbleSpeed = 25;
   // While the turn waits for a shot, idle ice covers and mirror balls shine every 3 s, each
   // with a draw of at most 25 out of [0, 100).
   static constexpr float SHINE_DURATION = 3;
@@ -60,6 +59,8 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   // launcher 2 above its bottom edge, as on the design screen.
   static constexpr float kBallTopBelowTop = 1.5f;
   static constexpr float kLauncherAboveBottom = 2.0f;
+  // Falling balls land this far above the screen's bottom edge until the HUD gives the height.
+  static constexpr float kDownAboveBottom = 1.0f;
 
   ~GameLayer() override;
   // A new play layer with its board layer and ceiling marker; it becomes the running one.
@@ -160,10 +161,10 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   using LayerViewDefaults::DieBubble;
   void DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) override;
   Bubble* EraseBubble(const IntCoord& cell) override;
-  // The fall pays the drop score (none in a lost level's drop) and the node leaves at once.
+  // The ball falls off the board (BubbleDrop), paying the drop score unless the level is lost.
   void PlayDroppingAction(IBubble* bubble, bool collect, float delay) override;
   void ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) override;
-  // The board layer moves to the bottom line at once.
+  // The board layer glides to the bottom line (BoardScroll).
   void ScrollBubbleLayer() override;
   void SetBubbleLocation(IBubble* bubble, const IntCoord& cell) override;
   IntCoord AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2& turningPoint, const engine::Vec2& endPoint) override;
@@ -175,7 +176,19 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   // ITurnView: the board hangs from the HUD's ball-top mark (DefaultBallTopY until the HUD).
   void AttachBoard(BoardContext& board) override;
   void AddBubbleLayer() override;
-  void FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) override;
+  // A ball of the shot's type flies from the launcher to the landing cell's centre (ShotFlight);
+  // on arrival the landing runs and, for a ball that is not a booster, its neighbours wobble.
+  void FlyShootBubble(const IAimLine::AimLineData& aim, const IntCoord& cell, BallType shot, std::function<void()> arrived) override;
+  // The earthquake rumbles at once; the board drops after the pause.
+  static constexpr std::string_view kEarthquakeSound = "sounds/earthquake";
+  void PlayFailEffect(std::function<void()> drop) override;
+  // The flying shot while one flies.
+  Bubble* FlyingBall() const { return flying_.Get(); }
+  // The fall's shape and stagger (the board's) and its easings.
+  const DropData& dropData() const { return board_ ? board_->dropData : kNoDropData; }
+  const DropCurves& dropCurves() const { return dropCurves_; }
+  // The height at which falling balls land.
+  float DownPosY() const;
 
   // One idle shine over the rows on screen: each ice cover, else each mirror ball, shines when
   // its own draw from the engine's random source is at most SHINE_PROBABILITY. How many shone.
@@ -191,6 +204,8 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   CCNode& LayerNode() override { return *this; }
   BoardContext* ShownBoard() override { return board_; }
   ITurnFlow& Flow() override { return turn_; }
+  // The launcher's place.
+  engine::Vec2 FireworkOrigin() const override;
   // Steps the turn once a level has begun, then the idle shine's timer.
   void Update() override;
 
@@ -213,6 +228,11 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   engine::Handle<CCLayer> bubbleLayer_;
   engine::Handle<CCSprite> topLine_;
   engine::Handle<CCNode> launcher_;
+  engine::Handle<Bubble> flying_;
+  DropCurves dropCurves_;
+  static constexpr DropData kNoDropData{};
+  // Where the board layer was last sent, so that a scroll moves it by the difference.
+  float placedY_ = 0;
   BoardContext* board_ = nullptr;
   BoardGeometry geometry_;
   float ballTopY_ = 0;

@@ -27,8 +27,10 @@ void LayerViewDefaults::CollectFireEnergy(const IntCoord&, std::function<void()>
 }
 
 void LayerViewDefaults::PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) {
-  PlayLayerSteps::PlayFireworkDisplay(LayerNode(), *this, Flow(), shotsLeft, std::move(ended));
+  PlayLayerSteps::PlayFireworkDisplay(LayerNode(), *this, Flow(), FireworkOrigin(), shotsLeft, std::move(ended));
 }
+
+void LayerViewDefaults::PlayFailEffect(std::function<void()> drop) { RunAfter(kFailPause, std::move(drop)); }
 
 void LayerViewDefaults::RunAfter(float seconds, std::function<void()> call) { PlayLayerSteps::After(LayerNode(), seconds, std::move(call)); }
 

@@ -27,6 +27,8 @@ class LayerViewDefaults : public IGameLayer {
   // The energy's flight to the HUD takes its 0.5 s before the callback.
   void CollectFireEnergy(const IntCoord& cell, std::function<void()> callback) override;
   void PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) override;
+  // The board drops after the pause.
+  void PlayFailEffect(std::function<void()> drop) override;
   void RunAfter(float seconds, std::function<void()> call) override;
 
   void NegativeLaserRing(const IntCoord&, BallType, const ITileNode::Argument&) override {}
@@ -49,6 +51,8 @@ class LayerViewDefaults : public IGameLayer {
   // The board the layer shows; none before a level.
   virtual BoardContext* ShownBoard() = 0;
   virtual ITurnFlow& Flow() = 0;
+  // Where the win's fireworks start, in the layer node's space.
+  virtual engine::Vec2 FireworkOrigin() const { return {}; }
 
  private:
   HeadlessHud hud_;

@@ -7,8 +7,12 @@
 #include "board/turn/ITurnFlow.h"
 #include "engine/core/Random.h"
 #include "scene/CCNode.h"
+#include "board/seams/GameSortingLayers.h"
 #include "scene/actions/VoDelayTime.h"
+#include "scene/actions/composite/VoSpawn.h"
 #include "scene/actions/instant/PelCallFunc.h"
+#include "scene/actions/move/VoMoveBy.h"
+#include "scene/actions/transform/VoScaleTo.h"
 
 namespace qb {
 
@@ -16,12 +20,27 @@ namespace {
 // Each firework's launch interval and flight in the win's show.
 constexpr float kFireworkInterval = 0.07f;
 constexpr float kFireworkFlight = 0.4f;
+constexpr float kFireworkStartScale = 0.8f;
+constexpr float kFireworkRise = 6;
 
-void LaunchFirework(CCNode& host, IGameLayer& layer, ITurnFlow& turn, bool last, const std::function<void()>& ended) {
+// A signed draw of [0, range) hundredths, the sign drawn with even odds.
+float SignedHundredths(int32_t range) {
+  float value = static_cast<float>(engine::Random::Range(0, range)) / 100;
+  return engine::Random::Range(0, 2) == 0 ? value : -value;
+}
+
+void LaunchFirework(CCNode& host, IGameLayer& layer, ITurnFlow& turn, engine::Vec2 from, bool last, const std::function<void()>& ended) {
   static constexpr BallType kColors[] = {BallType::eDarkBlue, BallType::eYellw, BallType::eGreen, BallType::eRed};
   IBubble* firework = layer.CreateBubble(kColors[engine::Random::Range(0, 4)]);
   engine::Handle<CCNode> node = firework ? firework->Node() : engine::Handle<CCNode>();
-  if (node) host.AddChild(node.Get());
+  if (CCNode* ball = node.Get()) {
+    host.AddChild(ball, GameSortingLayers::ShootBubbleLayer);
+    ball->SetPosition(from);
+    ball->SetScale(kFireworkStartScale);
+    float dx = SignedHundredths(200);
+    float dy = kFireworkRise + SignedHundredths(100);
+    ball->RunAction(std::make_shared<VoSpawn>(std::make_shared<VoScaleTo>(kFireworkFlight, 1), std::make_shared<VoMoveBy>(kFireworkFlight, dx, dy)));
+  }
   // The shot is taken here; the firework's death pays its points.
   turn.AddRemainingbubble(-1, true);
   IGameLayer* view = &layer;
@@ -67,14 +86,16 @@ void PlayLayerSteps::RemoveLaser(BoardContext& board, const IntCoord& cell) {
   board.laserMap.erase(it);
 }
 
-void PlayLayerSteps::PlayFireworkDisplay(CCNode& host, IGameLayer& layer, ITurnFlow& turn, int32_t shotsLeft, std::function<void()> ended) {
+void PlayLayerSteps::PlayFireworkDisplay(CCNode& host, IGameLayer& layer, ITurnFlow& turn, engine::Vec2 from, int32_t shotsLeft,
+                                         std::function<void()> ended) {
   VoActionList launches;
-  CCNode* from = &host;
+  CCNode* hostNode = &host;
   IGameLayer* view = &layer;
   ITurnFlow* flow = &turn;
   for (int32_t i = 1; i <= shotsLeft; ++i) {
     launches.push_back(std::make_shared<VoDelayTime>(kFireworkInterval));
-    launches.push_back(std::make_shared<PelCallFunc>([from, view, flow, ended, last = i == shotsLeft] { LaunchFirework(*from, *view, *flow, last, ended); }));
+    launches.push_back(std::make_shared<PelCallFunc>(
+        [hostNode, view, flow, from, ended, last = i == shotsLeft] { LaunchFirework(*hostNode, *view, *flow, from, last, ended); }));
   }
   host.RunActions(launches);
 }

@@ -32,9 +32,11 @@ class PlayLayerSteps {
   // A recorded laser cell's cover goes at once and leaves the record.
   static void RemoveLaser(BoardContext& board, const IntCoord& cell);
 
-  // One firework per shot left, launched every 0.07 s from `host`: each takes its shot and, after
+  // One firework per shot left, launched every 0.07 s from `from` (a point of `host`'s space):
+  // each takes its shot, rises about 6 units as it grows from 0.8 to full size and, after its
   // 0.4 s of flight, dies by rest and so pays for it; `ended` after the last one's death.
-  static void PlayFireworkDisplay(CCNode& host, IGameLayer& layer, ITurnFlow& turn, int32_t shotsLeft, std::function<void()> ended);
+  static void PlayFireworkDisplay(CCNode& host, IGameLayer& layer, ITurnFlow& turn, engine::Vec2 from, int32_t shotsLeft,
+                                  std::function<void()> ended);
   // Seconds a shot takes from `from` along `path` at `speed` units per second.
   static float FlightTime(engine::Vec2 from, const std::vector<engine::Vec2>& path, float speed);
   // Calls back after `seconds` of game time, through an action on `node`.

@@ -7,25 +7,28 @@
 #include <string_view>
 #include <vector>
 
-#include "PieceFixture.h"
+#include "PlaySoundFixture.h"
 #include "board/fakes/BoardText.h"
 #include "board/rules/BubbleScore.h"
 #include "board/rules/GamePlayConfig.h"
+#include "board/seams/GameSortingLayers.h"
+#include "board/turn/BoardContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "play/Display.h"
 #include "play/GameLayer.h"
 #include "play/piece/Bubble.h"
 #include "play/standin/HeadlessGameLayer.h"
+#include "play/turn/BoardScroll.h"
 
 namespace qb::testing {
 namespace {
 
-class GameLayerTurnTest : public PieceTest {
+class GameLayerTurnTest : public PlaySoundTest {
  protected:
   void TearDown() override {
     GamePlayConfig::attack = {};
-    PieceTest::TearDown();
+    PlaySoundTest::TearDown();
   }
   // Frames until the turn has ended, at most `limit`.
   void PlayToTheEnd(const TurnFlow& turn, int limit = 60 * 60) {
@@ -195,6 +198,78 @@ TEST_F(GameLayerTurnTest, IdleIceAndMirrorsOnScreenShineWithOneDrawEachOfAtMost2
   tall->InitWith(BoardText::Meta(std::span<const std::string_view>(rows), std::vector<std::string_view>{"colors 1 2"}), LevelType::eNormal, 1);
   ASSERT_GT(tall->GetTopRow(), 1);
   EXPECT_EQ(tall->Shine(), 0);
+}
+
+TEST_F(GameLayerTurnTest, AWholeTurnFliesLandsPopsDropsTheCutOffBallScrollsAndWaitsAgain) {
+  // Given three blues to be under the ceiling with a green hanging from two of them, when a
+  // preset blue shot lands beside them, then it flies as its own ball, the three pop, the green
+  // falls on the drop layer paying its 20, the board layer scrolls for its new bottom line
+  // holding input, and the turn waits for the next shot with one shot fewer.
+  GameLayer& layer = Start({"1 1 . . . . . . . 6 6", " 5"}, {"shots 5", "magazine 1 6", "colors 1 5 6", "stars 10 20 30"});
+  IGameLayer& view = layer;
+  Seconds(2.5f);  // the slide-in
+  ASSERT_TRUE(layer.TouchEnabled());
+  float angle = 0;
+  for (float a = 20; a < 160 && angle == 0; a += 0.25f) {
+    const IAimLine::AimLineData& aim = view.aimLine()->GetAimLineData(a, false);
+    if (!aim.path.empty() && view.AdjustPlaceCoord(aim.hitCoord, aim.turningPoint, aim.path.back()) == IntCoord(0, 2)) angle = a;
+  }
+  ASSERT_NE(angle, 0);
+  engine::Handle<Bubble> green(layer.GetBubble(1, 0));
+  ASSERT_TRUE(green.Get());
+  layer.Turn().OnTouchBegan(angle);
+  layer.Turn().OnTouchEnded(angle);
+  Frame(4);
+  ASSERT_NE(layer.FlyingBall(), nullptr);
+  EXPECT_EQ(layer.FlyingBall()->GetTypeId(), BallType::eDarkBlue);
+  EXPECT_FALSE(layer.TouchEnabled());
+  bool fell = false;
+  bool heldWhileScrolling = false;
+  for (int frames = 0; frames < 120 && !fell; ++frames) {
+    Frame();
+    Bubble* node = green.Get();
+    fell = node && node->GetParent() == static_cast<CCNode*>(&layer) && node->GetSortingLayerName() == GameSortingLayers::DropLayer;
+  }
+  EXPECT_TRUE(fell) << "the cut-off green falls";
+  EXPECT_EQ(layer.FlyingBall(), nullptr);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(layer.GetBubble(0, c), nullptr) << c;
+  EXPECT_EQ(layer.GetBubble(1, 0), nullptr);
+  EXPECT_EQ(layer.Board()->mapRows, 0) << "the bottom line moved up: only row 0 holds balls";
+  heldWhileScrolling = !layer.TouchEnabled();
+  Seconds(BoardScroll::kDelay + 1);
+  EXPECT_TRUE(heldWhileScrolling);
+  EXPECT_TRUE(layer.TouchEnabled()) << "the next shot may go";
+  EXPECT_EQ(layer.Board()->gameState, GameStateEnum::eWaiting);
+  EXPECT_EQ(layer.Board()->remainingbubble, 4);
+  EXPECT_EQ(layer.Board()->combo, 1);
+  EXPECT_FALSE(layer.Turn().Ended());
+  Seconds(2.5f);
+  EXPECT_EQ(green.Get(), nullptr) << "the fallen green has faded away";
+}
+
+TEST_F(GameLayerTurnTest, ALostLevelRumblesThenDropsItsBoardWithoutPayingForIt) {
+  WriteSounds({GameLayer::kEarthquakeSound});
+  GamePlayConfig::attack.enable = true;
+  GameLayer& layer = Start({"1 2 1 2 1 2 1 2 1 2 1"}, {"shots 1", "colors 1 2", "weights 0 0 0", "stars 100 200 300"});
+  engine::Handle<Bubble> corner(layer.GetBubble(0, 0));
+  int heard = 0;
+  int frames = 0;
+  for (; frames < 60 * 20 && heard == 0; ++frames) {
+    Frame();
+    heard = Heard(GameLayer::kEarthquakeSound);
+  }
+  ASSERT_EQ(heard, 1) << "the loss rumbles";
+  int score = layer.Score();
+  ASSERT_TRUE(corner.Get());
+  EXPECT_EQ(corner->GetParent(), layer.bubbleLayer().Get()) << "the board waits for the pause";
+  Seconds(ITurnView::kFailPause + 0.05f);
+  ASSERT_TRUE(corner.Get());
+  EXPECT_EQ(corner->GetSortingLayerName(), GameSortingLayers::DropLayer) << "then drops";
+  PlayToTheEnd(layer.Turn());
+  EXPECT_FALSE(layer.Turn().GetOutcome().won);
+  Seconds(3);
+  EXPECT_EQ(layer.Score(), score) << "a lost level's drop pays nothing";
+  EXPECT_EQ(Heard(GameLayer::kEarthquakeSound), 1);
 }
 
 }  // namespace

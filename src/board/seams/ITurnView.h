@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "board/model/BallType.h"
+#include "board/model/IntCoord.h"
 #include "board/seams/IAimLine.h"
 
 namespace qb {
@@ -23,10 +25,14 @@ class ITurnView {
   virtual void AddBubbleLayer() = 0;
   // Switches the lasers of the board on.
   virtual void ActiveLaser() = 0;
-  // Flies the shot along the aim's path; `arrived` when it reaches its end.
-  virtual void FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) = 0;
+  // Flies a ball of type `shot` along the aim's path to the landing cell `cell` (fixed before
+  // the flight; (-1, -1) when none); `arrived` when it reaches its end.
+  virtual void FlyShootBubble(const IAimLine::AimLineData& aim, const IntCoord& cell, BallType shot, std::function<void()> arrived) = 0;
   // One firework per shot left, each taking its shot and paying for it; `ended` after the last.
   virtual void PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) = 0;
+  // The end of a lost level: `drop` (which drops the board) runs kFailPause seconds later.
+  static constexpr float kFailPause = 0.8f;
+  virtual void PlayFailEffect(std::function<void()> drop) = 0;
   // Calls back after `seconds` of game time.
   virtual void RunAfter(float seconds, std::function<void()> call) = 0;
 };

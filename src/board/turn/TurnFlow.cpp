@@ -25,8 +25,6 @@ namespace {
 // The win show's pause before the fireworks, and the wait when no shot is left.
 constexpr float kWinPause = 0.5f;
 constexpr float kNoFireworksWait = 1.0f;
-// The loss's pause before the board drops.
-constexpr float kFailPause = 0.8f;
 // The rows a win or a loss drops: up to this many above the bottom line.
 constexpr int32_t kDropRows = 25;
 
@@ -116,7 +114,7 @@ void TurnFlow::ShootBubble(std::function<void()> landed) {
   board_->ResetBubbleState();
   IntCoord cell = view_.AdjustPlaceCoord(aim.hitCoord, aim.turningPoint, aim.path.back());
   engine::Vec2 release = view_.ConvertToLocalPosition(aim.path.back());
-  view_.FlyShootBubble(aim, [this, cell, shot, release, landed = std::move(landed)] {
+  view_.FlyShootBubble(aim, cell, shot, [this, cell, shot, release, landed = std::move(landed)] {
     ShotLanding::Land(*board_, cell, shot, release);
     if (landed) landed();
     ShotOver();
@@ -254,7 +252,7 @@ void TurnFlow::DoWinLogic() {
 void TurnFlow::DoFailLogic() {
   fsm_->AfterRefreshStable();
   // No continue is offered here: the board drops after the loss's pause and the level ends.
-  view_.RunAfter(kFailPause, [this] {
+  view_.PlayFailEffect([this] {
     TryDroppingAllBubble();
     EndLevel(false);
   });

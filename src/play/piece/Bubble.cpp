@@ -260,6 +260,10 @@ void Bubble::PlayLoadingLight() {
 
 void Bubble::ScoreEffect(int32_t score, bool isRand) {
   if (GameLayer* layer = GameLayer::Running()) layer->AddScore(score);
+  ShowScoreLabel(score, isRand);
+}
+
+void Bubble::ShowScoreLabel(int32_t score, bool isRand) {
   ScoreLabel* label = AssetManager::GetInstance().InstantiatePart<ScoreLabel>("ScoreLabel");
   if (!label) return;
   label->SetString(score);

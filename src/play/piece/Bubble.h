@@ -65,6 +65,8 @@ class Bubble : public TileNode, public IBubble {
   // Pays the score to the running level's play layer and floats its number up from the ball
   // (at a random height within 0.2 with isRand).
   virtual void ScoreEffect(int32_t score, bool isRand);
+  // Only the floating number, for a score already paid.
+  void ShowScoreLabel(int32_t score, bool isRand);
 
   // A board tag turns the collider on and the ball hittable (unless a closed cloak hides it);
   // -1 takes it out of ray casts. A transparent ball's collider stays off.

@@ -134,7 +134,7 @@ std::shared_ptr<VoSequence> HeadlessGameLayer::CreateSpiralTo(float duration, co
 
 // --- the shot's flight ---
 
-void HeadlessGameLayer::FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) {
+void HeadlessGameLayer::FlyShootBubble(const IAimLine::AimLineData& aim, const IntCoord&, BallType, std::function<void()> arrived) {
   PlayLayerSteps::After(*this, PlayLayerSteps::FlightTime(Geometry().launcher, aim.path, kBubbleSpeed), std::move(arrived));
 }
 

@@ -76,7 +76,7 @@ class HeadlessGameLayer : public CCNode, public LayerViewDefaults {
   // ITurnView
   void AttachBoard(BoardContext& board) override;
   void AddBubbleLayer() override;
-  void FlyShootBubble(const IAimLine::AimLineData& aim, std::function<void()> arrived) override;
+  void FlyShootBubble(const IAimLine::AimLineData& aim, const IntCoord& cell, BallType shot, std::function<void()> arrived) override;
 
  protected:
   CCNode& LayerNode() override { return *this; }

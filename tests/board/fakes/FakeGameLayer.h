@@ -77,8 +77,9 @@ class FakeGameLayer : public IGameLayer, public CallLog {
   void AttachBoard(BoardContext& board) override { context_ = &board; }
   void AddBubbleLayer() override { Log("AddBubbleLayer"); }
   void ActiveLaser() override { Log("ActiveLaser"); }
-  void FlyShootBubble(const IAimLine::AimLineData&, std::function<void()>) override { Log("FlyShootBubble"); }
+  void FlyShootBubble(const IAimLine::AimLineData&, const IntCoord&, BallType, std::function<void()>) override { Log("FlyShootBubble"); }
   void PlayFireworkDisplay(int32_t shotsLeft, std::function<void()>) override { Log("PlayFireworkDisplay", shotsLeft); }
+  void PlayFailEffect(std::function<void()>) override { Log("PlayFailEffect"); }
   void RunAfter(float seconds, std::function<void()>) override { Log("RunAfter", seconds); }
 
   bool TouchEnabled() const { return touchLocks.empty(); }
