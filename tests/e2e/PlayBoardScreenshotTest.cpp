@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DesignScreenFixture.h"
 #include "board/fakes/BoardText.h"
 #include "board/fakes/PlayBoard.h"
 #include "engine/core/Engine.h"
@@ -34,38 +35,14 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-const Color kBackdrop = Color::FromBytes(40, 52, 84);
 constexpr std::array<const char*, 6> kColours = {"blue", "purple", "skyblue", "yellow", "green", "red"};
 constexpr std::array<const char*, 4> kLooks = {"", "_s", "_b", "_sb"};
 
-float Distance(Color a, Color b) {
-  return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255;
-}
-
-class PlayBoardScreenshotTest : public ::testing::Test {
+class PlayBoardScreenshotTest : public e2e::DesignScreenTest {
  protected:
-  void SetUp() override {
-    engine_ = std::make_unique<engine::Engine>();
-    engine::Screen::SetSize(720, 1280);
-    engine::SortingLayers::Reset();
-    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    camera->gameObject()->SetTag("MainCamera");
-    camera->transform()->SetPosition({0, 0, -10});
-    camera->SetOrthographicSize(6.4f);
-    camera->SetBackgroundColor(kBackdrop);
-    qb::RegisterSceneComponents();
-    qb::RegisterPlayComponents();
-    qb::AssetManager::GetInstance().Load();
-    qb::Display::Init();
-  }
   void TearDown() override {
     board_.reset();
-    engine_.reset();
-    qb::AssetManager::ResetForTests();
-  }
-  // The screen pixel (y down) of a world point.
-  static std::pair<int, int> Pixel(Vec2 world) {
-    return {static_cast<int>(std::lround((world.x + 3.6f) * 100)), static_cast<int>(std::lround((6.4f - world.y) * 100))};
+    DesignScreenTest::TearDown();
   }
   static std::string Look(int row, int col) {
     const char* look = kLooks[static_cast<std::size_t>(row / 2)];
@@ -74,7 +51,6 @@ class PlayBoardScreenshotTest : public ::testing::Test {
     return std::string(kColours[static_cast<std::size_t>(kind)]) + look;
   }
 
-  std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<qb::testing::PlayBoard> board_;
 };
 

@@ -11,58 +11,23 @@
 #include <string_view>
 #include <vector>
 
+#include "DesignScreenFixture.h"
 #include "board/fakes/BoardText.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SortingLayers.h"
 #include "engine_sdl/OffscreenRenderer.h"
 #include "engine_sdl/SceneFixture.h"
-#include "play/Display.h"
 #include "play/GameLayer.h"
-#include "play/PlayComponents.h"
 #include "play/flight/ShotFlight.h"
 #include "play/piece/Bubble.h"
-#include "scene/AssetManager.h"
-#include "scene/SceneComponents.h"
 
 namespace {
 
 using engine::Color;
 using engine::Vec2;
 
-const Color kBackdrop = Color::FromBytes(40, 52, 84);
-
-float Distance(Color a, Color b) { return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255; }
-
-class ShotFlightScreenshotTest : public ::testing::Test {
+class ShotFlightScreenshotTest : public e2e::DesignScreenTest {
  protected:
-  void SetUp() override {
-    engine_ = std::make_unique<engine::Engine>();
-    engine::Screen::SetSize(720, 1280);
-    engine::SortingLayers::Reset();
-    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    camera->gameObject()->SetTag("MainCamera");
-    camera->transform()->SetPosition({0, 0, -10});
-    camera->SetOrthographicSize(6.4f);
-    camera->SetBackgroundColor(kBackdrop);
-    qb::RegisterSceneComponents();
-    qb::RegisterPlayComponents();
-    qb::AssetManager::GetInstance().Load();
-    qb::Display::Init();
-  }
-  void TearDown() override {
-    engine_.reset();
-    qb::AssetManager::ResetForTests();
-  }
   void Seconds(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.999f); ++i) engine_->Step();
-  }
-  // The screen pixel (y down) of a world point on the design screen.
-  static std::pair<int, int> Pixel(Vec2 world) {
-    return {static_cast<int>(std::lround((world.x + 3.6f) * 100)), static_cast<int>(std::lround((6.4f - world.y) * 100))};
   }
   // A level of six rows, fired once off the right wall; the frames run until the ball has
   // bounced and flown a little further.
@@ -102,7 +67,6 @@ class ShotFlightScreenshotTest : public ::testing::Test {
     EXPECT_LE(Distance(image.GetPixel(hx, hy), kBackdrop), 8) << "the path behind the ball";
   }
 
-  std::unique_ptr<engine::Engine> engine_;
   qb::GameLayer* layer = nullptr;
   float angle = 0;
   qb::IAimLine::AimLineData aim;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -23,6 +24,8 @@
 
 namespace qb::testing {
 namespace {
+
+using engine::Vec2;
 
 class GameLayerTurnTest : public PlaySoundTest {
  protected:
@@ -245,6 +248,37 @@ TEST_F(GameLayerTurnTest, AWholeTurnFliesLandsPopsDropsTheCutOffBallScrollsAndWa
   EXPECT_FALSE(layer.Turn().Ended());
   Seconds(2.5f);
   EXPECT_EQ(green.Get(), nullptr) << "the fallen green has faded away";
+}
+
+TEST_F(GameLayerTurnTest, TheWinsFireworksRiseFromTheLauncherOneEvery70Milliseconds) {
+  // Given a level won with 3 shots left, when the show starts, then a ball rises from the
+  // launcher every 0.07 s, about 6 units up and growing from 0.8 to full size, each taking a shot.
+  GamePlayConfig::attack.enable = true;
+  GameLayer& layer = Start({"1 1"}, {"shots 4", "colors 1", "weights 0 0 0", "stars 500 1000 2000"});
+  auto fireworks = [&layer] {
+    std::vector<Bubble*> balls;
+    for (int i = 0; i < layer.transform()->childCount(); ++i)
+      if (auto* ball = layer.transform()->GetChild(i)->gameObject()->GetComponent<Bubble>();
+          ball && ball->GetSortingLayerName() == GameSortingLayers::ShootBubbleLayer && ball != layer.FlyingBall())
+        balls.push_back(ball);
+    return balls;
+  };
+  int frames = 0;
+  for (; frames < 60 * 20 && fireworks().empty(); ++frames) Frame();
+  ASSERT_EQ(fireworks().size(), 1u) << "the first firework";
+  Vec2 launcher = GameLayer::DefaultLauncherPosition();
+  EXPECT_LT(Vec2::Distance(fireworks()[0]->worldPosition(), launcher), 0.2f);
+  EXPECT_NEAR(fireworks()[0]->GetScale(), 0.8f, 0.05f);
+  EXPECT_EQ(layer.Board()->remainingbubble, 2);
+  Seconds(0.07f);
+  EXPECT_EQ(fireworks().size(), 2u);
+  Seconds(0.3f);
+  Bubble* first = fireworks()[0];
+  EXPECT_GT(first->worldPosition().y - launcher.y, 4.5f);
+  EXPECT_LT(std::fabs(first->worldPosition().x - launcher.x), 2.1f);
+  EXPECT_EQ(layer.Board()->remainingbubble, 0);
+  PlayToTheEnd(layer.Turn());
+  EXPECT_TRUE(layer.Turn().GetOutcome().won);
 }
 
 TEST_F(GameLayerTurnTest, ALostLevelRumblesThenDropsItsBoardWithoutPayingForIt) {
