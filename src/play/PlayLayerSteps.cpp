@@ -2,12 +2,12 @@
 
 #include "board/model/LevelModel.h"
 #include "board/rules/BoardQueries.h"
+#include "board/seams/GameSortingLayers.h"
 #include "board/seams/IGameLayer.h"
 #include "board/turn/BoardContext.h"
 #include "board/turn/ITurnFlow.h"
 #include "engine/core/Random.h"
 #include "scene/CCNode.h"
-#include "board/seams/GameSortingLayers.h"
 #include "scene/actions/VoDelayTime.h"
 #include "scene/actions/composite/VoSpawn.h"
 #include "scene/actions/instant/PelCallFunc.h"
