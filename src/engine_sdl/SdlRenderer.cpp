@@ -103,11 +103,11 @@ SDL_Rect SdlRenderer::CoreOf(const Bitmap& bitmap, CachedTexture& cached, const 
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::TextureOf(const TextImage& text) {
-  TextKey key{text.text, text.pixelSize, static_cast<int>(text.alignment)};
+  TextKey key{text.text, text.pixelSize, static_cast<int>(text.alignment), text.outline};
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     CachedTexture cached;
-    if (SDL_Surface* surface = TtfFonts::Instance().Render(text.text, text.pixelSize, text.alignment)) {
+    if (SDL_Surface* surface = TtfFonts::Instance().Render(text.text, text.pixelSize, text.alignment, text.outline)) {
       cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       cached.width = surface->w;
       cached.height = surface->h;

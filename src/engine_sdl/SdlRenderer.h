@@ -54,7 +54,7 @@ class SdlRenderer {
     std::map<std::tuple<int, int, int, int>, SDL_Rect> cores;
     SDL_Rect core{};
   };
-  using TextKey = std::tuple<std::string, int, int>;
+  using TextKey = std::tuple<std::string, int, int, int>;
   // A part of a picture at a drawn size: bitmap id and version, source rectangle, width, height.
   using StretchKey = std::tuple<uint64_t, uint32_t, int, int, int, int, int, int>;
 

@@ -57,15 +57,19 @@ Vec2 TtfFonts::Measure(std::string_view utf8, int pixelSize) const {
   return {static_cast<float>(widest), static_cast<float>(lines.size()) * static_cast<float>(TTF_FontLineSkip(font))};
 }
 
-SDL_Surface* TtfFonts::Render(const std::string& utf8, int pixelSize, TextAlignment alignment) const {
+SDL_Surface* TtfFonts::Render(const std::string& utf8, int pixelSize, TextAlignment alignment, int outline) const {
   if (utf8.empty()) return nullptr;
   TTF_Font* font = FontOf(pixelSize);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, alignment == TextAlignment::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                 : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                     : TTF_WRAPPED_ALIGN_LEFT);
+  // The font is shared by every size's users: its outline is set for this image only.
+  TTF_SetFontOutline(font, std::max(outline, 0));
   // Wrap length 0: lines break at '\n' only.
-  return TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  TTF_SetFontOutline(font, 0);
+  return surface;
 }
 
 }  // namespace engine

@@ -24,9 +24,10 @@ class TtfFonts final : public TextMeasurer {
   static TtfFonts& Instance();
 
   Vec2 Measure(std::string_view utf8, int pixelSize) const override;
-  // White glyphs on clear pixels, lines aligned as asked; nullptr for empty text (SDL2_ttf has
-  // no image for it) or when the font is missing. The caller frees the surface.
-  SDL_Surface* Render(const std::string& utf8, int pixelSize, TextAlignment alignment) const;
+  // White glyphs on clear pixels, lines aligned as asked, outline pixels bolder all round;
+  // nullptr for empty text (SDL2_ttf has no image for it) or when the font is missing. The
+  // caller frees the surface.
+  SDL_Surface* Render(const std::string& utf8, int pixelSize, TextAlignment alignment, int outline = 0) const;
 
   ~TtfFonts() override;
   TtfFonts(const TtfFonts&) = delete;

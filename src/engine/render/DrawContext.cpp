@@ -100,8 +100,8 @@ void DrawContext::AddStrip(const std::vector<Vec3>& points, const std::vector<fl
 }
 
 void DrawContext::AddText(const Mat4& localToWorld, std::string_view text, float em, Rect area, TextAnchor anchor,
-                          TextAlignment alignment, Color color) {
-  if (text.empty() || em <= 0 || color.a <= 0) return;
+                          TextAlignment alignment, Color color, Color outlineColor, float outlineWidth) {
+  if (text.empty() || em <= 0 || (color.a <= 0 && outlineColor.a <= 0)) return;
   // Render the glyphs at the size they take on the target, so they stay sharp.
   Vec2 up = ToPixels(localToWorld.MultiplyPoint({0, em, 0})) - ToPixels(localToWorld.MultiplyPoint({0, 0, 0}));
   int pixels = static_cast<int>(std::lround(up.Length()));
@@ -111,11 +111,22 @@ void DrawContext::AddText(const Mat4& localToWorld, std::string_view text, float
   if (measured.x <= 0 || measured.y <= 0) return;
   float unitsPerPixel = em / static_cast<float>(pixels);
   Rect block = TextLayout::Place(measured * unitsPerPixel, area, anchor);
+  int outline = static_cast<int>(std::lround(outlineWidth / unitsPerPixel));
+  if (outline > 0 && outlineColor.a > 0) {
+    // The bolder glyphs stand out of the plain ones' block by the outline on every side.
+    float grow = static_cast<float>(outline) * unitsPerPixel;
+    Rect outer{block.x - grow, block.y - grow, block.width + 2 * grow, block.height + 2 * grow};
+    AddTextImage(localToWorld, outer, {std::string(text), pixels, alignment, outline}, outlineColor);
+  }
+  if (color.a > 0) AddTextImage(localToWorld, block, {std::string(text), pixels, alignment, 0}, color);
+}
+
+void DrawContext::AddTextImage(const Mat4& localToWorld, Rect block, TextImage image, Color color) {
   size_t count = frame_.commands.size();
   AddRect(localToWorld, block, {0, 0}, {1, 1}, nullptr, color);
   if (frame_.commands.size() == count) return;
   frame_.commands.back().text = static_cast<int>(frame_.texts.size());
-  frame_.texts.push_back({std::string(text), pixels, alignment});
+  frame_.texts.push_back(std::move(image));
 }
 
 }  // namespace engine

@@ -28,12 +28,14 @@ class DrawContext {
   // A strip of quads along world points, with a width (world units) and a colour per point.
   void AddStrip(const std::vector<Vec3>& points, const std::vector<float>& widths, const std::vector<Color>& colors);
   // A block of text in a transform's local space: em is the font size in local units, the block
-  // is placed in area by anchor. Empty text draws nothing.
+  // is placed in area by anchor. Empty text draws nothing. An outline of outlineWidth local
+  // units in outlineColor is drawn round the glyphs, under them.
   void AddText(const Mat4& localToWorld, std::string_view text, float em, Rect area, TextAnchor anchor,
-               TextAlignment alignment, Color color);
+               TextAlignment alignment, Color color, Color outlineColor = Color::Clear(), float outlineWidth = 0);
 
  private:
   RenderVertex Vertex(Vec3 world, Color color, Vec2 uv) const;
+  void AddTextImage(const Mat4& localToWorld, Rect block, TextImage image, Color color);
 
   RenderFrame& frame_;
   Mat4 worldToPixels_;

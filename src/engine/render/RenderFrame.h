@@ -18,11 +18,14 @@ struct RenderVertex {
   Vec2 uv;
 };
 
-// Text a backend rasterises into a texture: white glyphs, tinted by the vertex colours.
+// Text a backend rasterises into a texture: white glyphs, tinted by the vertex colours. With an
+// outline the glyphs are drawn that many pixels bolder all round (the image grows by twice the
+// outline each way): the outline pass under the plain glyphs.
 struct TextImage {
   std::string text;
   int pixelSize = 0;
   TextAlignment alignment = TextAlignment::Left;
+  int outline = 0;
 };
 
 struct DrawCommand {

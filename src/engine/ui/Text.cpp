@@ -5,6 +5,7 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
+#include "engine/io/JsonMath.h"
 #include "engine/io/Utf8.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -162,11 +163,35 @@ void Text::DrawGraphic(DrawContext& context, float groupAlpha) const {
   if (!rt || text_.empty()) return;
   const Laid& laid = Layout();
   context.AddText(transform()->LocalToWorldMatrix(), laid.shown, static_cast<float>(laid.shownSize), rt->rect(), alignment_,
-                  TextLayout::AlignmentOf(alignment_), ColorWithAlpha(groupAlpha));
+                  TextLayout::AlignmentOf(alignment_), ColorWithAlpha(groupAlpha), OutlineWithAlpha(groupAlpha),
+                  outlineWidth_);
+}
+
+Color Text::OutlineWithAlpha(float groupAlpha) const {
+  // The outline fades with the label: its own alpha times the label's drawn alpha.
+  Color outline = outlineColor_;
+  outline.a *= ColorWithAlpha(groupAlpha).a;
+  return outline;
+}
+
+void Text::SetStyle(const TextStyle& style) {
+  SetColor(style.fill);
+  outlineColor_ = style.outline;
+  SetOutlineWidth(style.outlineWidth);
+}
+
+bool Text::SetStyle(std::string_view presetName) {
+  const TextStyle* style = TextStyle::Find(presetName);
+  if (style) SetStyle(*style);
+  return style != nullptr;
 }
 
 void Text::Deserialize(const Fields& fields) {
+  std::string preset;
+  if (fields.Read("style", preset)) SetStyle(preset);
   Graphic::Deserialize(fields);
+  fields.Read("outlineColor", outlineColor_);
+  if (fields.Read("outlineWidth", outlineWidth_)) SetOutlineWidth(outlineWidth_);
   fields.Read("text", text_);
   fields.Read("fontSize", fontSize_);
   std::string name;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/TextStyle.h"
 
 namespace engine {
 
@@ -39,6 +41,16 @@ class Text : public Graphic, public ILayoutElement {
   void SetResizeTextMinSize(int size) { minSize_ = size; }
   int resizeTextMaxSize() const { return maxSize_; }
   void SetResizeTextMaxSize(int size) { maxSize_ = size; }
+  // The outline round the glyphs (width in canvas units; 0 draws none).
+  Color outlineColor() const { return outlineColor_; }
+  void SetOutlineColor(Color color) { outlineColor_ = color; }
+  float outlineWidth() const { return outlineWidth_; }
+  void SetOutlineWidth(float width) { outlineWidth_ = std::max(width, 0.0f); }
+  // Takes a style's fill as its colour and its outline; by name, false (and unchanged) when
+  // there is no such preset.
+  void SetStyle(const TextStyle& style);
+  bool SetStyle(std::string_view presetName);
+  TextStyle style() const { return {color(), outlineColor_, outlineWidth_}; }
 
   // What is drawn: the font size after best fit, and the lines after wrapping and truncation.
   int shownFontSize() const { return Layout().shownSize; }
@@ -55,7 +67,9 @@ class Text : public Graphic, public ILayoutElement {
   void DrawGraphic(DrawContext& context, float groupAlpha) const override;
   // Fields of Graphic, and "text", "fontSize", "alignment" ("UpperLeft" ... "LowerRight"),
   // "horizontalOverflow" ("Wrap", "Overflow"), "verticalOverflow" ("Truncate", "Overflow"),
-  // "resizeTextForBestFit", "resizeTextMinSize", "resizeTextMaxSize".
+  // "resizeTextForBestFit", "resizeTextMinSize", "resizeTextMaxSize", "style" (a preset's name,
+  // read before the colour and outline fields, which then change it), "outlineColor",
+  // "outlineWidth".
   void Deserialize(const Fields& fields) override;
 
  private:
@@ -86,6 +100,7 @@ class Text : public Graphic, public ILayoutElement {
   Laid LayOut(int size, Vec2 area) const;
   LayoutKey KeyNow() const;
   Rect BlockRect(const Laid& laid) const;
+  Color OutlineWithAlpha(float groupAlpha) const;
 
   std::string text_;
   int fontSize_ = 28;
@@ -94,6 +109,8 @@ class Text : public Graphic, public ILayoutElement {
   VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
   bool bestFit_ = false;
   int minSize_ = 10, maxSize_ = 40;
+  Color outlineColor_ = Color::Clear();
+  float outlineWidth_ = 0;
   mutable Laid laid_;
   // The preferred sizes as last measured, and what they were measured from.
   struct Preferred {
