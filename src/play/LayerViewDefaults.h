@@ -37,7 +37,9 @@ class LayerViewDefaults : public IGameLayer {
   void ActiveLaserRing(const IntCoord&) override {}
   void ActiveLaserRing(const IntCoord&, BallType) override {}
 
-  IUIFormGame* uiFormGame() override { return &hud_; }
+  IUIFormGame* uiFormGame() override { return hud_ ? hud_ : &headlessHud_; }
+  // The scene's HUD, which answers for the stand-in while it is set (none: the stand-in).
+  void SetHud(IUIFormGame* hud) { hud_ = hud; }
   void CheckFallingCollectItems(const IntCoord&) override {}
   void SetFireEnergyFull() override {}
   void SetBombEnergyFull() override {}
@@ -55,7 +57,8 @@ class LayerViewDefaults : public IGameLayer {
   virtual engine::Vec2 FireworkOrigin() const { return {}; }
 
  private:
-  HeadlessHud hud_;
+  HeadlessHud headlessHud_;
+  IUIFormGame* hud_ = nullptr;
   TouchLocks touchLocks_;
 };
 

@@ -2,6 +2,20 @@
 
 #include "engine/core/Prefab.h"
 #include "screens/cover/UIFormCover.h"
+#include "screens/hud/Btn_battleui_bomb.h"
+#include "screens/hud/Btn_battleui_rocket.h"
+#include "screens/hud/Item_di.h"
+#include "screens/hud/New_elements.h"
+#include "screens/hud/PopAllBubbles.h"
+#include "screens/hud/Pop_all_bubbles.h"
+#include "screens/hud/Score_bar_all.h"
+#include "screens/hud/Slider_challenge.h"
+#include "screens/hud/Teach_action.h"
+#include "screens/hud/UIFormGame.h"
+#include "screens/hud/Up_board.h"
+#include "screens/hud/Up_board_challenge.h"
+#include "screens/levelstart/Player_list.h"
+#include "screens/levelstart/UIFormStandby.h"
 #include "screens/shell/Timer.h"
 #include "screens/shell/UIFormCloud.h"
 #include "screens/shell/UIFormLoading.h"
@@ -10,6 +24,26 @@
 
 namespace qb {
 
+namespace {
+
+// The in-level HUD's widgets, which its layout names.
+void RegisterHudComponents() {
+  engine::ComponentTypes::Register<Btn_battleui_bomb>("Btn_battleui_bomb");
+  engine::ComponentTypes::Register<Btn_battleui_rocket>("Btn_battleui_rocket");
+  engine::ComponentTypes::Register<Item_di>("Item_di");
+  engine::ComponentTypes::Register<New_elements>("New_elements");
+  engine::ComponentTypes::Register<PopAllBubbles>("PopAllBubbles");
+  engine::ComponentTypes::Register<Pop_all_bubbles>("Pop_all_bubbles");
+  engine::ComponentTypes::Register<Score_bar_all>("Score_bar_all");
+  engine::ComponentTypes::Register<Slider_challenge>("Slider_challenge");
+  engine::ComponentTypes::Register<Teach_action>("Teach_action");
+  engine::ComponentTypes::Register<UIFormGame>("UIFormGame");
+  engine::ComponentTypes::Register<Up_board>("Up_board");
+  engine::ComponentTypes::Register<Up_board_challenge>("Up_board_challenge");
+}
+
+}  // namespace
+
 void RegisterScreensComponents() {
   engine::ComponentTypes::Register<Timer>("Timer");
   engine::ComponentTypes::Register<UIFormCloud>("UIFormCloud");
@@ -17,6 +51,9 @@ void RegisterScreensComponents() {
   engine::ComponentTypes::Register<UIFormLoading>("UIFormLoading");
   engine::ComponentTypes::Register<UIFormPrivacyUpdate>("UIFormPrivacyUpdate");
   engine::ComponentTypes::Register<UIFormTips>("UIFormTips");
+  engine::ComponentTypes::Register<Player_list>("Player_list");
+  engine::ComponentTypes::Register<UIFormStandby>("UIFormStandby");
+  RegisterHudComponents();
 }
 
 }  // namespace qb
