@@ -2,6 +2,10 @@
 // screenshots/: a normal level's boards at levels 9 and 10, the challenge board, the booster
 // bar with a tip, and the opening banner.
 #include "HudFixture.h"
+#include "board/pack/LevelManager.h"
+#include "corelib/actions/GameActionManager.h"
+#include "engine_sdl/SceneFixture.h"
+#include "screens/levelstart/UIFormStandby.h"
 #include "engine/render/SpriteAtlas.h"
 #include "screens/hud/Up_board.h"
 
@@ -34,19 +38,31 @@ class HudScreenshotTest : public HudTest {
       }
     return n;
   }
+  // The share of pixels of two pictures that differ by more than tolerance in some channel.
+  static float Differing(const engine::Bitmap& a, const engine::Bitmap& b, float tolerance) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) n += Distance(a.GetPixel(x, y), b.GetPixel(x, y)) > tolerance;
+    return static_cast<float>(n) / static_cast<float>(a.width() * a.height());
+  }
+  void ShowLevelTen() {
+    qb::UserManager::GetInstance()->user.items[qb::ItemType::VortexBall] = 3;
+    Start(10, 60);
+    hud->SetRemainderBubbles(24);
+    hud->SetRemainingbubbleText(31);
+    hud->SetScoreText(2200, true);
+    hud->RunEnterAction();
+    for (auto& tip : level_.tips) tip.onShown(nullptr);  // the stars passed, lit without their flight
+    Frames(30);
+  }
 };
+
+using HudWindowTest = sdltest::InWindow<HudScreenshotTest>;
 
 }  // namespace
 
 TEST_F(HudScreenshotTest, ANormalLevelShowsItsTopBoardScoreBarAndBoosterBar) {
-  qb::UserManager::GetInstance()->user.items[qb::ItemType::VortexBall] = 3;
-  Start(10, 60);
-  hud->SetRemainderBubbles(24);
-  hud->SetRemainingbubbleText(31);
-  hud->SetScoreText(2200, true);
-  hud->RunEnterAction();
-  for (auto& tip : level_.tips) tip.onShown(nullptr);  // the stars passed, lit without their flight
-  Frames(30);
+  ShowLevelTen();
   auto image = Picture("UIFormGame_level10");
   ASSERT_TRUE(image);
   // The top band's face, away from the panels, and the booster bar's face.
@@ -95,4 +111,28 @@ TEST_F(HudScreenshotTest, TheOpeningBannerAndABoosterTip) {
   EXPECT_TRUE(done);
   EXPECT_FALSE(Shown(hud->pop_all_bubbles));
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(HudWindowTest, TheHudAndTheLevelStartWindowDrawInAWindowAsHeadless) {
+  ShowLevelTen();
+  ASSERT_EQ(engine::Screen::width(), 720) << "the display gave another window size";
+  auto headless = Picture("UIFormGame_level10");
+  auto shown = platform->RenderAndRead();
+  ASSERT_TRUE(headless && shown);
+  EXPECT_TRUE(platform->SaveScreenshot("screenshots/UIFormGame_window.png"));
+  // OpenGL and the software renderer differ at edges.
+  EXPECT_LT(Differing(*headless, *shown, 0.1f), 0.05f);
+
+  ASSERT_NE(qb::LevelManager::GetInstance().Load(qb::LevelType::eNormal), nullptr);
+  qb::GameActionManager::InitWhenEngineStart();
+  auto* window = qb::UI_ManagerEx::PopUpForm<qb::UIFormStandby>(qb::UI_Manager::GetInstance());
+  ASSERT_NE(window, nullptr);
+  window->InitWith(20, qb::LevelType::eNormal);
+  Frames(40);
+  headless = Picture("UIFormStandby_over_hud");
+  shown = platform->RenderAndRead();
+  ASSERT_TRUE(headless && shown);
+  EXPECT_TRUE(platform->SaveScreenshot("screenshots/UIFormStandby_window.png"));
+  EXPECT_LT(Differing(*headless, *shown, 0.1f), 0.05f);
+  qb::LevelManager::ResetInstance();
 }

@@ -155,6 +155,19 @@ TEST_F(UIFormStandbyTest, OpenAndCloseTellTheMainMenusPlayButtonAndPlayStartsThe
   Frames(30);
   auto image = Picture("UIFormStandby");
   ASSERT_TRUE(image);
+  int green = 0, board = 0;
+  for (int y = 950; y < 1030; ++y)
+    for (int x = 220; x < 500; ++x) {
+      engine::Color c = image->GetPixel(x, y);
+      green += c.g > 0.55f && c.r < 0.6f && c.b < 0.35f;
+    }
+  for (int y = 560; y < 700; ++y)
+    for (int x = 100; x < 620; ++x) {
+      engine::Color c = image->GetPixel(x, y);
+      board += c.r > 0.85f && c.g > 0.8f && c.b > 0.6f;  // the board's cream face
+    }
+  EXPECT_GT(green, 10000) << "the play button";
+  EXPECT_GT(board, 20000) << "the board";
   window->btn_close->onClick().Invoke();
   EXPECT_EQ(playButton, (std::vector<std::string>{"open", "close"}));
   window->btn_play->onClick().Invoke();
