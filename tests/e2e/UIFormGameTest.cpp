@@ -9,7 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "screens/hud/Btn_battleui_bomb.h"
-#include "screens/hud/HudFind.h"
+#include "screens/hud/New_elements.h"
+#include "screens/hud/ScreenObjects.h"
 #include "screens/hud/Score_bar_all.h"
 #include "screens/hud/Slider_challenge.h"
 #include "screens/hud/Up_board.h"
@@ -191,4 +192,32 @@ TEST_F(UIFormGameTest, ClearBeforeAReplayEmptiesTheBarsAndShowsTheBoardAndTheBoo
   EXPECT_FALSE(Shown(hud->item_di)) << "InitWith hides the bar until the launcher's entry";
   hud->RunEnterAction();
   EXPECT_TRUE(Shown(hud->item_di));
+}
+
+TEST_F(UIFormGameTest, TheOpeningBannerAndTheElementIntroductionCallBackOnceWhenTheirAnimationEnds) {
+  Start(10, 10);
+  int banner = 0;
+  hud->ShowPopAllBubbles([&] { ++banner; });
+  Frames(25);
+  EXPECT_FALSE(Shown(hud->pop_all_bubbles)) << "half a second before it plays";
+  Frames(10);
+  EXPECT_TRUE(Shown(hud->pop_all_bubbles));
+  Frames(130);
+  EXPECT_EQ(banner, 1);
+  EXPECT_FALSE(Shown(hud->pop_all_bubbles));
+
+  qb::RDTeachData::TeachData teach;
+  teach.teach_title = "Stone";
+  teach.animationName = "teach_7";
+  int introduced = 0;
+  hud->ShowNewElement(teach, [&] { ++introduced; });
+  engine::Text& title = *hud->new_elements->tb;
+  EXPECT_EQ(title.text(), "Stone");
+  EXPECT_TRUE(Shown(hud->new_elements));
+  Frames(45);
+  EXPECT_GT(title.color().a, 0.5f) << "the title fades in on \"name_in\"";
+  Frames(400);
+  EXPECT_EQ(introduced, 1);
+  EXPECT_FALSE(Shown(hud->new_elements));
+  EXPECT_TRUE(problems.empty()) << problems.front();
 }

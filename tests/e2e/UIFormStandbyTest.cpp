@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "screens/hud/HudFind.h"
+#include "screens/hud/ScreenObjects.h"
 #include "screens/levelstart/IStandbyEvents.h"
 #include "screens/levelstart/Player_list.h"
 #include "screens/shell/Timer.h"

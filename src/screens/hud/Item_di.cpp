@@ -16,6 +16,7 @@
 #include "screens/hud/Btn_battleui_bomb.h"
 #include "screens/hud/Btn_battleui_rocket.h"
 #include "screens/hud/IHudWindows.h"
+#include "screens/hud/ScreenObjects.h"
 #include "screens/hud/Teach_action.h"
 #include "services/data/GameData.h"
 #include "services/record/UserManager.h"
@@ -42,14 +43,6 @@ constexpr std::array<PropKind, 4> kProps{{
 constexpr std::array<int, 7> kMarkerStates{3, 4, 8, 13, 29, 39, 56};
 constexpr float kTipOffsetY = -1.5f;
 constexpr int32_t kTipOrder = 10001;
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-void SetActive(engine::Component* component, bool active) {
-  if (component) component->gameObject()->SetActive(active);
-}
 
 int ItemCount(ItemType item) {
   UserManager* user = UserManager::Existing();

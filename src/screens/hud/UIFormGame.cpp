@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "screens/hud/Btn_battleui_bomb.h"
 #include "screens/hud/Btn_battleui_rocket.h"
-#include "screens/hud/HudFind.h"
+#include "screens/hud/ScreenObjects.h"
 #include "screens/hud/Item_di.h"
 #include "screens/hud/New_elements.h"
 #include "screens/hud/Pop_all_bubbles.h"

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Text.h"
+#include "screens/hud/ScreenObjects.h"
 #include "screens/levelstart/IStandbyEvents.h"
 
 namespace qb {
@@ -20,10 +21,6 @@ Player_list::Row ReadRow(const engine::Fields& fields, const std::string& kind) 
   row.rank0405 = fields.ObjectRef(kind + "_img_rank_0405");
   row.text0405 = fields.ComponentRef<engine::Text>(kind + "_text_0405");
   return row;
-}
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
 }
 
 }  // namespace

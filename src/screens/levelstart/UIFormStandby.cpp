@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "screens/hud/HudFind.h"
+#include "screens/hud/ScreenObjects.h"
 #include "screens/levelstart/IStandbyEvents.h"
 #include "screens/levelstart/Player_list.h"
 #include "screens/shell/CustomSceneManager.h"
@@ -34,10 +34,6 @@ namespace qb {
 namespace {
 
 constexpr int kRaceRows = 5;
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 // A layout text with one "{0}" filled with a number; a text without it is left as it is.
 std::string Filled(const std::string& format, int64_t value) {

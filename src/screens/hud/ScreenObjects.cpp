@@ -1,4 +1,4 @@
-#include "screens/hud/HudFind.h"
+#include "screens/hud/ScreenObjects.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,6 +12,14 @@ engine::Transform* FindDescendant(const engine::Transform* root, std::string_vie
     if (engine::Transform* found = FindDescendant(child, name)) return found;
   }
   return nullptr;
+}
+
+void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetActive(engine::Component* component, bool active) {
+  if (component) component->gameObject()->SetActive(active);
 }
 
 }  // namespace qb
