@@ -1,5 +1,6 @@
 // The live events' model steps that run on a tap: a long drilling (generating the rows, keeping
-// the wall, paying the ore, saving) and one card draw over many unlocked groups.
+// the wall, paying the ore, saving), one card draw over many unlocked groups, and the race's bots
+// catching up on a month away.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,10 @@
 #include "CacheBench.h"
 #include "events/cards/CardSystem.h"
 #include "events/drill/DrillSystem.h"
+#include "events/race/UnicornSystem.h"
+#include "foundation/TimeUtil.h"
+#include "services/tables/RDUnicornData.h"
+#include "services/tables/RunDataManager.h"
 #include "services/data/CardGroupConfig.h"
 #include "services/record/UserManager.h"
 
@@ -23,6 +28,8 @@ struct EventsBench : CacheBench {
   ~EventsBench() {
     qb::DrillSystem::ResetForTests();
     qb::CardSystem::ResetForTests();
+    qb::UnicornSystem::ResetForTests();
+    qb::RunDataManager::ResetForTests();
     qb::UserManager::ResetForTests();
   }
 };
@@ -76,5 +83,30 @@ void BM_CardDrawOverAllGroups(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(cards.GetRangeCardId(qb::CardType::eSilver));
 }
 BENCHMARK(BM_CardDrawOverAllGroups)->Unit(benchmark::kMicrosecond);
+
+// Three ticking bots, each a month (43,200 one-minute ticks) behind, as the race window opens.
+void BM_RaceMonthAwayAtOneMinuteTicks(benchmark::State& state) {
+  EventsBench bench;
+  auto table = std::make_shared<qb::RDUnicornData>();
+  table->_teamAIVec = {{{0, 0, 0}, 0, 0, 0, 0, 0}, {{10, 10, 10}, 50, 1, 2, 1, 1}, {{10, 10, 10}, 70, 1, 3, 1, 2}};
+  qb::RunDataManager::GetInstance()->runDataCache.push_back(table);
+  qb::UnicornSystem& race = *qb::UnicornSystem::GetInstance();
+  race.Load();
+  race.ApplySeasonReply(R"({"status":1,"data":[{"id":1,"start_level":1,"popup_interval":5,"complete_level":2400,)"
+                        R"("ttl":86400,"rewards":[]}]})",
+                        false);
+  race.Join();
+  for (auto _ : state) {
+    int64_t monthAgo = qb::TimeUtil::CurrentTimeSecond() - 30 * 86400;
+    for (qb::UnicornMember& member : race.GetData()._memberVec) {
+      member.lastTime = monthAgo;
+      member.score = 0;
+      member.endTime = 0;
+    }
+    race.AddAIScore();
+    benchmark::DoNotOptimize(race.GetData()._memberVec.data());
+  }
+}
+BENCHMARK(BM_RaceMonthAwayAtOneMinuteTicks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "events/challenge/ChallengeSystem.h"
 #include "events/dailytask/DailyTaskSystem.h"
 #include "events/drill/DrillSystem.h"
+#include "events/leaderboard/LeaderboardSystem.h"
+#include "events/race/UnicornSystem.h"
 #include "foundation/FileCacheUtil.h"
 #include "play/PlayComponents.h"
 #include "scene/SceneComponents.h"
@@ -93,6 +95,8 @@ void Game::AddEventSteps() {
   // The screens' loading scene cannot know the live events above it; the game hands them in.
   LoadControl::AddGameStep(20, {"DailyTaskSystem::Load", [] { DailyTaskSystem::GetInstance()->Load(); }});
   LoadControl::AddGameStep(20, {"ChallengeSystem::Load", [] { ChallengeSystem::GetInstance()->Load(); }});
+  LoadControl::AddGameStep(35, {"UnicornSystem::Load", [] { UnicornSystem::GetInstance()->Load(); }});
+  LoadControl::AddGameStep(35, {"LeaderboardSystem::Load", [] { LeaderboardSystem::GetInstance()->Load(); }});
   LoadControl::AddGameStep(35, {"DrillSystem::Load", [] { DrillSystem::GetInstance()->Load(); }});
   LoadControl::AddGameStep(35, {"CardSystem::Load", [] { CardSystem::GetInstance()->Load(); }});
 }

@@ -5,6 +5,8 @@
 
 #include "EventsFixture.h"
 #include "events/drill/DrillBase.h"
+#include "services/ServerFixture.h"
+#include "services/refresh/UI_Base_EventName.h"
 
 using qb::DrillBase;
 using qb::DrillSystem;
@@ -403,4 +405,51 @@ TEST_F(DrillSystemTest, AnEndedSeasonResetsTheRecordOnEveryAsk) {
   Record().fuelCount = 4;
   EXPECT_FALSE(Drill().IsTimeOpen());
   EXPECT_EQ(Record().fuelCount, 0);
+}
+
+namespace {
+class DrillSeasonFetchTest : public servicestest::ServerTestOn<eventstest::EventsTest> {
+ protected:
+  DrillSystem& Drill() { return *DrillSystem::GetInstance(); }
+  size_t Asked() { return server.RequestsTo(testsupport::LoopbackServer::kMining).size(); }
+};
+}  // namespace
+
+TEST_F(DrillSeasonFetchTest, ALostRequestAsksAgainWhileAnyReplyClosesTheQuestionForTheRun) {
+  using testsupport::Fault;
+  using testsupport::LoopbackServer;
+  User().topLevelId = 20;
+  // a refused request changes nothing, and the next home build asks again
+  server.SetFault(LoopbackServer::kMining, Fault::Status500);
+  Drill().Load();
+  Settle();
+  EXPECT_FALSE(Drill().IsPullSucces());
+  EXPECT_FALSE(Drill().IsOpen());
+  server.SetFault(LoopbackServer::kMining, Fault::None);
+  auto refreshes = CountRefreshes(qb::UI_Base_EventName::RefreshMainMenuLeftList);
+  Drill().InitConfigData(true);
+  Settle();
+  EXPECT_EQ(Asked(), 2u);
+  EXPECT_TRUE(Drill().IsOpen());
+  EXPECT_EQ(Drill().SeasonID, 3);
+  EXPECT_EQ(*refreshes, 1);
+
+  // a reply that holds no season, or none that can be read, closes the event with no second ask
+  for (auto [fault, reply] : {std::pair<Fault, std::string>{Fault::Garbage, ""}, {Fault::TruncatedJson, ""},
+                              {Fault::None, R"({"status":0,"msg":"closed"})"}}) {
+    SCOPED_TRACE(reply);
+    DrillSystem::ResetForTests();
+    qb::ActivityConfig::ResetForTests();
+    server.ClearRequests();
+    server.SetFault(LoopbackServer::kMining, fault);
+    server.SetReply(LoopbackServer::kMining, reply.empty() ? LoopbackServer::MiningReply() : reply);
+    Drill().Load();
+    Settle();
+    EXPECT_TRUE(Drill().IsPullSucces());
+    EXPECT_FALSE(Drill().IsRemoteOpen);
+    EXPECT_FALSE(Drill().IsOpen());
+    Drill().InitConfigData(true);
+    Settle();
+    EXPECT_EQ(Asked(), 1u);
+  }
 }

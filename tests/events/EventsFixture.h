@@ -15,6 +15,9 @@
 #include "events/challenge/ChallengeSystem.h"
 #include "events/dailytask/DailyTaskSystem.h"
 #include "events/drill/DrillSystem.h"
+#include "events/leaderboard/LeaderboardSystem.h"
+#include "events/race/UnicornSystem.h"
+#include "services/net/ActivityConfig.h"
 #include "services/RecordFixture.h"
 
 namespace eventstest {
@@ -77,6 +80,9 @@ class EventsTest : public servicestest::RecordTest {
     qb::CardSystem::ResetForTests();
     qb::ChallengeSystem::ResetForTests();
     qb::DailyTaskSystem::ResetForTests();
+    qb::UnicornSystem::ResetForTests();
+    qb::LeaderboardSystem::ResetForTests();
+    qb::ActivityConfig::ResetForTests();
   }
 };
 

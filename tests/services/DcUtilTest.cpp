@@ -22,6 +22,8 @@ namespace {
 class FakeLeaderboard : public qb::ILeaderboardSystem {
  public:
   std::string GetCountryCode() const override { return code; }
+  int GetRemainingTime() const override { return 0; }
+  void AddRankScore(int) override {}
   std::string code = "DE";
 };
 

@@ -15,17 +15,22 @@
 namespace servicestest {
 
 // The services against the loopback server: every host setting points at it, the SDK is the
-// recording fake with the app id "app", the version "2.3.4" and the uuid "device-1".
-class ServerTest : public ServicesSdkTest {
+// recording fake with the app id "app", the version "2.3.4" and the uuid "device-1". Base is
+// ServicesSdkTest or a fixture built on it.
+template <class Base>
+class ServerTestOn : public Base {
  protected:
+  using Base::engine;
+  using Base::fake;
+
   void SetUp() override {
-    ServicesSdkTest::SetUp();
+    Base::SetUp();
     ASSERT_TRUE(server.Start());
     PointAt(server.BaseUrl());
     fake->answersByCall["getConfig(1)"] = std::string("app");
     fake->answersByCall["getConfig(9)"] = std::string("2.3.4");
     fake->answersByCall["getConfig(11)"] = std::string("device-1");
-    Bind();
+    if (!qb::VantSdk::Instance().IsBound()) this->Bind();
     // The receiver's first frame tells the SDK it started; tests see only their own calls.
     engine().Run(1);
     fake->calls.clear();
@@ -33,7 +38,7 @@ class ServerTest : public ServicesSdkTest {
   void TearDown() override {
     engine::Http::CancelAll();
     server.Stop();
-    ServicesSdkTest::TearDown();
+    Base::TearDown();
   }
 
   // Every server at this base address (a closed port, or "" for none).
@@ -41,6 +46,8 @@ class ServerTest : public ServicesSdkTest {
     engine::Settings::Set(qb::ServerAddress::kGameServer, base);
     engine::Settings::Set(qb::ServerAddress::kStatisticsServer, base);
     engine::Settings::Set(qb::ServerAddress::kProbePage, base.empty() ? base : base + testsupport::LoopbackServer::kProbe);
+    engine::Settings::Set(qb::ServerAddress::kGeolocation,
+                          base.empty() ? base : base + testsupport::LoopbackServer::kGeolocation);
   }
 
   // Runs frames, with the real time the replies need, until the condition holds; a generous
@@ -61,5 +68,7 @@ class ServerTest : public ServicesSdkTest {
 
   testsupport::LoopbackServer server;
 };
+
+class ServerTest : public ServerTestOn<ServicesSdkTest> {};
 
 }  // namespace servicestest

@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace testsupport {
 
@@ -86,6 +88,14 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
   Route("POST", kBase, &LoopbackServer::FixedReply);
   Route("POST", kLevelStatistics, &LoopbackServer::Acknowledge);
   Route("GET", kProbe, &LoopbackServer::FixedReply);
+  Route("POST", kRankRegister, &LoopbackServer::RankRegister);
+  Route("POST", kRankBoard, &LoopbackServer::RankBoard);
+  Route("POST", kRankUpload, &LoopbackServer::RankUpload);
+  Route("POST", kGroupPull, &LoopbackServer::GroupPull);
+  Route("POST", kGroupPush, &LoopbackServer::GroupPush);
+  Route("POST", kGroupNext, &LoopbackServer::GroupNext);
+  Route("GET", kGeolocation, &LoopbackServer::Geolocation);
+  NewWeek();
   // One request per connection: an idle kept-alive connection would hold Stop for seconds.
   server_->set_keep_alive_max_count(1);
 }
@@ -261,6 +271,149 @@ LoopbackServer::Answer LoopbackServer::FixedReply(const RecordedRequest&) {
 }
 
 LoopbackServer::Answer LoopbackServer::Acknowledge(const RecordedRequest&) { return {200, Reply(1, "ok")}; }
+
+std::optional<int64_t> LoopbackServer::RankScore(const std::string& uid) const {
+  std::lock_guard lock(mutex_);
+  auto it = ranks_.find(uid);
+  if (it == ranks_.end()) return std::nullopt;
+  return it->second.score;
+}
+
+void LoopbackServer::SetCountryCode(std::string code) {
+  std::lock_guard lock(mutex_);
+  countryCode_ = std::move(code);
+}
+
+void LoopbackServer::SetWeekSeconds(int seconds) {
+  std::lock_guard lock(mutex_);
+  weekSeconds_ = seconds;
+}
+
+std::optional<int> LoopbackServer::GroupPoints(const std::string& uid) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [member, points] : group_)
+    if (member == uid) return points;
+  return std::nullopt;
+}
+
+LoopbackServer::Answer LoopbackServer::RankRegister(const RecordedRequest& request) {
+  std::optional<std::string> uid = request.Field("uid");
+  if (!uid || uid->empty()) return {400, Reply(-1, "uid missing")};
+  std::lock_guard lock(mutex_);
+  RankEntry& entry = ranks_[*uid];
+  if (std::optional<std::string> uinfo = request.Field("uinfo")) entry.uinfo = *uinfo;
+  return {200, Reply(1, "ok")};
+}
+
+LoopbackServer::Answer LoopbackServer::RankUpload(const RecordedRequest& request) {
+  std::optional<std::string> uid = request.Field("uid");
+  std::optional<std::string> score = request.Field("score");
+  if (!uid || uid->empty() || !score) return {400, Reply(-1, "uid or score missing")};
+  std::lock_guard lock(mutex_);
+  RankEntry& entry = ranks_[*uid];
+  entry.score = std::strtoll(score->c_str(), nullptr, 10);
+  if (std::optional<std::string> uinfo = request.Field("uinfo")) entry.uinfo = *uinfo;
+  return {200, Reply(1, "ok")};
+}
+
+LoopbackServer::Answer LoopbackServer::RankBoard(const RecordedRequest& request) {
+  std::optional<std::string> country = request.Field("country");
+  long start = std::strtol(request.Field("start").value_or("0").c_str(), nullptr, 10);
+  long end = std::strtol(request.Field("end").value_or("99").c_str(), nullptr, 10);
+  std::lock_guard lock(mutex_);
+  // Players who uploaded, best first; a country board keeps the players of that country.
+  std::vector<std::pair<std::string, const RankEntry*>> rows;
+  for (const auto& [uid, entry] : ranks_) {
+    if (entry.score <= 0) continue;
+    nlohmann::json info = nlohmann::json::parse(entry.uinfo, nullptr, false);
+    std::string code = info.is_object() ? info.value("countryCode", "") : "";
+    if (country && code != *country) continue;
+    rows.emplace_back(uid, &entry);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second->score > b.second->score; });
+  nlohmann::ordered_json data = nlohmann::ordered_json::array();
+  for (long place = start; place <= end && place < static_cast<long>(rows.size()); ++place) {
+    const auto& [uid, entry] = rows[static_cast<size_t>(place)];
+    data.push_back({{"u", uid}, {"r", place + 1}, {"s", entry->score}, {"i", entry->uinfo}});
+  }
+  return {200, nlohmann::ordered_json{{"status", 1}, {"msg", "ok"}, {"data", data}}.dump()};
+}
+
+void LoopbackServer::NewWeek() {
+  ++week_;
+  std::vector<std::string> players;
+  for (const auto& [uid, points] : group_)
+    if (uid.rfind("bot-", 0) != 0) players.push_back(uid);
+  group_.clear();
+  for (int i = 1; i <= kGroupBots; ++i) group_.emplace_back("bot-" + std::to_string(i), (i * 7 + week_ * 3) % 23);
+  for (const std::string& uid : players) group_.emplace_back(uid, 0);
+  weekSeconds_ = kWeekSeconds;
+}
+
+std::string LoopbackServer::GroupReply() const {
+  auto award = [](size_t place) {
+    auto item = [](int type, int num) { return nlohmann::ordered_json{{"goods_type", type}, {"goods_id", type}, {"goods_num", num}}; };
+    if (place == 0) return nlohmann::ordered_json{item(0, 500), item(1, 2)};
+    if (place == 1) return nlohmann::ordered_json{item(0, 300), item(1, 1)};
+    if (place == 2) return nlohmann::ordered_json{item(0, 200)};
+    return nlohmann::ordered_json{item(0, place < 10 ? 100 : 50)};
+  };
+  std::vector<std::pair<std::string, int>> rows = group_;
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  nlohmann::ordered_json data = nlohmann::ordered_json::array();
+  for (size_t place = 0; place < rows.size(); ++place)
+    data.push_back({{"uid", rows[place].first}, {"count", rows[place].second}, {"award", award(place)}});
+  nlohmann::ordered_json promotion{{"top_down", 3}, {"low_up", 3}, {"middle_up", 5}, {"middle_down", 5}};
+  nlohmann::ordered_json rewards = nlohmann::ordered_json::array();
+  for (size_t place = 0; place < 3; ++place)
+    rewards.push_back({{"rs_ceil", place + 1}, {"rs_lower", place + 1}, {"goods", award(place)}});
+  return nlohmann::ordered_json{{"status", 1},      {"msg", "ok"},     {"countdown", weekSeconds_},
+                                {"level", week_},   {"type", 1},       {"promotion_setting", promotion},
+                                {"rewards", rewards}, {"data", data}}
+      .dump();
+}
+
+LoopbackServer::Answer LoopbackServer::GroupPull(const RecordedRequest& request) {
+  std::optional<std::string> uid = request.Field("uid");
+  if (!uid || uid->empty()) return {400, Reply(-1, "uid missing")};
+  std::lock_guard lock(mutex_);
+  bool member = false;
+  for (const auto& row : group_) member = member || row.first == *uid;
+  if (!member) group_.emplace_back(*uid, 0);
+  return {200, GroupReply()};
+}
+
+LoopbackServer::Answer LoopbackServer::GroupPush(const RecordedRequest& request) {
+  std::optional<std::string> uid = request.Field("uid");
+  std::optional<std::string> count = request.Field("count");
+  if (!uid || uid->empty() || !count) return {400, Reply(-1, "uid or count missing")};
+  std::lock_guard lock(mutex_);
+  int points = static_cast<int>(std::strtol(count->c_str(), nullptr, 10));
+  bool member = false;
+  for (auto& row : group_)
+    if (row.first == *uid) {
+      row.second = points;
+      member = true;
+    }
+  if (!member) group_.emplace_back(*uid, points);
+  return {200, GroupReply()};
+}
+
+LoopbackServer::Answer LoopbackServer::GroupNext(const RecordedRequest& request) {
+  std::optional<std::string> uid = request.Field("uid");
+  if (!uid || uid->empty()) return {400, Reply(-1, "uid missing")};
+  std::lock_guard lock(mutex_);
+  if (weekSeconds_ <= 0) NewWeek();
+  bool member = false;
+  for (const auto& row : group_) member = member || row.first == *uid;
+  if (!member) group_.emplace_back(*uid, 0);
+  return {200, GroupReply()};
+}
+
+LoopbackServer::Answer LoopbackServer::Geolocation(const RecordedRequest&) {
+  std::lock_guard lock(mutex_);
+  return {200, nlohmann::ordered_json{{"status", "success"}, {"country", "Loopback"}, {"countryCode", countryCode_}}.dump()};
+}
 
 std::string LoopbackServer::RaceReply() {
   auto reward = [](int goodsType, int goodsNum) {

@@ -51,6 +51,20 @@ class LoopbackServer {
   static constexpr const char* kMining = "/api/campaign/getCampaignMining";
   static constexpr const char* kLevelStatistics = "/api/Dot/LevelCountUseLevelInfo";
   static constexpr const char* kProbe = "/probe";
+  // The monthly rankings: register, a board (the world's, or a country's with "country"), the
+  // score upload.
+  static constexpr const char* kRankRegister = "/api/rank/setUserInfo";
+  static constexpr const char* kRankBoard = "/api/rank/getUserRakInfo";
+  static constexpr const char* kRankUpload = "/api/rank/setRaktype";
+  // The weekly round-robin race: the player's group, the points upload, the next week's group.
+  static constexpr const char* kGroupPull = "/api/Roundrobin/pullRoundRobinData";
+  static constexpr const char* kGroupPush = "/api/Roundrobin/pushRoundRobinData";
+  static constexpr const char* kGroupNext = "/api/Roundrobin/nextRoundRobin";
+  // An IP-geolocation page (GET): {"status": "success", "countryCode": ...}.
+  static constexpr const char* kGeolocation = "/geo/json";
+  // Rows of a weekly group besides the players who joined it.
+  static constexpr int kGroupBots = 19;
+  static constexpr int kWeekSeconds = 7 * 24 * 3600;
   // The game server's base address itself also answers a POST (the default event kind).
   static constexpr const char* kBase = "/";
 
@@ -81,6 +95,16 @@ class LoopbackServer {
   std::optional<std::string> CloudCopy(const std::string& uid) const;
   void SetCloudCopy(const std::string& uid, std::string udata);
 
+  // The monthly score stored for a uid, none before its first upload.
+  std::optional<int64_t> RankScore(const std::string& uid) const;
+  // The country code the geolocation page answers.
+  void SetCountryCode(std::string code);
+  // Seconds left in the running week as the next reply says (0 ends the week: the next-group
+  // request then starts a new week of kWeekSeconds).
+  void SetWeekSeconds(int seconds);
+  // The weekly points held for a uid, none when it is in no group.
+  std::optional<int> GroupPoints(const std::string& uid) const;
+
   // Called on the server's threads with each request as it arrives (the manual server prints
   // them); set it before Start.
   void SetRequestListener(std::function<void(const RecordedRequest&)> listener) { listener_ = std::move(listener); }
@@ -106,6 +130,16 @@ class LoopbackServer {
   // An endpoint that answers only with the reply set for it.
   Answer FixedReply(const RecordedRequest& request);
   Answer Acknowledge(const RecordedRequest& request);
+  Answer RankRegister(const RecordedRequest& request);
+  Answer RankBoard(const RecordedRequest& request);
+  Answer RankUpload(const RecordedRequest& request);
+  Answer GroupPull(const RecordedRequest& request);
+  Answer GroupPush(const RecordedRequest& request);
+  Answer GroupNext(const RecordedRequest& request);
+  Answer Geolocation(const RecordedRequest& request);
+  // The week's group reply, rows by points (the caller holds the lock).
+  std::string GroupReply() const;
+  void NewWeek();
   void WaitOutDelay();
 
   std::function<void(const RecordedRequest&)> listener_;
@@ -121,6 +155,17 @@ class LoopbackServer {
   std::map<std::string, std::string> replies_;
   std::map<std::string, std::string> copies_;
   std::vector<RecordedRequest> requests_;
+
+  struct RankEntry {
+    int64_t score = 0;
+    std::string uinfo;  // the JSON text the player sent
+  };
+  std::map<std::string, RankEntry> ranks_;
+  std::string countryCode_ = "DE";
+  // The weekly group as (uid, points) in joining order, and the seconds its week has left.
+  std::vector<std::pair<std::string, int>> group_;
+  int weekSeconds_ = kWeekSeconds;
+  int week_ = 0;
 };
 
 // Percent-decodes one form name or value ('+' is a space); a broken escape stays as it is.

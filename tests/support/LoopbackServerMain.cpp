@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
   if (!settingsFile.empty()) {
     nlohmann::ordered_json settings{{"server.game", server.BaseUrl()},
                                     {"server.statistics", server.BaseUrl()},
-                                    {"server.probe", server.Url(testsupport::LoopbackServer::kProbe)}};
+                                    {"server.probe", server.Url(testsupport::LoopbackServer::kProbe)},
+                                    {"server.geolocation", server.Url(testsupport::LoopbackServer::kGeolocation)}};
     std::ofstream out(settingsFile);
     out << settings.dump(2) << '\n';
     if (!out) {

@@ -5,16 +5,18 @@
 #include <vector>
 
 #include "events/cards/NewCardData.h"
+#include "events/SeamInstall.h"
 #include "foundation/Singleton.h"
 #include "services/data/CardGroupConfig.h"
 #include "services/record/CardRef.h"
+#include "services/seams/ICardSystem.h"
 
 namespace qb {
 
 // The card collection: groups of nine cards from the card-group configuration, handed out by
 // single draws that prefer cards not owned yet; a duplicate becomes fragments, and 100
 // fragments buy a gold draw. The whole state is the player record's card record.
-class CardSystem : public Singleton<CardSystem> {
+class CardSystem : public Singleton<CardSystem>, public ICardSystem {
  public:
   static constexpr int kCardsPerGroup = 9;
   static constexpr int kOpenLevel = 40;
@@ -22,7 +24,7 @@ class CardSystem : public Singleton<CardSystem> {
 
   static int32_t CardKey(int32_t groupId, int32_t cardId) { return groupId * kCardsPerGroup + cardId; }
 
-  void Load();
+  void Load() override;
   void Save();
 
   static bool IsCardOpen(int level) { return level >= kOpenLevel; }
@@ -77,6 +79,7 @@ class CardSystem : public Singleton<CardSystem> {
 
   std::shared_ptr<const CardGroupConfig> configOverride_;
   CardRef unbound_;
+  SeamInstall<ICardSystem> seam_{this};
 };
 
 }  // namespace qb

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "foundation/DateTime.h"
+#include "events/SeamInstall.h"
 #include "foundation/Singleton.h"
+#include "services/seams/IChallengeSystem.h"
 #include "services/tables/RDChallengeData.h"
 
 namespace qb {
@@ -17,30 +19,30 @@ class UserManager;
 // unlocked by a video, and the month page and day the calendar shows. The completed and
 // video lists are the player record's own; everything else but the run flags is saved by
 // SaveData.
-class ChallengeSystem : public Singleton<ChallengeSystem> {
+class ChallengeSystem : public Singleton<ChallengeSystem>, public IChallengeSystem {
  public:
   static inline const DateTime kOpenDate{2023, 7, 1, 0, 0, 0, 0, DateTimeKind::Local};
   static constexpr int kTrophyDays[] = {7, 14};
 
-  void Load();
+  void Load() override;
   int UpdateIndex();
   bool IsShowTeach(int level) const;
   bool IsOpen() const;
   bool IsInDate(const DateTime& date) const;
   static bool IsUnlock(const DateTime& date) { return date.Date() <= DateTime::Today(); }
   void AddFinishId(int32_t levelId) { finishLevelId->insert(levelId); }
-  void AddVideoOverId(int32_t levelId) { videoOverId->push_back(levelId); }
+  void AddVideoOverId(int32_t levelId) override { videoOverId->push_back(levelId); }
   int GetCurMonthPro(const DateTime& date) const;
   // The number of trophies a month's completed days have earned: at 7, at 14 and at all days.
   int GetMonthTrophies(const DateTime& date) const;
   int32_t GetLevelId(const DateTime& date) const;
-  int32_t GetCurLevelId() const { return MonthOffset(CurPage) + CurIndex; }
+  int32_t GetCurLevelId() const override { return MonthOffset(CurPage) + CurIndex; }
   bool IsLevelCompleted(const DateTime& page, int day) const;
   bool IsVideoOver(int32_t levelId) const;
   bool IsAllCompleted() const;
   bool IsShowOpenFormToday() const;
   bool GetIsShowRedPoint() const;
-  void SaveData();
+  void SaveData() override;
 
   DateTime CurPage;
   int CurIndex = 0;
@@ -63,6 +65,7 @@ class ChallengeSystem : public Singleton<ChallengeSystem> {
   std::set<int32_t> ownFinish_;
   std::vector<int32_t> ownVideo_;
   UserManager* userManager = nullptr;
+  SeamInstall<IChallengeSystem> seam_{this};
 };
 
 }  // namespace qb

@@ -10,6 +10,7 @@
 #include "events/cards/CardSystem.h"
 #include "events/drill/DrillBase.h"
 #include "foundation/Tools.h"
+#include "services/net/ActivityConfig.h"
 #include "services/record/UserManager.h"
 #include "services/tables/RunDataManager.h"
 
@@ -60,7 +61,15 @@ void DrillSystem::Load() {
   InitConfigData(false);
 }
 
-void DrillSystem::InitConfigData(bool /*isRefresh*/) {}
+void DrillSystem::InitConfigData(bool isRefresh) {
+  // Any reply closes the question for the run, a season or not; only a lost request asks again.
+  ActivityConfig* config = ActivityConfig::GetInstance();
+  if (isPullSucces || !config) return;
+  auto apply = [isRefresh](const std::string& text) {
+    if (DrillSystem* drill = DrillSystem::GetInstance()) drill->ApplySeasonReply(text, isRefresh);
+  };
+  config->SendRequest(ActivityConfig::UrlType::eDrill, apply, apply);
+}
 
 void DrillSystem::ApplySeasonReply(const std::string& text, bool isRefresh) {
   isPullSucces = true;

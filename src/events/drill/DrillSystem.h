@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "events/drill/DrillConfig.h"
+#include "events/SeamInstall.h"
 #include "foundation/Singleton.h"
+#include "services/seams/IDrillSystem.h"
 #include "services/record/DrillRef.h"
 #include "services/tables/RDDrillData.h"
 
@@ -21,7 +23,7 @@ namespace qb {
 // fuel, and fuel digs through a wall seven bricks wide that holds ore (coins at once) and
 // chests (a collection piece or an item). All progress lives in the player record's drill
 // record; the season itself is fetched again on every run.
-class DrillSystem : public Singleton<DrillSystem> {
+class DrillSystem : public Singleton<DrillSystem>, public IDrillSystem {
  public:
   static constexpr int BRICK_COL_MAX = 7;
   static constexpr int BRICK_ROW_MAX = 6;
@@ -112,7 +114,7 @@ class DrillSystem : public Singleton<DrillSystem> {
   // 0 never grows. -1 without the four numbers.
   static int32_t ChestSpacing(const std::vector<int32_t>& numbers, int32_t reached);
   void InitBrickLayoutData();
-  void ResetLayoutData();
+  void ResetLayoutData() override;
   void AddBrickLayout(int32_t row, int32_t rowCount, std::vector<int32_t>& list);
   void ProcessDrillEvent(int32_t drillRow, std::vector<std::vector<int32_t>>& rows);
   std::vector<std::vector<int32_t>> GetInitLayout() const;
@@ -157,6 +159,7 @@ class DrillSystem : public Singleton<DrillSystem> {
   std::shared_ptr<engine::SpriteAtlas> blocks;
   // Where the record lives until Load binds the player record's.
   DrillRef unbound_;
+  SeamInstall<IDrillSystem> seam_{this};
 };
 
 }  // namespace qb

@@ -33,26 +33,6 @@ std::string StringMember(const nlohmann::json& object, const char* name) {
   return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-// A value as JSON with the members of every record in declaration order, as the cloud copy is
-// written.
-template <class T>
-nlohmann::ordered_json InOrder(const T& value) {
-  if constexpr (FieldRecord<T>) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    T::Fields(value, [&object](const char* name, const auto& member) { object[name] = InOrder(member); });
-    return object;
-  } else if constexpr (IsOptional<T>::value) {
-    return value ? InOrder(*value) : nlohmann::ordered_json(nullptr);
-  } else {
-    return FieldWriter::Write(value);
-  }
-}
-
 // The race of a copy: below its unlock level it starts afresh, otherwise it restarts from the
 // copy's top level.
 void ResetRace(int32_t topLevelId) {
@@ -136,7 +116,7 @@ bool LoginData::UserDefaultInfo::UseCloud() const {
   return true;
 }
 
-std::string LoginData::UserDefaultInfo::ToJson() const { return InOrder(*this).dump(); }
+std::string LoginData::UserDefaultInfo::ToJson() const { return FieldWriter::WriteInOrder(*this).dump(); }
 
 std::optional<LoginData::UserDefaultInfo> LoginData::UserDefaultInfo::FromJson(std::string_view text) {
   nlohmann::json value = nlohmann::json::parse(text, nullptr, false);

@@ -60,7 +60,35 @@ class FieldWriter {
     return object;
   }
 
+  // The same, with every record's members in declaration order (the documents whose readers
+  // expect their keys in that order): records in lists and optionals too; maps as Write.
+  template <class T>
+  static nlohmann::ordered_json WriteInOrder(const T& value) {
+    if constexpr (FieldRecord<T>) {
+      nlohmann::ordered_json object = nlohmann::ordered_json::object();
+      T::Fields(value, [&object](const char* name, const auto& member) { object[name] = WriteInOrder(member); });
+      return object;
+    } else if constexpr (IsOptional<T>::value) {
+      return value ? WriteInOrder(*value) : nlohmann::ordered_json(nullptr);
+    } else if constexpr (IsVector<T>::value) {
+      nlohmann::ordered_json array = nlohmann::ordered_json::array();
+      for (const auto& item : value) array.push_back(WriteInOrder(item));
+      return array;
+    } else {
+      return Write(value);
+    }
+  }
+
  private:
+  template <class T>
+  struct IsOptional : std::false_type {};
+  template <class T>
+  struct IsOptional<std::optional<T>> : std::true_type {};
+  template <class T>
+  struct IsVector : std::false_type {};
+  template <class T>
+  struct IsVector<std::vector<T>> : std::true_type {};
+
   template <class Items>
   static nlohmann::json Sequence(const Items& items) {
     nlohmann::json array = nlohmann::json::array();

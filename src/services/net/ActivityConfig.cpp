@@ -24,17 +24,17 @@ const char* ActivityConfig::PathOf(UrlType url) {
   return "";
 }
 
-void ActivityConfig::SendRequest(UrlType url, Callback callback) {
+void ActivityConfig::SendRequest(UrlType url, Callback callback, Callback onUnreadable) {
   if (urlIsPull[url] || urlIsSucces[url]) return;
   urlIsPull[url] = true;
-  StartRoutine(RequestRoutine(url, std::move(callback)));
+  StartRoutine(RequestRoutine(url, std::move(callback), std::move(onUnreadable)));
 }
 
 bool ActivityConfig::IsReadable(const std::string& body) {
   return nlohmann::json::parse(body, nullptr, false).is_object();
 }
 
-engine::Routine ActivityConfig::RequestRoutine(UrlType url, Callback callback) {
+engine::Routine ActivityConfig::RequestRoutine(UrlType url, Callback callback, Callback onUnreadable) {
   std::optional<std::string> address = ServerAddress::GameServer(PathOf(url));
   if (!address) {
     urlIsPull[url] = false;
@@ -55,6 +55,7 @@ engine::Routine ActivityConfig::RequestRoutine(UrlType url, Callback callback) {
   // a later request instead of closing it for the run.
   if (!IsReadable(reply.body)) {
     engine::Log::Warning("----pull data failed: the reply is not a JSON object: {}", reply.body.substr(0, 200));
+    if (onUnreadable) onUnreadable(reply.body);
     co_return;
   }
   urlIsSucces[url] = true;

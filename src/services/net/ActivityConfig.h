@@ -17,14 +17,16 @@ class ActivityConfig : public Singleton<ActivityConfig> {
   using Callback = std::function<void(const std::string& result)>;
 
   // Does nothing (the callback is never called) while a request of the kind is in flight or
-  // after one has succeeded in this run.
-  void SendRequest(UrlType url, Callback callback);
+  // after one has succeeded in this run. A reply that is not a JSON object leaves the kind
+  // open for a later request and goes to onUnreadable instead (when given), for an event whose
+  // rules close it on such a reply.
+  void SendRequest(UrlType url, Callback callback, Callback onUnreadable = {});
 
   // The game-server path of a kind ("" for the base address itself).
   static const char* PathOf(UrlType url);
 
  private:
-  engine::Routine RequestRoutine(UrlType url, Callback callback);
+  engine::Routine RequestRoutine(UrlType url, Callback callback, Callback onUnreadable);
   // A reply the events can read: a JSON object.
   static bool IsReadable(const std::string& body);
 

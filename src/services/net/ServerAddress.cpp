@@ -47,4 +47,6 @@ std::optional<std::string> ServerAddress::StatisticsServer(std::string_view path
 
 std::optional<std::string> ServerAddress::ProbePage() { return Read(kProbePage, ""); }
 
+std::optional<std::string> ServerAddress::Geolocation() { return Read(kGeolocation, ""); }
+
 }  // namespace qb

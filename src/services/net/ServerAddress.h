@@ -17,11 +17,14 @@ class ServerAddress {
   static constexpr const char* kStatisticsServer = "server.statistics";
   // The page fetched once at start to see whether the device is online.
   static constexpr const char* kProbePage = "server.probe";
+  // The JSON endpoint of the IP-geolocation service that gives the player's country.
+  static constexpr const char* kGeolocation = "server.geolocation";
 
   // The game server's base address followed by the path; none when unusable.
   static std::optional<std::string> GameServer(std::string_view path);
   static std::optional<std::string> StatisticsServer(std::string_view path);
   static std::optional<std::string> ProbePage();
+  static std::optional<std::string> Geolocation();
 
   // HTTPS to any host, or HTTP to 127.0.0.1, localhost or [::1].
   static bool IsAllowed(std::string_view url);

@@ -66,6 +66,8 @@ class UI_Base_EventName {
 
   // Sends the empty string to the event's group (nothing without a window manager).
   static void Broadcast(const std::string& eventName);
+  // The same with an argument for the subscribers.
+  static void Broadcast(const std::string& eventName, const std::string& argument);
 };
 
 // Refresh events whose broadcasters and subscribers write the name where they use it; kept here

@@ -5,10 +5,12 @@
 
 namespace qb {
 
-// The five-player race as a cloud copy resets or re-anchors it.
+// The five-player race as a cloud copy resets or re-anchors it and a won level feeds it.
 class IUnicornSystem : public Installed<IUnicornSystem> {
  public:
   virtual ~IUnicornSystem() = default;
+  // The player's progress after a win that raised the top level to unlockLv.
+  virtual void AddScore(int32_t unlockLv) = 0;
   // The top level at which the race opens, and the levels to win for a race.
   virtual int32_t UnlockLevel() const = 0;
   virtual int32_t GoalLevel() const = 0;

@@ -29,6 +29,7 @@ class FakeRace : public qb::IUnicornSystem {
   int32_t UnlockLevel() const override { return unlockLevel; }
   int32_t GoalLevel() const override { return goalLevel; }
   void ResetData() override { calls.push_back("ResetData"); }
+  void AddScore(int32_t lv) override { Note("AddScore", lv); }
   void SetUniStartLevel(int32_t lv) override { Note("SetUniStartLevel", lv); }
   void SetTargetLevel(int32_t lv) override { Note("SetTargetLevel", lv); }
   void SetUniOpenTime(int32_t times) override { Note("SetUniOpenTime", times); }
