@@ -6,6 +6,13 @@ namespace qb {
 
 using nlohmann::json;
 
+void SeasonReply::Request(ActivityConfig::UrlType kind, bool replied,
+                          const std::function<void(const std::string&)>& apply) {
+  ActivityConfig* config = ActivityConfig::GetInstance();
+  if (replied || !config) return;
+  config->SendRequest(kind, apply, apply);
+}
+
 std::optional<json> SeasonReply::FirstSeason(const std::string& text, std::string_view owner) {
   json reply = json::parse(text, nullptr, false);
   if (!reply.is_object()) {

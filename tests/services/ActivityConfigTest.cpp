@@ -110,3 +110,27 @@ TEST_F(ActivityConfigTest, WithoutAGameServerNothingIsSentAndTheKindStaysOpen) {
   Settle();
   EXPECT_THAT(got, ElementsAre(testing::StartsWith("0:")));
 }
+
+TEST_F(ActivityConfigTest, AnUnreadableReplyGoesToItsOwnHandlerAndLeavesTheKindOpen) {
+  std::vector<std::string> unreadable;
+  auto ask = [&] {
+    ActivityConfig::GetInstance()->SendRequest(
+        Kind::eDrill, [this](const std::string& text) { got.push_back(text); },
+        [&unreadable](const std::string& text) { unreadable.push_back(text); });
+  };
+  for (Fault fault : {Fault::Garbage, Fault::TruncatedJson}) {
+    server.SetFault(LoopbackServer::kMining, fault);
+    ask();
+    Settle();
+  }
+  EXPECT_THAT(got, IsEmpty());
+  ASSERT_EQ(unreadable.size(), 2u);
+  EXPECT_THAT(unreadable[0], testing::HasSubstr("<html>"));
+  EXPECT_EQ(unreadable[1], LoopbackServer::MiningReply().substr(0, LoopbackServer::MiningReply().size() / 2));
+  // a refused request reaches neither handler
+  server.SetFault(LoopbackServer::kMining, Fault::Status500);
+  ask();
+  Settle();
+  EXPECT_EQ(unreadable.size(), 2u);
+  EXPECT_EQ(server.RequestsTo(LoopbackServer::kMining).size(), 3u);
+}

@@ -10,7 +10,7 @@
 #include "events/cards/CardSystem.h"
 #include "events/drill/DrillBase.h"
 #include "foundation/Tools.h"
-#include "services/net/ActivityConfig.h"
+#include "events/SeasonReply.h"
 #include "services/record/UserManager.h"
 #include "services/tables/RunDataManager.h"
 
@@ -62,13 +62,9 @@ void DrillSystem::Load() {
 }
 
 void DrillSystem::InitConfigData(bool isRefresh) {
-  // Any reply closes the question for the run, a season or not; only a lost request asks again.
-  ActivityConfig* config = ActivityConfig::GetInstance();
-  if (isPullSucces || !config) return;
-  auto apply = [isRefresh](const std::string& text) {
+  SeasonReply::Request(ActivityConfig::UrlType::eDrill, isPullSucces, [isRefresh](const std::string& text) {
     if (DrillSystem* drill = DrillSystem::GetInstance()) drill->ApplySeasonReply(text, isRefresh);
-  };
-  config->SendRequest(ActivityConfig::UrlType::eDrill, apply, apply);
+  });
 }
 
 void DrillSystem::ApplySeasonReply(const std::string& text, bool isRefresh) {

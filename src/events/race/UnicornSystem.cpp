@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "events/NameList.h"
+#include "events/SeasonReply.h"
 #include "events/race/UnicornData.h"
 #include "foundation/TimeUtil.h"
 #include "services/analytics/CollectData.h"
@@ -50,13 +51,9 @@ void UnicornSystem::Load() {
 }
 
 void UnicornSystem::InitConfigData(bool isRefresh) {
-  // Any reply closes the question for the run, a season or not; only a lost request asks again.
-  ActivityConfig* config = ActivityConfig::GetInstance();
-  if (isPullSucces || !config) return;
-  auto apply = [isRefresh](const std::string& text) {
+  SeasonReply::Request(ActivityConfig::UrlType::eUnicorn, isPullSucces, [isRefresh](const std::string& text) {
     if (UnicornSystem* race = UnicornSystem::GetInstance()) race->ApplySeasonReply(text, isRefresh);
-  };
-  config->SendRequest(ActivityConfig::UrlType::eUnicorn, apply, apply);
+  });
 }
 
 void UnicornSystem::ApplySeasonReply(const std::string& text, bool isRefresh) {
