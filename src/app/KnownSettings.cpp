@@ -23,6 +23,10 @@ std::span<const engine::KnownSetting> KnownSettings() {
       {"sdk.appId", String},
       {"sdk.versionName", String},
       {"sdk.remoteConfigFile", String},
+      {"server.game", String},
+      {"server.statistics", String},
+      {"server.probe", String},
+      {"server.geolocation", String},
   };
   return kKnown;
 }

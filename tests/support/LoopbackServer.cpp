@@ -330,7 +330,8 @@ LoopbackServer::Answer LoopbackServer::RankBoard(const RecordedRequest& request)
     if (country && code != *country) continue;
     rows.emplace_back(uid, &entry);
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second->score > b.second->score; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.second->score > b.second->score; });
   nlohmann::ordered_json data = nlohmann::ordered_json::array();
   for (long place = start; place <= end && place < static_cast<long>(rows.size()); ++place) {
     const auto& [uid, entry] = rows[static_cast<size_t>(place)];
@@ -352,7 +353,9 @@ void LoopbackServer::NewWeek() {
 
 std::string LoopbackServer::GroupReply() const {
   auto award = [](size_t place) {
-    auto item = [](int type, int num) { return nlohmann::ordered_json{{"goods_type", type}, {"goods_id", type}, {"goods_num", num}}; };
+    auto item = [](int type, int num) {
+      return nlohmann::ordered_json{{"goods_type", type}, {"goods_id", type}, {"goods_num", num}};
+    };
     if (place == 0) return nlohmann::ordered_json{item(0, 500), item(1, 2)};
     if (place == 1) return nlohmann::ordered_json{item(0, 300), item(1, 1)};
     if (place == 2) return nlohmann::ordered_json{item(0, 200)};
@@ -412,7 +415,8 @@ LoopbackServer::Answer LoopbackServer::GroupNext(const RecordedRequest& request)
 
 LoopbackServer::Answer LoopbackServer::Geolocation(const RecordedRequest&) {
   std::lock_guard lock(mutex_);
-  return {200, nlohmann::ordered_json{{"status", "success"}, {"country", "Loopback"}, {"countryCode", countryCode_}}.dump()};
+  nlohmann::ordered_json reply{{"status", "success"}, {"country", "Loopback"}, {"countryCode", countryCode_}};
+  return {200, reply.dump()};
 }
 
 std::string LoopbackServer::RaceReply() {

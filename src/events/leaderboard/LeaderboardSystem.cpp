@@ -128,7 +128,8 @@ engine::Routine LeaderboardSystem::CountryLookup() {
 int32_t LeaderboardSystem::DataToPost() const {
   UserManager* user = UserManager::GetInstance();
   if (!user) return 0;
-  uint32_t packed = (static_cast<uint32_t>(user->GetTopLevelId()) << 16) + static_cast<uint32_t>(user->GetAllStarCount());
+  uint32_t packed =
+      (static_cast<uint32_t>(user->GetTopLevelId()) << 16) + static_cast<uint32_t>(user->GetAllStarCount());
   return static_cast<int32_t>(packed);
 }
 
@@ -142,7 +143,9 @@ std::optional<std::string> LeaderboardSystem::GetUrl(int cmd) {
   return ServerAddress::GameServer(ApiPath(cmd));
 }
 
-engine::Http::Fields LeaderboardSystem::Common() const { return {{"appid", appid}, {"uid", uuid}, {"tag", "Rankings"}}; }
+engine::Http::Fields LeaderboardSystem::Common() const {
+  return {{"appid", appid}, {"uid", uuid}, {"tag", "Rankings"}};
+}
 
 void LeaderboardSystem::UpdateUserInfo() {
   if (!LeaderboardOpen()) return;
@@ -230,7 +233,7 @@ void LeaderboardSystem::RegisterUserInfoData(Callback callback) {
   engine::Http::Fields fields = Common();
   fields.emplace_back("type", GetExData(LeaderBoradType::eMonth));
   fields.emplace_back("uinfo", JsonText({{"nick", NickName()}}));
-  StartRoutine(Send({ApiPath(0), std::move(fields), &LeaderboardSystem::_isRegist, true, "_isRegist = true",
+  StartRoutine(Send({GetUrl(0), std::move(fields), &LeaderboardSystem::_isRegist, true, "_isRegist = true",
                      std::move(callback)}));
 }
 
@@ -239,7 +242,7 @@ void LeaderboardSystem::PullLeaderBoardGlobalData(Callback callback) {
   fields.emplace_back("type", GetExData(LeaderBoradType::eMonth));
   fields.emplace_back("start", "0");
   fields.emplace_back("end", "99");
-  StartRoutine(Send({ApiPath(1), std::move(fields), &LeaderboardSystem::_isGlobalPull, true,
+  StartRoutine(Send({GetUrl(1), std::move(fields), &LeaderboardSystem::_isGlobalPull, true,
                      "_isGlobalPull = true", std::move(callback)}));
 }
 
@@ -249,7 +252,7 @@ void LeaderboardSystem::PullLeaderBoardLocalData(Callback callback) {
   fields.emplace_back("start", "0");
   fields.emplace_back("end", "99");
   fields.emplace_back("country", _countryCode);
-  StartRoutine(Send({ApiPath(2), std::move(fields), &LeaderboardSystem::_isLocalPull, true,
+  StartRoutine(Send({GetUrl(2), std::move(fields), &LeaderboardSystem::_isLocalPull, true,
                      "_isLocalPull = true", std::move(callback)}));
 }
 
@@ -258,7 +261,7 @@ void LeaderboardSystem::PushLeaderBoardData(Callback callback) {
   fields.emplace_back("score", std::to_string(DataToPost()));
   fields.emplace_back("type", GetExData(LeaderBoradType::eMonth));
   fields.emplace_back("uinfo", JsonText({{"countryCode", _countryCode}, {"nick", NickName()}}));
-  StartRoutine(Send({ApiPath(3), std::move(fields), &LeaderboardSystem::_isPush, true, "_isPush = true",
+  StartRoutine(Send({GetUrl(3), std::move(fields), &LeaderboardSystem::_isPush, true, "_isPush = true",
                      std::move(callback)}));
 }
 
@@ -268,13 +271,12 @@ engine::Routine LeaderboardSystem::Send(Exchange exchange) {
     exchange.done(false, exchange.busyMessage);
     co_return;
   }
-  std::optional<std::string> address = ServerAddress::GameServer(exchange.path);
-  if (!address) {
+  if (!exchange.address) {
     exchange.done(false, "no game server is set");
     co_return;
   }
   busy = true;
-  auto request = engine::Http::PostForm(*address, exchange.fields, kTimeout);
+  auto request = engine::Http::PostForm(*exchange.address, exchange.fields, kTimeout);
   co_await engine::Wait::Done(request);
   const engine::HttpResult& reply = request->Result();
   if (reply.Succeeded())
@@ -308,14 +310,15 @@ std::string LeaderboardSystem::GetUserNameByUID(const std::string& uid) const {
 void LeaderboardSystem::PullRoundRobinData() {
   if (!IsRoundRobinOpen() || IsGetRankData()) return;
   engine::Http::Fields fields{{"appid", appid}, {"uid", uuid}, {"version", kRoundRobinVersion}};
-  StartRoutine(Send({kPullRoundRobin, std::move(fields), &LeaderboardSystem::_isRoundRobinPull, true,
-                     "_isRoundRobinPull = true", [this](bool success, const std::string& text) {
+  StartRoutine(Send({ServerAddress::GameServer(kPullRoundRobin), std::move(fields),
+                     &LeaderboardSystem::_isRoundRobinPull, true, "_isRoundRobinPull = true",
+                     [this](bool success, const std::string& text) {
                        if (!success) LogFailure(text);
                        if (!success || IsGetRankData()) {
                          UI_Base_EventName::Broadcast(UI_Base_EventName::HideLoading);
                          return;
                        }
-                       OnGroupReply(text, "");
+                       OnPulledGroup(text);
                      }}));
 }
 
@@ -332,7 +335,7 @@ void LeaderboardSystem::KeepGroup(RoundRobinData group) {
   InitAddInfo();
 }
 
-void LeaderboardSystem::OnGroupReply(const std::string& text, const char* argument) {
+void LeaderboardSystem::OnPulledGroup(const std::string& text) {
   std::optional<RoundRobinData> group = ReadGroup(text);
   if (!group) {
     // An unreadable page keeps the group held and fails like a lost request.
@@ -340,7 +343,7 @@ void LeaderboardSystem::OnGroupReply(const std::string& text, const char* argume
     return;
   }
   KeepGroup(std::move(*group));
-  if (IsGetRankData()) UI_Base_EventName::Broadcast(UI_Base_EventName::RefreshUIRoundRobin, argument);
+  if (IsGetRankData()) UI_Base_EventName::Broadcast(UI_Base_EventName::RefreshUIRoundRobin);
   if (IsInTeach) {
     IsInTeach = false;
     StartRoutine(ContinueTeach());
@@ -363,7 +366,8 @@ void LeaderboardSystem::PushRoundRobinData() {
                               {"count", std::to_string(_score)},
                               {"uinfo", JsonText({{"countryCode", _countryCode}, {"nick", kRoundRobinNick}})},
                               {"version", kRoundRobinVersion}};
-  StartRoutine(Send({kPushRoundRobin, std::move(fields), &LeaderboardSystem::_isRoundRobinPull, false, "",
+  StartRoutine(Send({ServerAddress::GameServer(kPushRoundRobin), std::move(fields),
+                     &LeaderboardSystem::_isRoundRobinPull, false, "",
                      [this](bool success, const std::string& text) {
                        std::optional<RoundRobinData> group = success ? ReadGroup(text) : std::nullopt;
                        if (!group) {
@@ -390,7 +394,8 @@ void LeaderboardSystem::OnPushFailed(const std::string& error) {
 
 void LeaderboardSystem::NextRoundRobinData(std::function<void(bool)> callback) {
   engine::Http::Fields fields{{"appid", appid}, {"uid", uuid}, {"version", kRoundRobinVersion}};
-  StartRoutine(Send({kNextRoundRobin, std::move(fields), &LeaderboardSystem::_isRoundRobinPull, false, "",
+  StartRoutine(Send({ServerAddress::GameServer(kNextRoundRobin), std::move(fields),
+                     &LeaderboardSystem::_isRoundRobinPull, false, "",
                      [this, callback = std::move(callback)](bool success, const std::string& text) {
                        std::optional<RoundRobinData> group = success ? ReadGroup(text) : std::nullopt;
                        if (!success) LogFailure(text);

@@ -88,7 +88,7 @@ class LeaderboardSystem : public Singleton<LeaderboardSystem>, public ILeaderboa
   // One POST to the game server: refused as busy (when refuseWhenBusy and the flag is set)
   // through the callback; the flag is set while it runs and cleared after the callback.
   struct Exchange {
-    std::string path;
+    std::optional<std::string> address;  // none without a usable game server
     engine::Http::Fields fields;
     bool LeaderboardSystem::*busy;
     bool refuseWhenBusy = true;
@@ -99,7 +99,8 @@ class LeaderboardSystem : public Singleton<LeaderboardSystem>, public ILeaderboa
   engine::Routine CountryLookup();
   engine::Routine ContinueTeach();
   void OnBoardReply(bool country, bool success, const std::string& text);
-  void OnGroupReply(const std::string& text, const char* argument);
+  // The fetch's reply: the group kept and shown, the tutorial continued.
+  void OnPulledGroup(const std::string& text);
   // The group of a reply, none when it is not a group (logged).
   static std::optional<RoundRobinData> ReadGroup(const std::string& text);
   void KeepGroup(RoundRobinData group);

@@ -174,7 +174,9 @@ ItemPairs UnicornSystem::GetUniRankRewardCnt(int rank) const {
 }
 
 std::string UnicornSystem::DrawName(const std::vector<std::string>& given) const {
-  auto isGiven = [&given](const std::string& name) { return std::find(given.begin(), given.end(), name) != given.end(); };
+  auto isGiven = [&given](const std::string& name) {
+    return std::find(given.begin(), given.end(), name) != given.end();
+  };
   std::vector<const std::string*> unused;
   for (const std::string& name : _names)
     if (!name.empty() && !isGiven(name) &&
