@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "events/cards/NewCardData.h"
 #include "events/SeamInstall.h"
 #include "foundation/Singleton.h"
 #include "services/data/CardGroupConfig.h"
+#include "services/data/NewCardData.h"
 #include "services/record/CardRef.h"
 #include "services/seams/ICardSystem.h"
 
