@@ -16,6 +16,8 @@
 #include "screens/hud/Up_board_challenge.h"
 #include "screens/levelstart/Player_list.h"
 #include "screens/levelstart/UIFormStandby.h"
+#include "screens/reward/ItemGet.h"
+#include "screens/reward/UIFormItemGet.h"
 #include "screens/shell/Timer.h"
 #include "screens/shell/UIFormCloud.h"
 #include "screens/shell/UIFormLoading.h"
@@ -45,9 +47,11 @@ void RegisterHudComponents() {
 }  // namespace
 
 void RegisterScreensComponents() {
+  engine::ComponentTypes::Register<ItemGet>("ItemGet");
   engine::ComponentTypes::Register<Timer>("Timer");
   engine::ComponentTypes::Register<UIFormCloud>("UIFormCloud");
   engine::ComponentTypes::Register<UIFormCover>("UIFormCover");
+  engine::ComponentTypes::Register<UIFormItemGet>("UIFormItemGet");
   engine::ComponentTypes::Register<UIFormLoading>("UIFormLoading");
   engine::ComponentTypes::Register<UIFormPrivacyUpdate>("UIFormPrivacyUpdate");
   engine::ComponentTypes::Register<UIFormTips>("UIFormTips");

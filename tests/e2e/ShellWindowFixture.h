@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "corelib/CorelibComponents.h"
+#include "corelib/actions/GameActionManager.h"
 #include "corelib/window/UI_Manager.h"
 #include "corelib/window/UI_ManagerEx.h"
 #include "engine/core/Engine.h"
@@ -47,6 +48,7 @@ inline std::unique_ptr<engine::Engine> StartShellEngine() {
   qb::RegisterScreensComponents();
   engine->AddBeforeFirstSceneHook(&qb::FileCacheUtil::LoadCacheFileName);
   engine->AddBeforeFirstSceneHook(&qb::UI_Manager::OnInitializeLoad);
+  qb::GameActionManager::InstallOn(*engine);
   return engine;
 }
 
@@ -69,6 +71,7 @@ class ShellWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     qb::UI_Manager::ResetForTests();
+    qb::GameActionManager::ResetForTests();
     qb::UserManager::ResetForTests();
     engine_.reset();
     qb::FileCacheUtil::ResetForTests();

@@ -39,6 +39,8 @@ class UI_Base : public engine::Component {
   bool isEnterActionInvaild() const { return IsUnregistered(enterActionDescription_); }
   bool isOutActionVaild() const { return IsUnregistered(outActionDescription_); }
   static const std::vector<std::string>& GetActionsDescription();
+  // The exit action names a registered action with elements, so RunOutAction plays something.
+  bool HasOutAction() const { return SequenceFor(UIActionType::eOut) != nullptr; }
 
   // Fields under their names.
   void Deserialize(const engine::Fields& fields) override;
