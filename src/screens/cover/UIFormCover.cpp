@@ -103,9 +103,15 @@ void UIFormCover::Finish() {
 
   if (record && !record->IsFirstPopForm(FormType::fUserTips)) {
     isUserTips = true;
-    if (UI_Manager* manager = UI_Manager::GetInstance()) prompt_ = UI_ManagerEx::PopUpForm<UIFormPrivacyUpdate>(manager);
-    // A prompt that cannot open must not hold the game on the cover for ever.
-    if (!prompt_) {
+    UIFormPrivacyUpdate* prompt = nullptr;
+    if (UI_Manager* manager = UI_Manager::GetInstance()) prompt = UI_ManagerEx::PopUpForm<UIFormPrivacyUpdate>(manager);
+    if (prompt) {
+      // The prompt may outlive the cover when the scene goes first.
+      prompt->OnDestroyCallBack = [cover = engine::Handle<UIFormCover>(this)] {
+        if (cover) cover->OnPromptGone();
+      };
+    } else {
+      // A prompt that cannot open must not hold the game on the cover for ever.
       ShowLog(" the privacy prompt could not be opened");
       isUserTips = false;
     }
@@ -115,10 +121,6 @@ void UIFormCover::Finish() {
     current->onComplete().Add([this](engine::TrackEntry&) { OnLogoCompleted(); });
   else
     OnLogoCompleted();  // no logo to wait for
-}
-
-void UIFormCover::Update() {
-  if (isUserTips && !prompt_) OnPromptGone();
 }
 
 void UIFormCover::OnLogoCompleted() {

@@ -14,8 +14,6 @@ class Text;
 
 namespace qb {
 
-class UIFormPrivacyUpdate;
-
 // The loading scene's cover: a bar from 0 % to 100 % while the start-up steps run; at 100 % it
 // applies the saved volumes, plays the logo, shows the privacy prompt until the player has
 // accepted it, and opens the first scene once the logo has played and the prompt is gone (in
@@ -48,10 +46,6 @@ class UIFormCover : public UI_WindowBase {
 
  protected:
   void Deserialize(const engine::Fields& fields) override;
-  // The window's first frame: Init.
-  void Start() override { Init(); }
-  // Watches the privacy prompt: its destruction lets the first scene open.
-  void Update() override;
 
  private:
   void OnSliderValueChanged(float value);
@@ -60,7 +54,6 @@ class UIFormCover : public UI_WindowBase {
   void OnLogoCompleted();
   void OnPromptGone();
 
-  engine::Handle<UIFormPrivacyUpdate> prompt_;
   bool finished_ = false;
 };
 
