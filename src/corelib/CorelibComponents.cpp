@@ -7,6 +7,7 @@
 #include "corelib/registry/SignSceneObject.h"
 #include "corelib/tutor/UI_RayIgnore.h"
 #include "corelib/tutor/UI_TutorClick.h"
+#include "corelib/tutor/UI_TutorShowObject.h"
 #include "corelib/tutor/UI_TutorLayer.h"
 #include "corelib/widgets/WidgetComponents.h"
 #include "corelib/window/UI_AutoUnregisterRefreshEvent.h"
@@ -31,6 +32,7 @@ void RegisterCorelibComponents() {
   engine::ComponentTypes::Register<UI_TutorLayer>("UI_TutorLayer");
   engine::ComponentTypes::Register<UI_RayIgnore>("UI_RayIgnore");
   engine::ComponentTypes::Register<UI_TutorClick>("UI_TutorClick");
+  engine::ComponentTypes::Register<UI_TutorShowObject>("UI_TutorShowObject");
   engine::ComponentTypes::Register<UI_CanvasSortingLayerOption>("UI_CanvasSortingLayerOption");
   engine::ComponentTypes::Register<UI_DefaultCameraRegister>("UI_DefaultCameraRegister");
   engine::ComponentTypes::Register<UI_BackKeyEventRegister>("UI_BackKeyEventRegister");

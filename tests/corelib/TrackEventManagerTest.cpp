@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "RegistryFixture.h"
+#include "corelib/track/TrackEventConfigDatas.h"
+#include "engine/core/Log.h"
 
 using qb::TrackEventManager;
 using Event = std::pair<std::string, std::string>;
@@ -50,4 +52,27 @@ TEST_F(TrackEventManagerTest, EmptyFormatsConsumeNothingAndPlainFormatsPassThrou
   manager->TrackEvent(3, {});
   manager->TrackEvent(-1, {});
   EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST(TrackEventConfigDatasTest, AnUnknownParameterKindIsSkippedAndAWrongMemberRejectsTheDocument) {
+  std::vector<std::string> warnings;
+  auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+    if (level >= engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  auto datas = qb::TrackEventConfigDatas::FromJson(nlohmann::json::parse(R"({"mDatas_": [
+      {"mName_": "a", "mContentParametersList_": [{"$type": "TrackEventParameterFromANewerBuild"},
+                                                  {"$type": "TrackEventParameterBase"},
+                                                  {"$type": "TrackEventParameterCodeFill", "mCodeFillName_": "n"}]}]})"));
+  auto broken = qb::TrackEventConfigDatas::FromJson(nlohmann::json::parse(R"({"mDatas_": [
+      {"mName_": "b", "mContentParametersList_": [{"$type": "TrackEventParameterCodeBind", "mCodeBindName_": 7}]}]})"));
+  engine::Log::SetSink(previous);
+  ASSERT_NE(datas, nullptr);
+  const auto& list = datas->mDatas_[0].mContentParametersList_;
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]->GetType(), qb::TrackEventParameterBase::eBase);
+  EXPECT_EQ(list[1]->GetValue(), "n");
+  EXPECT_EQ(broken, nullptr);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("mDatas_[0].mContentParametersList_[0]: unknown kind"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("mCodeBindName_"), std::string::npos) << warnings[1];
 }

@@ -137,3 +137,49 @@ TEST_F(UI_TutorStepsTest, TheHoleFollowsAMovingControl) {
   engine::Transform* hole = Layer()->transform()->GetChild(0);
   EXPECT_NEAR(hole->localPosition().x, 200, 1);
 }
+
+TEST_F(UI_TutorStepsTest, AHintAnimatesInWithItsStepAndOutWhenTheStepLeavesItInPlace) {
+  Json grow = {{"tweenList_", Json::array({{{"$type", "ActionScale"}, {"scale_", {2, 2, 1}}, {"relative_", false}, {"duration_", 1}, {"easeType_", 0}}})}};
+  Json shrink = {{"tweenList_", Json::array({{{"$type", "ActionScale"}, {"scale_", {0.5, 0.5, 1}}, {"relative_", false}, {"duration_", 0.2}}})}};
+  WriteTemplate("Hint", Json{{"name", "hint"},
+                             {"components", Json::array({{{"type", "UI_TutorShowObject"},
+                                                          {"fields", {{"EnterAction_", grow}, {"OutAction_", shrink}}}}})}});
+  Json tips = {{"$type", "UI_TutorShowTips"}, {"TemplateShowObject_", "UI/Test/Hint"}, {"templateShowObjectAutoDestory_", false},
+               {"AutoGoNextTutorTime", 0.5}, {"CanTouchGoNextTutor", false}};
+  Json still = {{"$type", "UI_TutorShowTips"}, {"CanTouchGoNextTutor", false}};
+  Tutorials({{"hint", {{{"$type", "UI_TutorStart"}, {"FadeInTime_", 0}}, tips, still}}});
+  tutor->RunTutorWithName("hint", nullptr);
+  Frames(2);
+  engine::Transform* hint = Layer()->transform()->Find("hint");
+  ASSERT_NE(hint, nullptr);
+  Seconds(0.25f);
+  float growing = hint->localScale().x;
+  EXPECT_GT(growing, 1.1f);
+  EXPECT_LT(growing, 1.5f) << "the entry plays while the step runs";
+  Seconds(0.35f);
+  ASSERT_EQ(tutor->GetCurrentRunningDataIndex(), 2);
+  Seconds(0.3f);
+  EXPECT_FLOAT_EQ(hint->localScale().x, 0.5f) << "the entry stopped short and the exit played";
+}
+
+TEST_F(UI_TutorStepsTest, TheHoleGrowsInAndShrinksAwayBeforeItGoes) {
+  OpenForm();
+  Json step = Touch("btn_go");
+  step["MaskImageEnterAction_"] = {
+      {"tweenList_", Json::array({{{"$type", "ActionScale"}, {"scale_", {0, 0, 1}}, {"relative_", false}, {"from_", true}, {"duration_", 0.2}}})}};
+  step["MaskImageOutAction_"] = {{"tweenList_", Json::array({{{"$type", "ActionScale"}, {"scale_", {2, 2, 1}}, {"relative_", false}, {"duration_", 0.2}}})}};
+  Tutorials({{"hole", {{{"$type", "UI_TutorStart"}, {"FadeInTime_", 0}}, step, kLongDelay}}});
+  tutor->RunTutorWithName("hole", nullptr);
+  Frames(2);
+  engine::Transform* hole = Layer()->transform()->Find("TutorHole");
+  ASSERT_NE(hole, nullptr);
+  EXPECT_LT(hole->localScale().x, 0.5f) << "the hole opens from nothing";
+  Seconds(0.3f);
+  EXPECT_FLOAT_EQ(hole->localScale().x, 1.0f);
+  Tap({360, 640});
+  ASSERT_EQ(tutor->GetCurrentRunningDataIndex(), 2);
+  Seconds(0.1f);
+  ASSERT_NE(Layer()->transform()->Find("TutorHole"), nullptr) << "still closing";
+  Seconds(0.2f);
+  EXPECT_EQ(Layer()->transform()->Find("TutorHole"), nullptr);
+}

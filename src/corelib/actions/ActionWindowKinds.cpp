@@ -74,11 +74,11 @@ std::shared_ptr<engine::Tween> Action_WindowCreateRemoveEventCall::GetAndLinkTwe
 }
 
 void Action_WindowCreateRemoveEventCall::CallEvent(engine::GameObject* obj) const {
-  if (MCallEventType != WindowEventType::eRemove || !UI_Manager::IsInstantiated()) return;
+  UI_Manager* manager = MCallEventType == WindowEventType::eRemove ? UI_Manager::Existing() : nullptr;
+  if (!manager) return;
   UI_Window* owner = OwningWindow(obj);
   engine::Transform* layerNode = owner ? owner->transform()->parent() : nullptr;
   if (!layerNode) return;
-  UI_Manager* manager = UI_Manager::GetInstance();
   const std::string& layer = layerNode->gameObject()->name();
   if (manager->GetAllWindowByLayerName(layer) && manager->OnWindowRemoved)
     manager->OnWindowRemoved(layer, manager->GetWindowCountInLayer(layer));

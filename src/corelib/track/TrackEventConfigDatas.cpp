@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/DocumentReader.h"
 #include "engine/io/Resources.h"
 
 namespace qb {
@@ -14,29 +15,28 @@ TrackEventConfigData::ParameterList CloneList(const TrackEventConfigData::Parame
   return copy;
 }
 
-TrackEventConfigData::ParameterList ReadList(const nlohmann::json& row, const char* member) {
-  TrackEventConfigData::ParameterList list;
-  if (row.contains(member))
-    for (const auto& parameter : row.at(member)) list.push_back(TrackEventParameterBase::FromJson(parameter));
-  return list;
-}
-
 }  // namespace
 
-std::unique_ptr<TrackEventParameterBase> TrackEventParameterBase::FromJson(const nlohmann::json& document) {
-  std::string type = document.value("$type", std::string());
-  if (type == "TrackEventParameterCodeBind") {
-    auto bind = std::make_unique<TrackEventParameterCodeBind>();
-    bind->mCodeBindName_ = document.value("mCodeBindName_", std::string());
-    return bind;
-  }
-  if (type == "TrackEventParameterCodeFill") {
-    auto fill = std::make_unique<TrackEventParameterCodeFill>();
-    fill->mCodeFillName_ = document.value("mCodeFillName_", std::string());
-    fill->mCodeFillTips_ = document.value("mCodeFillTips_", std::string());
-    return fill;
-  }
-  return std::make_unique<TrackEventParameterBase>();
+const engine::KindTable<TrackEventParameterBase>& TrackEventParameterBase::Kinds() {
+  static const engine::KindTable<TrackEventParameterBase> kinds = [] {
+    using engine::DocumentReader;
+    engine::KindTable<TrackEventParameterBase> table;
+    table.Add("TrackEventParameterBase",
+              [](const nlohmann::json&, const std::string&) { return std::make_unique<TrackEventParameterBase>(); });
+    table.Add("TrackEventParameterCodeBind", [](const nlohmann::json& entry, const std::string& where) {
+      auto bind = std::make_unique<TrackEventParameterCodeBind>();
+      bind->mCodeBindName_ = DocumentReader::Text(entry, "mCodeBindName_", "", where);
+      return bind;
+    });
+    table.Add("TrackEventParameterCodeFill", [](const nlohmann::json& entry, const std::string& where) {
+      auto fill = std::make_unique<TrackEventParameterCodeFill>();
+      fill->mCodeFillName_ = DocumentReader::Text(entry, "mCodeFillName_", "", where);
+      fill->mCodeFillTips_ = DocumentReader::Text(entry, "mCodeFillTips_", "", where);
+      return fill;
+    });
+    return table;
+  }();
+  return kinds;
 }
 
 TrackEventConfigData& TrackEventConfigData::operator=(const TrackEventConfigData& other) {
@@ -61,7 +61,10 @@ std::unique_ptr<TrackEventConfigDatas> TrackEventConfigDatas::GetData() {
 std::unique_ptr<TrackEventConfigDatas> TrackEventConfigDatas::FromJson(const nlohmann::json& document) {
   try {
     auto datas = std::make_unique<TrackEventConfigDatas>();
-    for (const auto& row : document.at("mDatas_")) {
+    const auto& rows = document.at("mDatas_");
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const auto& row = rows[i];
+      std::string where = engine::DocumentReader::At("TrackEventConfigDatas.mDatas_", i);
       TrackEventConfigData data;
       data.mName_ = row.value("mName_", std::string());
       data.mDescription_ = row.value("mDescription_", std::string());
@@ -70,8 +73,8 @@ std::unique_ptr<TrackEventConfigDatas> TrackEventConfigDatas::FromJson(const nlo
       data.mFunctionName_ = row.value("mFunctionName_", std::string());
       data.mCategoryStr_ = row.value("mCategoryStr_", std::string());
       data.mContentStr_ = row.value("mContentStr_", std::string());
-      data.mCategoryParametersList_ = ReadList(row, "mCategoryParametersList_");
-      data.mContentParametersList_ = ReadList(row, "mContentParametersList_");
+      data.mCategoryParametersList_ = TrackEventParameterBase::Kinds().ReadList(row, "mCategoryParametersList_", where);
+      data.mContentParametersList_ = TrackEventParameterBase::Kinds().ReadList(row, "mContentParametersList_", where);
       datas->mDatas_.push_back(std::move(data));
     }
     if (document.contains("mTrackEventParameterCodeBindConfigDatas_"))
@@ -81,8 +84,10 @@ std::unique_ptr<TrackEventConfigDatas> TrackEventConfigDatas::FromJson(const nlo
     return datas;
   } catch (const nlohmann::json::exception& error) {
     engine::Log::Error("TrackEventConfigDatas is malformed: {}", error.what());
-    return nullptr;
+  } catch (const engine::DocumentReader::DocumentError& error) {
+    engine::Log::Error("TrackEventConfigDatas is malformed: {}", error.what());
   }
+  return nullptr;
 }
 
 }  // namespace qb

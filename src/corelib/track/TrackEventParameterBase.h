@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/io/KindTable.h"
 
 namespace qb {
 
@@ -16,10 +16,10 @@ class TrackEventParameterBase {
   virtual std::unique_ptr<TrackEventParameterBase> Clone() const { return std::make_unique<TrackEventParameterBase>(*this); }
   virtual std::string GetValue() const { return {}; }
 
-  // A parameter from its document: {"$type": "TrackEventParameterCodeBind", "mCodeBindName_": …}
-  // or "TrackEventParameterCodeFill" with "mCodeFillName_" and "mCodeFillTips_"; any other type
-  // is the base kind.
-  static std::unique_ptr<TrackEventParameterBase> FromJson(const nlohmann::json& document);
+  // The parameter kinds by their "$type": "TrackEventParameterBase",
+  // "TrackEventParameterCodeBind" with "mCodeBindName_", and "TrackEventParameterCodeFill" with
+  // "mCodeFillName_" and "mCodeFillTips_".
+  static const engine::KindTable<TrackEventParameterBase>& Kinds();
 };
 
 // A value from a provider registered under mCodeBindName_.

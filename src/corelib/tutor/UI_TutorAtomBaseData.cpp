@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <utility>
+
 #include "corelib/tutor/UI_TutorCreateUIWindow.h"
 #include "corelib/tutor/UI_TutorDelayTime.h"
 #include "corelib/tutor/UI_TutorEnd.h"
+#include "corelib/tutor/UI_TutorShowObject.h"
 #include "corelib/tutor/UI_TutorShowTips.h"
 #include "corelib/tutor/UI_TutorStart.h"
 #include "corelib/tutor/UI_TutorTouchUIObjet.h"
@@ -87,21 +91,25 @@ std::unique_ptr<UI_TutorAtomBaseData> MakeTouch(const Json& d) {
   step->templateShowObject_ = ReadTemplate(d, "templateShowObject_");
   Read(d, "templateShowObjectAutoDestory_", step->templateShowObjectAutoDestory_);
   Read(d, "mEnableMaskObjectAlwaysFollowControl_", step->mEnableMaskObjectAlwaysFollowControl_);
+  step->MaskImageEnterAction_ = UI_TutorShowObject::ReadSequence(d, "MaskImageEnterAction_");
+  step->MaskImageOutAction_ = UI_TutorShowObject::ReadSequence(d, "MaskImageOutAction_");
   return step;
 }
 
 }  // namespace
 
-std::unique_ptr<UI_TutorAtomBaseData> UI_TutorAtomBaseData::FromJson(const Json& document) {
-  using Maker = std::unique_ptr<UI_TutorAtomBaseData> (*)(const Json&);
-  static const std::pair<const char*, Maker> kKinds[] = {
-      {"UI_TutorStart", MakeStart},   {"UI_TutorEnd", MakeEnd},          {"UI_TutorDelayTime", MakeDelay},
-      {"UI_TutorShowTips", MakeTips}, {"UI_TutorCreateUIWindow", MakeWindow}, {"UI_TutorTouchUIObjet", MakeTouch},
-  };
-  std::string type = document.value("$type", std::string());
-  for (const auto& [name, make] : kKinds)
-    if (type == name) return make(document);
-  return nullptr;
+const engine::KindTable<UI_TutorAtomBaseData>& UI_TutorAtomBaseData::Kinds() {
+  static const engine::KindTable<UI_TutorAtomBaseData> kinds = [] {
+    using Maker = std::unique_ptr<UI_TutorAtomBaseData> (*)(const Json&);
+    const std::pair<const char*, Maker> makers[] = {
+        {"UI_TutorStart", MakeStart},   {"UI_TutorEnd", MakeEnd},               {"UI_TutorDelayTime", MakeDelay},
+        {"UI_TutorShowTips", MakeTips}, {"UI_TutorCreateUIWindow", MakeWindow}, {"UI_TutorTouchUIObjet", MakeTouch},
+    };
+    engine::KindTable<UI_TutorAtomBaseData> table;
+    for (const auto& [name, make] : makers) table.Add(name, [make](const Json& entry, const std::string&) { return make(entry); });
+    return table;
+  }();
+  return kinds;
 }
 
 }  // namespace qb

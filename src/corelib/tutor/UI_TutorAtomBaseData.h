@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/io/KindTable.h"
 #include <memory>
 #include <string>
 
@@ -21,8 +22,8 @@ class UI_TutorAtomBaseData {
   virtual std::unique_ptr<UI_TutorAtomBaseData> Clone() const { return std::make_unique<UI_TutorAtomBaseData>(); }
   static std::string GetShowInMenuName() { return "UI_TutorAtomBaseData"; }
 
-  // A step from its document, by its "$type" (a step kind's class name); null for an unknown kind.
-  static std::unique_ptr<UI_TutorAtomBaseData> FromJson(const nlohmann::json& document);
+  // The step kinds by their "$type" (a step kind's class name).
+  static const engine::KindTable<UI_TutorAtomBaseData>& Kinds();
 };
 
 }  // namespace qb

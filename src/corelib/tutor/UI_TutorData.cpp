@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/DocumentReader.h"
 #include "engine/io/Resources.h"
 
 namespace qb {
@@ -17,24 +18,21 @@ std::unique_ptr<UI_TutorData> UI_TutorData::GetData() {
 std::unique_ptr<UI_TutorData> UI_TutorData::FromJson(const nlohmann::json& document) {
   try {
     auto data = std::make_unique<UI_TutorData>();
-    for (const auto& row : document.at("dataList_")) {
+    const auto& rows = document.at("dataList_");
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const auto& row = rows[i];
       auto tutor = std::make_unique<UI_TutorAtomData>(row.at("Name").get<std::string>(), row.value("Description", std::string()));
-      for (const auto& step : row.value("dataList_", nlohmann::json::array())) {
-        auto made = UI_TutorAtomBaseData::FromJson(step);
-        if (!made) {
-          engine::Log::Error("UI_TutorData: tutorial \"{}\" has a step of unknown kind {}", tutor->Name, step.value("$type", std::string()));
-          continue;
-        }
-        tutor->dataList_.push_back(std::move(made));
-      }
+      tutor->dataList_ = UI_TutorAtomBaseData::Kinds().ReadList(row, "dataList_", engine::DocumentReader::At("UI_TutorData.dataList_", i));
       data->dataList_.push_back(std::move(tutor));
     }
     data->Init();
     return data;
   } catch (const nlohmann::json::exception& error) {
     engine::Log::Error("UI_TutorData is malformed: {}", error.what());
-    return nullptr;
+  } catch (const engine::DocumentReader::DocumentError& error) {
+    engine::Log::Error("UI_TutorData is malformed: {}", error.what());
   }
+  return nullptr;
 }
 
 void UI_TutorData::Init() {

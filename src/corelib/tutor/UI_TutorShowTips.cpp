@@ -2,6 +2,7 @@
 
 #include "corelib/tutor/UI_TutorClick.h"
 #include "corelib/tutor/UI_TutorLayer.h"
+#include "corelib/tutor/UI_TutorShowObject.h"
 
 namespace qb {
 
@@ -19,6 +20,7 @@ void UI_TutorShowTips::OnBeginTutor(UI_TutorLayer* l) {
     engine::GameObject* shown = TemplateShowObject_->Instantiate(l->transform());
     shown->transform()->SetAsLastSibling();
     ShowObject_ = shown;
+    UI_TutorShowObject::EnterAll(shown);
   }
   if (AutoGoNextTutorTime > 0) After(AutoGoNextTutorTime, GoNextCall());
   if (!CanTouchGoNextTutor) return;
@@ -41,7 +43,7 @@ void UI_TutorShowTips::ListenForTap(UI_TutorLayer* l) {
 }
 
 void UI_TutorShowTips::OnEndTutor(UI_TutorLayer*) {
-  if (auto* shown = ShowObject_.Get(); shown && templateShowObjectAutoDestory_) engine::Destroy(shown);
+  UI_TutorShowObject::LeaveAll(ShowObject_.Get(), templateShowObjectAutoDestory_);
   CancelTimers();
   if (auto* click = ControlObject_.Get()) engine::Destroy(click);
 }

@@ -5,6 +5,7 @@
 #include "corelib/tutor/UI_TutorClick.h"
 #include "corelib/tutor/UI_TutorHole.h"
 #include "corelib/tutor/UI_TutorLayer.h"
+#include "corelib/tutor/UI_TutorShowObject.h"
 #include "corelib/window/UI_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -74,7 +75,9 @@ void UI_TutorTouchUIObjet::OnBeginTutor(UI_TutorLayer* l) {
     shown->transform()->SetPosition(hole->transform()->position());
     shown->transform()->SetAsLastSibling();
     ShowObject_ = shown;
+    UI_TutorShowObject::EnterAll(shown);
   }
+  if (MaskImageEnterAction_) MaskImageEnterAction_->Run(hole, nullptr, nullptr, nullptr);
   if (canvas && canvas->worldCamera() && mEnableMaskObjectAlwaysFollowControl_)
     hole->AddComponent<UI_TudorTouchZoneFollow>()->Init(l, control, canvas, ShowObject_.Get(), mDelayTouchVaildTime_, nullptr);
   ListenForTap(control->gameObject());
@@ -124,9 +127,15 @@ void UI_TutorTouchUIObjet::OnEndTutor(UI_TutorLayer* l) {
   if (auto* button = mBtnCom_.Get()) button->onClick().Remove(mBtnToken_);
   if (UI_RayIgnore* filter = l ? l->RayIgnore() : nullptr) filter->SetEnable(false);
   if (auto* invisible = mPreAddMaskableGraphics_.Get()) engine::Destroy(invisible);
-  if (auto* shown = ShowObject_.Get(); shown && templateShowObjectAutoDestory_) engine::Destroy(shown);
+  UI_TutorShowObject::LeaveAll(ShowObject_.Get(), templateShowObjectAutoDestory_);
   if (auto* click = ControlObject_.Get()) engine::Destroy(click);
-  if (auto* hole = MaskObject_.Get()) engine::Destroy(hole);
+  engine::GameObject* hole = MaskObject_.Get();
+  if (hole && MaskImageOutAction_)
+    MaskImageOutAction_->Run(hole, nullptr, nullptr, [gone = engine::Handle<engine::GameObject>(hole)] {
+      if (gone) engine::Destroy(gone.Get());
+    });
+  else if (hole)
+    engine::Destroy(hole);
 }
 
 }  // namespace qb

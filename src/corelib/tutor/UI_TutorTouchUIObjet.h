@@ -1,4 +1,5 @@
 #pragma once
+#include "corelib/actions/ActionSequence.h"
 #include <memory>
 #include <string>
 
@@ -43,6 +44,9 @@ class UI_TutorTouchUIObjet : public UI_TutorStep {
   std::shared_ptr<engine::Prefab> templateShowObject_;
   bool templateShowObjectAutoDestory_ = true;
   bool mEnableMaskObjectAlwaysFollowControl_ = false;
+  // Played on the hole as it opens, and as it closes before it goes.
+  std::shared_ptr<ActionSequence> MaskImageEnterAction_;
+  std::shared_ptr<ActionSequence> MaskImageOutAction_;
 
  protected:
   void ForgetRun() override;

@@ -1,5 +1,6 @@
 #include "corelib/widgets/WidgetComponents.h"
 
+#include "corelib/widgets/PlayableDirectorControl.h"
 #include "corelib/widgets/RendererShaderPropertyRandomControl.h"
 #include "corelib/widgets/UI_CheckBox.h"
 #include "corelib/widgets/UI_CheckBoxGroup.h"
@@ -31,6 +32,7 @@ void RegisterWidgetComponents() {
   engine::ComponentTypes::Register<UI_ParticleRenderOption>("UI_ParticleRenderOption");
   engine::ComponentTypes::Register<UI_ParticleRenderUVUnTimeScale>("UI_ParticleRenderUVUnTimeScale");
   engine::ComponentTypes::Register<RendererShaderPropertyRandomControl>("RendererShaderPropertyRandomControl");
+  engine::ComponentTypes::Register<PlayableDirectorControl>("PlayableDirectorControl");
 }
 
 }  // namespace qb
