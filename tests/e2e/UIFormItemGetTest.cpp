@@ -11,6 +11,7 @@
 #include "ShellWindowFixture.h"
 #include "engine_sdl/SceneFixture.h"
 #include "corelib/widgets/UI_EventExtend.h"
+#include "corelib/window/UI_Base.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/ui/Button.h"
@@ -249,6 +250,28 @@ TEST_F(UIFormItemGetTest, AnOpenerGoesOnOnceTheWindowIsGone) {
   opened->Close(true);
   Frames(1);
   EXPECT_TRUE(wentOn) << "the opener goes on once the window is gone";
+}
+
+TEST_F(UIFormItemGetTest, TheTrophyFormFliesTheTrophyToItsPlaceAndCallsBackWithoutGranting) {
+  int golds = Count(ItemType::Golds);
+  window = qb::UI_ManagerEx::PopUpForm<UIFormItemGet>(qb::UI_Manager::GetInstance());
+  ASSERT_TRUE(window);
+  int arrived = 0;
+  window->InitWithItem(2, [&] { ++arrived; });
+  Frames(3);
+  EXPECT_FALSE(window->reward->gameObject()->activeSelf());
+  ASSERT_EQ(window->gift_box->GetSlotObject("item_1")->childs.size(), 1u);
+  Frames(72);  // 0.03 s + 0.175 s + 1 s
+  EXPECT_FALSE(window->gift_box->gameObject()->activeSelf()) << "the box gives way to the trophy";
+  EXPECT_EQ(Flying("challenge_trophy"), 1);
+  EXPECT_EQ(arrived, 0);
+  Frames(45);
+  EXPECT_EQ(arrived, 1);
+  Frames(2);
+  EXPECT_EQ(Flying("challenge_trophy"), 0);
+  EXPECT_TRUE(IsOpen("UIFormItemGet")) << "the caller closes this form";
+  EXPECT_EQ(Count(ItemType::Golds), golds);
+  EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 TEST_F(UIFormItemGetTest, TheHeadlessPicturesShowOnePairAndThreeOverTheOpenBox) {
