@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "screens/hud/ScreenObjects.h"
 #include "screens/shell/CustomSceneManager.h"
 #include "screens/shell/UIFormPrivacyUpdate.h"
 #include "services/data/GameData.h"
@@ -26,9 +27,6 @@ namespace qb {
 namespace {
 void SetFrozen(engine::SkeletonGraphic* graphic, bool frozen) {
   if (graphic) graphic->SetTimeScale(frozen ? 0.0f : 1.0f);
-}
-void SetShown(engine::Component* component, bool shown) {
-  if (component) component->gameObject()->SetActive(shown);
 }
 }  // namespace
 
@@ -62,7 +60,7 @@ void UIFormCover::Init() {
   engine::Localization::SetCurrentLanguage("English");
   SetFrozen(logo.Get(), true);
   SetFrozen(cover_decor.Get(), true);
-  SetShown(cover_loading.Get(), false);
+  SetActive(cover_loading.Get(), false);
   if (slider) slider->onValueChanged().Add([this](float value) { OnSliderValueChanged(value); });
 }
 
@@ -93,10 +91,10 @@ void UIFormCover::Finish() {
     sound->SetSoundVolume(record->SoundVolume() * volume);
   }
   if (tb_percent) tb_percent->SetText("100%");
-  SetShown(tb_percent.Get(), false);
-  SetShown(slider.Get(), false);
-  SetShown(cover_bar.Get(), false);
-  SetShown(cover_loading.Get(), true);
+  SetActive(tb_percent.Get(), false);
+  SetActive(slider.Get(), false);
+  SetActive(cover_bar.Get(), false);
+  SetActive(cover_loading.Get(), true);
   if (star) star->Play();
   SetFrozen(logo.Get(), false);
   SetFrozen(cover_decor.Get(), false);

@@ -28,6 +28,7 @@
 #include "scene/CCMarrow.h"
 #include "scene/CCParticle.h"
 #include "scene/MarrowGraphic_Extend.h"
+#include "screens/hud/ScreenObjects.h"
 #include "screens/reward/ItemGet.h"
 #include "services/record/UserManager.h"
 #include "services/refresh/UI_Base_EventName.h"
@@ -42,10 +43,6 @@ constexpr const char* kItemSound = "sounds/gameplay/item_get";
 constexpr const char* kTrophySound = "sounds/challenge_trophy_unlock";
 
 void PlaySound(const char* name) { SoundManagerEx::PlaySound(SoundManager::GetInstance(), name, 0); }
-
-void SetShown(engine::Component* component, bool shown) {
-  if (component) component->gameObject()->SetActive(shown);
-}
 
 // The "coin_get" burst at a point of parent's space.
 void Burst(engine::Transform* parent, engine::Vec3 at) {
@@ -183,7 +180,7 @@ void UIFormItemGet::PlayBox(bool isTask) {
 }
 
 void UIFormItemGet::AcceptTouches() {
-  SetShown(btn_claim.Get(), true);
+  SetActive(btn_claim.Get(), true);
   isTouchEnable = true;
 }
 
@@ -399,7 +396,7 @@ void UIFormItemGet::PropFlight(const ItemGet& from, ItemType type, bool refresh)
 }
 
 void UIFormItemGet::InitWithItem(int challengePro, std::function<void()> callback) {
-  SetShown(reward.Get(), false);
+  SetActive(reward.Get(), false);
   RunDataManager* tables = RunDataManager::GetInstance();
   std::shared_ptr<RDChallengeData> data = tables ? tables->GetRunDataAsset<RDChallengeData>() : nullptr;
   const SpriteRef* trophy = nullptr;
@@ -429,7 +426,7 @@ void UIFormItemGet::InitWithItem(int challengePro, std::function<void()> callbac
     std::vector<engine::Vec3> path = FlightPath(o, target ? InRoot(*target) : o, -1.2f, 1.8f);
     engine::Tweens::DelayedCall(intervalTime + 1, [this, path, challengePro,
                                                    callback] {
-      SetShown(gift_box.Get(), false);
+      SetActive(gift_box.Get(), false);
       RunOutOf(black.Get());
       CCMarrow* flying = CCMarrow::Create("challenge_trophy");
       if (flying) {
