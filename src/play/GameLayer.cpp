@@ -7,6 +7,7 @@
 #include "board/model/LevelModel.h"
 #include "board/model/PropertyUtil.h"
 #include "board/rules/BoardQueries.h"
+#include "board/rules/GamePlayConfig.h"
 #include "board/seams/GameSortingLayers.h"
 #include "board/turn/BoardContext.h"
 #include "engine/core/GameObject.h"
@@ -63,6 +64,10 @@ void GameLayer::OnCreated() {
 }
 
 void GameLayer::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed) {
+  fireEnergyBar_ = 0;
+  bombEnergyFull_ = false;
+  maxDropBubbles_ = 0;
+  tips_.Clear();
   turn_.InitWith(meta, levelType, seed);
   RunEnterAction();
 }
@@ -351,6 +356,43 @@ void GameLayer::FlyShootBubble(const IAimLine::AimLineData& aim, const IntCoord&
                     if (arrived) arrived();
                     if (GameLayer* gameLayer = self.Get(); gameLayer && wobbles) ShotFlight::PlayImpactEffect(*gameLayer, cell);
                   });
+}
+
+// --- the running numbers and the tips ---
+
+void GameLayer::SetCombo(int32_t combo) {
+  if (board_) board_->combo = combo;
+  OnComboChanged(combo);
+}
+
+void GameLayer::SetFireEnergyFull() { fireEnergyBar_ = static_cast<float>(GamePlayConfig::propFlameEnergyCapacity); }
+
+void GameLayer::SetDropCount(int32_t count) {
+  maxDropBubbles_ = std::max(maxDropBubbles_, count);
+  bombEnergyFull_ = count > kBombEnergyDrops;
+}
+
+void GameLayer::OnRemainingbubbleChanged(int32_t count, bool gameOver) {
+  if (gameOver || !board_ || board_->gameState != GameStateEnum::eWaiting) return;
+  if (count == 5) RunTipsEffect("5_shots_left");
+  if (count == 10) RunTipsEffect("10_shots_left");
+}
+
+void GameLayer::RunTipsEffect(std::string_view name, bool isAdd) {
+  RunTipsEffect(EffectData(engine::Handle<CCNode>(this), std::string(kTipsMarrow), std::string(name), "", {0, -1.5f, 0}, "", 0,
+                           std::string(GameSortingLayers::EffectLayer)),
+                isAdd);
+}
+
+void GameLayer::RunTipsEffect(EffectData effectData, bool) {
+  tips_.Push(std::move(effectData));
+  if (!IsInvoking(kTipsTimer)) InvokeRepeating(std::string(kTipsTimer), 0, kTipsPeriod, [this] { TipsEffectUpDate(); });
+}
+
+void GameLayer::TipsEffectUpDate() {
+  GameStateEnum state = board_ ? board_->gameState : GameStateEnum::eWaiting;
+  bool levelOver = state == GameStateEnum::eWin || state == GameStateEnum::eFail;
+  if (tips_.UpDate(levelOver)) CancelInvoke(kTipsTimer);
 }
 
 }  // namespace qb

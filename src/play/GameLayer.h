@@ -20,6 +20,7 @@
 #include "play/PathCurves.h"
 #include "play/piece/Bubble.h"
 #include "play/piece/Cover.h"
+#include "play/score/TipsEffectQueue.h"
 #include "play/turn/DropCurves.h"
 #include "play/standin/HeadlessBattery.h"
 #include "scene/CCLayer.h"
@@ -153,6 +154,43 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   void AddScore(int32_t points) { turn_.AddScore(points); }
   int32_t Score() const { return turn_.Score(); }
 
+  // The running numbers that the HUD shows: shots left, the combo on the fire-energy bar (of
+  // kEnergyBarSegments), the bomb-energy bar (full after a shot that dropped more than
+  // kBombEnergyDrops bubbles) and the most bubbles one shot has dropped in this level.
+  static constexpr int32_t kEnergyBarSegments = 7;
+  static constexpr int32_t kBombEnergyDrops = 9;
+  // Never below 0; while waiting for a shot (and not during the win's fireworks) reaching 5 or
+  // 10 shots queues its warning tip.
+  void AddRemainingbubble(int32_t count, bool isGameOver) { turn_.AddRemainingbubble(count, isGameOver); }
+  int32_t GetRemainingbubble() const { return board_ ? board_->remainingbubble : 0; }
+  void SetCombo(int32_t combo);
+  void AddCombo(int32_t count) { SetCombo(GetCombo() + count); }
+  int32_t GetCombo() const { return board_ ? board_->combo : 0; }
+  void SetFireEnergyFull() override;
+  void SetBombEnergyFull() override { bombEnergyFull_ = true; }
+  float FireEnergyBar() const { return fireEnergyBar_; }
+  bool BombEnergyBarFull() const { return bombEnergyFull_; }
+  int32_t MaxDropBubbles() const { return maxDropBubbles_; }
+  void AddDestroyBall(BallType type) { turn_.AddDestroyBall(type); }
+
+  // The tips played one at a time over the board (TipsEffectQueue), stepped by a repeating
+  // timer that runs while tips are queued.
+  using EffectData = TipsEffectQueue::EffectData;
+  static constexpr std::string_view kTipsTimer = "TipsEffectUpDate";
+  static constexpr float kTipsPeriod = 0.1f;
+  static constexpr std::string_view kTipsMarrow = "tips_effect";
+  // The tip animation `name` of "tips_effect", 1.5 below the layer's centre.
+  void RunTipsEffect(std::string_view name, bool isAdd = false);
+  void RunTipsEffect(EffectData effectData, bool isAdd = false);
+  void TipsEffectUpDate();
+  void ShowRunTipsEffect(const EffectData& effectData) { tips_.Show(effectData); }
+  const TipsEffectQueue& Tips() const { return tips_; }
+
+  // ITurnView: the turn's counters as the HUD shows them.
+  void OnRemainingbubbleChanged(int32_t count, bool gameOver) override;
+  void OnComboChanged(int32_t combo) override { fireEnergyBar_ = static_cast<float>(combo); }
+  void SetDropCount(int32_t count) override;
+
   // IBoardView
   Bubble* CreateBubble(const PropertyVector& properties, const IntCoord& cell) override;
   Bubble* CreateBubble(BallType type, const IntCoord& cell) override;
@@ -237,6 +275,10 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   BoardGeometry geometry_;
   float ballTopY_ = 0;
   float shineDuration_ = 0;
+  float fireEnergyBar_ = 0;
+  bool bombEnergyFull_ = false;
+  int32_t maxDropBubbles_ = 0;
+  TipsEffectQueue tips_;
   TurnFlow turn_{*this};
   std::unique_ptr<ModelAimLine> aim_;
   std::unique_ptr<HeadlessBattery> battery_;

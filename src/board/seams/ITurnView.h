@@ -35,6 +35,13 @@ class ITurnView {
   virtual void PlayFailEffect(std::function<void()> drop) = 0;
   // Calls back after `seconds` of game time.
   virtual void RunAfter(float seconds, std::function<void()> call) = 0;
+
+  // The turn's counters changed; the view shows them. The shots left (`gameOver` while the
+  // win's fireworks take them), the combo after each shot, and at the end of every turn the
+  // number of bubbles the shot dropped.
+  virtual void OnRemainingbubbleChanged(int32_t /*count*/, bool /*gameOver*/) {}
+  virtual void OnComboChanged(int32_t /*combo*/) {}
+  virtual void SetDropCount(int32_t /*count*/) {}
 };
 
 }  // namespace qb

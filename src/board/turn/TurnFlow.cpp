@@ -71,7 +71,10 @@ int32_t TurnFlow::StarsFor(int32_t score) const {
   return stars;
 }
 
-void TurnFlow::AddRemainingbubble(int32_t count, bool) { board_->remainingbubble = std::max(0, board_->remainingbubble + count); }
+void TurnFlow::AddRemainingbubble(int32_t count, bool gameOver) {
+  board_->remainingbubble = std::max(0, board_->remainingbubble + count);
+  view_.OnRemainingbubbleChanged(board_->remainingbubble, gameOver);
+}
 
 // --- the turn: aim, flight, landing, settling ---
 
@@ -129,6 +132,7 @@ void TurnFlow::ShotOver() {
     board_->combo = 0;
     ++chooser_->notMatchCount;
   }
+  view_.OnComboChanged(board_->combo);
   view_.SetTouchEnabled(true, kShootLock);
 }
 
@@ -209,6 +213,7 @@ void TurnFlow::ChamberingShootBubble() {
 }
 
 void TurnFlow::CheckGameState() {
+  view_.SetDropCount(board_->shootingDataInLoop.dropCount);
   ChamberingShootBubble();
   switch (board_->gameState) {
     case GameStateEnum::eWaiting:

@@ -1,0 +1,111 @@
+// The running numbers of a level that the play layer keeps for the HUD: shots left with their
+// warnings, the combo on the fire-energy bar, the bomb-energy bar and the largest drop.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PlaySoundFixture.h"
+#include "board/fakes/BoardText.h"
+#include "board/rules/GamePlayConfig.h"
+#include "board/turn/BoardContext.h"
+#include "engine/core/GameObject.h"
+#include "play/GameLayer.h"
+#include "scene/CCMarrow.h"
+
+namespace qb::testing {
+namespace {
+
+class GameLayerScoreTest : public PlaySoundTest {
+ protected:
+  void TearDown() override {
+    GamePlayConfig::attack = {};
+    PlaySoundTest::TearDown();
+  }
+  GameLayer& Start(int shots) {
+    GameLayer* layer = GameLayer::Create();
+    layer->InitWith(BoardText::Meta({"1 2 1 2"}, {"shots " + std::to_string(shots), "colors 1 2"}), LevelType::eNormal, 1);
+    return *layer;
+  }
+  static std::vector<std::string> Queued(const GameLayer& layer) {
+    std::vector<std::string> names;
+    for (const GameLayer::EffectData& tip : layer.Tips().effectDatas()) names.push_back(tip.animationName);
+    return names;
+  }
+};
+
+TEST_F(GameLayerScoreTest, ShotsLeftNeverGoBelowZeroAndWarnAtTenAndFiveOnlyWhileWaiting) {
+  struct Case {
+    const char* name;
+    int shots, add;
+    bool gameOver;
+    GameStateEnum state;
+    int left;
+    std::vector<std::string> tips;
+  };
+  const Case cases[] = {
+      {"below zero", 2, -3, false, GameStateEnum::eWaiting, 0, {}},
+      {"ten", 11, -1, false, GameStateEnum::eWaiting, 10, {"10_shots_left"}},
+      {"five", 6, -1, false, GameStateEnum::eWaiting, 5, {"5_shots_left"}},
+      {"five by the fireworks", 6, -1, true, GameStateEnum::eWin, 5, {}},
+      {"five while settling", 6, -1, false, GameStateEnum::eMatching, 5, {}},
+      {"ten from below", 9, 1, false, GameStateEnum::eWaiting, 10, {"10_shots_left"}},
+      {"past ten", 12, -1, false, GameStateEnum::eWaiting, 11, {}},
+  };
+  for (const Case& c : cases) {
+    GameLayer& layer = Start(c.shots);
+    layer.Board()->gameState = c.state;
+    layer.AddRemainingbubble(c.add, c.gameOver);
+    EXPECT_EQ(layer.GetRemainingbubble(), c.left) << c.name;
+    EXPECT_EQ(Queued(layer), c.tips) << c.name;
+    engine::Destroy(layer.gameObject());
+    Frame();
+  }
+}
+
+TEST_F(GameLayerScoreTest, TheBarsFollowTheComboTheEnergiesAndEachTurnsDrop) {
+  GameLayer& layer = Start(10);
+  layer.SetCombo(2);
+  layer.AddCombo(1);
+  EXPECT_EQ(layer.GetCombo(), 3);
+  EXPECT_EQ(layer.Board()->combo, 3) << "the rules read the same combo";
+  EXPECT_EQ(layer.FireEnergyBar(), 3);
+  layer.SetFireEnergyFull();
+  EXPECT_EQ(layer.FireEnergyBar(), GamePlayConfig::propFlameEnergyCapacity);
+  struct Drop {
+    int count;
+    bool full;
+    int most;
+  };
+  // More than nine fills the bomb bar for the next turn only; the largest drop is kept.
+  for (Drop d : {Drop{10, true, 10}, Drop{9, false, 10}, Drop{3, false, 10}, Drop{12, true, 12}}) {
+    layer.SetDropCount(d.count);
+    EXPECT_EQ(layer.BombEnergyBarFull(), d.full) << d.count;
+    EXPECT_EQ(layer.MaxDropBubbles(), d.most) << d.count;
+  }
+  layer.SetBombEnergyFull();
+  EXPECT_TRUE(layer.BombEnergyBarFull());
+}
+
+TEST_F(GameLayerScoreTest, APlayedLevelShowsItsComboAndItsTenShotsWarning) {
+  // Given 11 shots on a pair of reds, when auto attack pops them with its first shot, then the
+  // shot leaves 10 and plays its warning over the board, and the combo of the popping shot
+  // shows on the fire-energy bar.
+  GamePlayConfig::attack.enable = true;
+  GameLayer* layer = GameLayer::Create();
+  layer->InitWith(BoardText::Meta({"1 1"}, {"shots 11", "colors 1", "weights 0 0 0", "stars 10 20 30"}), LevelType::eNormal, 1);
+  bool warned = false;
+  for (int frames = 0; frames < 60 * 20 && !layer->Turn().Ended(); ++frames) {
+    Frame();
+    for (int i = 0; i < layer->transform()->childCount(); ++i) {
+      auto* tip = layer->transform()->GetChild(i)->gameObject()->GetComponent<CCMarrow>();
+      warned = warned || (tip && Playing(tip) == "10_shots_left");
+    }
+  }
+  EXPECT_TRUE(layer->Turn().Ended());
+  EXPECT_TRUE(warned);
+  EXPECT_EQ(layer->FireEnergyBar(), 1);
+}
+
+}  // namespace
+}  // namespace qb::testing
