@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/Tweens.h"
 #include "corelib/sound/SoundManager.h"
 #include "corelib/sound/SoundManagerEx.h"
 #include "play/Display.h"
@@ -156,7 +157,8 @@ float GameLayer::DefaultBallTopY() { return Display::visible_half_height() - kBa
 engine::Vec2 GameLayer::DefaultLauncherPosition() { return {0, kLauncherAboveBottom - Display::visible_half_height()}; }
 
 void GameLayer::CheckPlacement() const {
-  assert(worldPosition().x == 0 && worldPosition().y == 0 && GetScale() == 1 && "the play layer stands at the origin, unscaled");
+  assert(((worldPosition().x == 0 && worldPosition().y == 0) || (shake_ && shake_->IsActive())) && GetScale() == 1 &&
+         "the play layer stands at the origin but while it shakes, unscaled");
   assert((!bubbleLayer_.Get() || bubbleLayer_.Get()->GetScale() == 1) && "the board layer is unscaled");
 }
 
@@ -393,6 +395,34 @@ void GameLayer::TipsEffectUpDate() {
   GameStateEnum state = board_ ? board_->gameState : GameStateEnum::eWaiting;
   bool levelOver = state == GameStateEnum::eWin || state == GameStateEnum::eFail;
   if (tips_.UpDate(levelOver)) CancelInvoke(kTipsTimer);
+}
+
+// --- the layer shake ---
+
+std::map<BallType, ShakeData> GameLayer::DefaultBubbleShakes() {
+  const ShakeData bomb{TileNodeCall::eDie, 0.3f, {0.12f, 0.12f, 0}, 20};
+  const ShakeData lightning{TileNodeCall::eDie, 0.25f, {0.08f, 0.08f, 0}, 20};
+  return {{BallType::eBomb, bomb},
+          {BallType::eHorizontalBomb, bomb},
+          {BallType::eHexagonalBomb, bomb},
+          {BallType::ePropBomb, bomb},
+          {BallType::eLightning, lightning}};
+}
+
+void GameLayer::Shake(BallType type, TileNodeCall callTime) {
+  auto found = bubbleShakeDatas.find(type);
+  if (isOpenShake && found != bubbleShakeDatas.end() && found->second.callTime == callTime) RunShake(found->second);
+}
+
+void GameLayer::Shake(Property p, TileNodeCall callTime) {
+  auto found = coverShakeDatas.find(p);
+  if (isOpenShake && found != coverShakeDatas.end() && found->second.callTime == callTime) RunShake(found->second);
+}
+
+void GameLayer::RunShake(const ShakeData& shake) {
+  engine::Tweens::Kill(transform());
+  transform()->SetLocalPosition({0, 0, 0});
+  shake_ = engine::Tweens::Shake(transform(), shake.duration, shake.strength, shake.vibrato, kShakeRandomness, true);
 }
 
 }  // namespace qb

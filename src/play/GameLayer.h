@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,9 @@
 #include "play/LayerViewDefaults.h"
 #include "board/turn/TurnFlow.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "play/PathCurves.h"
+#include "play/flight/ShakeData.h"
 #include "play/piece/Bubble.h"
 #include "play/piece/Cover.h"
 #include "play/score/TipsEffectQueue.h"
@@ -29,9 +32,6 @@ namespace qb {
 
 class BoardContext;
 class CCSprite;
-
-// The moment of a piece's life that may shake the play layer.
-enum class TileNodeCall : int32_t { eActive = 0, eOnShoot = 1, eShow = 2, eHit = 3, eDie = 4 };
 
 // The play layer: the view of the running level's board, over the turn (TurnFlow) that it owns
 // and steps once a frame. It holds the board layer (every bubble node of the board, found again
@@ -232,10 +232,17 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   // its own draw from the engine's random source is at most SHINE_PROBABILITY. How many shone.
   int32_t Shine();
 
-  // Shakes the layer for a ball kind's or cover kind's moment, when one is configured for it;
-  // no shake is configured yet.
-  virtual void Shake(BallType, TileNodeCall) {}
-  virtual void Shake(Property, TileNodeCall) {}
+  // Shakes the layer for a ball kind's or cover kind's moment: only while isOpenShake is set and
+  // the kind's shake names that moment. A new shake stops the running one and recentres the
+  // layer first; the shake fades out, unsnapped, with randomness kShakeRandomness.
+  static constexpr float kShakeRandomness = 90;
+  virtual void Shake(BallType type, TileNodeCall callTime);
+  virtual void Shake(Property p, TileNodeCall callTime);
+  // Off until the play scene's document switches it on; then the bombs and the lightning rattle
+  // the board as they go off.
+  bool isOpenShake = false;
+  std::map<BallType, ShakeData> bubbleShakeDatas = DefaultBubbleShakes();
+  std::map<Property, ShakeData> coverShakeDatas;
 
  protected:
   void OnCreated() override;
@@ -248,8 +255,11 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   void Update() override;
 
  private:
-  // The layer and the board layer stand unscaled, the layer at the origin (debug builds).
+  // The layer and the board layer stand unscaled, the layer at the origin but while it shakes
+  // (debug builds).
   void CheckPlacement() const;
+  static std::map<BallType, ShakeData> DefaultBubbleShakes();
+  void RunShake(const ShakeData& shake);
   float TopLineSpriteHeight() const;
   // This screen's measures as the aim line reads them.
   BoardGeometry::Screen ScreenMeasures() const;
@@ -279,6 +289,7 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   bool bombEnergyFull_ = false;
   int32_t maxDropBubbles_ = 0;
   TipsEffectQueue tips_;
+  std::shared_ptr<engine::Tween> shake_;
   TurnFlow turn_{*this};
   std::unique_ptr<ModelAimLine> aim_;
   std::unique_ptr<HeadlessBattery> battery_;
