@@ -24,6 +24,10 @@
 #include "play/turn/BubbleDrop.h"
 #include "scene/AssetManager.h"
 #include "scene/CCSprite.h"
+#include "scene/actions/move/VoMoveTo.h"
+#include "scene/actions/instant/VoRemoveSelf.h"
+#include "scene/actions/composite/VoSequence.h"
+#include "scene/CCParticle.h"
 #include "scene/actions/ease/VoCurveEase.h"
 #include "scene/actions/instant/PelCallFunc.h"
 #include "scene/actions/move/VoMoveBy.h"
@@ -368,6 +372,36 @@ void GameLayer::SetCombo(int32_t combo) {
 }
 
 void GameLayer::SetFireEnergyFull() { fireEnergyBar_ = static_cast<float>(GamePlayConfig::propFlameEnergyCapacity); }
+
+void GameLayer::CollectFireEnergy(const IntCoord& cell, std::function<void()> callback) {
+  constexpr int32_t kOrder = 100;
+  static constexpr std::string_view kLayer = "Common";
+  CCLayer* board = bubbleLayer_.Get();
+  engine::Vec2 from = board ? board->ConvertToWorldSpace(ConvertToLocalPosition(cell)) : engine::Vec2{};
+  // The HUD's fire-ball button, at the world origin until the HUD places it.
+  engine::Vec2 to{};
+  CCSprite* energy = CCSprite::Create("fire_energy");
+  AddChild(energy, kLayer);
+  energy->SetSortingOrder(kOrder);
+  energy->SetWorldPosition(from);
+  engine::Handle<GameLayer> self(this);
+  // The arrival runs before the sprite goes so that the callback is never lost with it.
+  auto arrive = [self, to, callback = std::move(callback)] {
+    if (GameLayer* layer = self.Get()) {
+      if (CCParticle* claimed = CCParticle::Create("claimed")) {
+        layer->AddChild(claimed, kLayer);
+        claimed->SetSortingOrder(kOrder);
+        claimed->SetWorldPosition(to);
+        claimed->Play();
+      }
+      SoundManagerEx::PlaySound(SoundManager::GetInstance(), std::string(kFireEnergySound), 0);
+    }
+    if (callback) callback();
+  };
+  energy->RunAction(std::make_shared<VoSequence>(VoActionList{std::make_shared<VoMoveTo>(kFireEnergyFlight, to.x, to.y),
+                                                              std::make_shared<PelCallFunc>(std::move(arrive)),
+                                                              std::make_shared<VoRemoveSelf>()}));
+}
 
 void GameLayer::SetDropCount(int32_t count) {
   maxDropBubbles_ = std::max(maxDropBubbles_, count);

@@ -167,6 +167,11 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   void AddCombo(int32_t count) { SetCombo(GetCombo() + count); }
   int32_t GetCombo() const { return board_ ? board_->combo : 0; }
   void SetFireEnergyFull() override;
+  // The energy of a cell flies as a "fire_energy" sprite to the HUD's fire-ball button in
+  // kFireEnergyFlight s; on arrival it bursts ("claimed"), chimes and `callback` runs.
+  static constexpr float kFireEnergyFlight = 0.5f;
+  static constexpr std::string_view kFireEnergySound = "sounds/fireball_energy";
+  void CollectFireEnergy(const IntCoord& cell, std::function<void()> callback) override;
   void SetBombEnergyFull() override { bombEnergyFull_ = true; }
   float FireEnergyBar() const { return fireEnergyBar_; }
   bool BombEnergyBarFull() const { return bombEnergyFull_; }

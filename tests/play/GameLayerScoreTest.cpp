@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "play/GameLayer.h"
 #include "scene/CCMarrow.h"
+#include "scene/CCSprite.h"
 
 namespace qb::testing {
 namespace {
@@ -105,6 +106,30 @@ TEST_F(GameLayerScoreTest, APlayedLevelShowsItsComboAndItsTenShotsWarning) {
   EXPECT_TRUE(layer->Turn().Ended());
   EXPECT_TRUE(warned);
   EXPECT_EQ(layer->FireEnergyBar(), 1);
+}
+
+TEST_F(GameLayerScoreTest, FireEnergyFliesFromItsCellToTheFireBallButtonAndThenCallsBack) {
+  WriteSounds({GameLayer::kFireEnergySound});
+  GameLayer& layer = Start(10);
+  Seconds(2.5f);  // the slide-in
+  int called = 0;
+  layer.CollectFireEnergy({0, 1}, [&called] { ++called; });
+  CCSprite* energy = nullptr;
+  for (int i = 0; i < layer.transform()->childCount() && !energy; ++i) {
+    auto* sprite = layer.transform()->GetChild(i)->gameObject()->GetComponent<CCSprite>();
+    if (sprite && sprite->GetSortingLayerName() == "Common") energy = sprite;
+  }
+  ASSERT_NE(energy, nullptr);
+  engine::Handle<CCSprite> flying(energy);
+  EXPECT_EQ(energy->GetSortingOrder(), 100);
+  engine::Vec2 cell = layer.bubbleLayer().Get()->ConvertToWorldSpace(layer.ConvertToLocalPosition(0, 1));
+  EXPECT_LT(engine::Vec2::Distance(energy->worldPosition(), cell), 1e-3f);
+  Seconds(GameLayer::kFireEnergyFlight - 0.1f);
+  EXPECT_EQ(called, 0);
+  Seconds(0.2f);
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(Heard(GameLayer::kFireEnergySound), 1);
+  EXPECT_EQ(flying.Get(), nullptr) << "the sprite is gone once it has arrived";
 }
 
 }  // namespace
