@@ -371,15 +371,25 @@ void GameLayer::SetCombo(int32_t combo) {
   OnComboChanged(combo);
 }
 
-void GameLayer::SetFireEnergyFull() { fireEnergyBar_ = static_cast<float>(GamePlayConfig::propFlameEnergyCapacity); }
+void GameLayer::SetFireEnergyFull() { ShowFireEnergy(static_cast<float>(GamePlayConfig::propFlameEnergyCapacity)); }
+
+void GameLayer::ShowFireEnergy(float energy) {
+  fireEnergyBar_ = energy;
+  if (gameHud_) gameHud_->SetFireEnergyBar(energy, kEnergyBarSegments);
+}
+
+void GameLayer::ShowBombEnergy(bool full) {
+  bombEnergyFull_ = full;
+  if (gameHud_) gameHud_->SetBombEnergyBar(full);
+}
 
 void GameLayer::CollectFireEnergy(const IntCoord& cell, std::function<void()> callback) {
   constexpr int32_t kOrder = 100;
   static constexpr std::string_view kLayer = "Common";
   CCLayer* board = bubbleLayer_.Get();
   engine::Vec2 from = board ? board->ConvertToWorldSpace(ConvertToLocalPosition(cell)) : engine::Vec2{};
-  // The HUD's fire-ball button, at the world origin until the HUD places it.
-  engine::Vec2 to{};
+  // The HUD's fire-ball button; the world origin without a HUD.
+  engine::Vec2 to = gameHud_ ? gameHud_->GetFireBallUIWorldPosition() : engine::Vec2{};
   CCSprite* energy = CCSprite::Create("fire_energy");
   AddChild(energy, kLayer);
   energy->SetSortingOrder(kOrder);
@@ -405,10 +415,11 @@ void GameLayer::CollectFireEnergy(const IntCoord& cell, std::function<void()> ca
 
 void GameLayer::SetDropCount(int32_t count) {
   maxDropBubbles_ = std::max(maxDropBubbles_, count);
-  bombEnergyFull_ = count > kBombEnergyDrops;
+  ShowBombEnergy(count > kBombEnergyDrops);
 }
 
 void GameLayer::OnRemainingbubbleChanged(int32_t count, bool gameOver) {
+  if (gameHud_) gameHud_->SetRemainingbubbleText(count);
   if (gameOver || !board_ || board_->gameState != GameStateEnum::eWaiting) return;
   if (count == 5) RunTipsEffect("5_shots_left");
   if (count == 10) RunTipsEffect("10_shots_left");

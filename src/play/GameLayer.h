@@ -21,6 +21,7 @@
 #include "engine/tween/Tween.h"
 #include "play/PathCurves.h"
 #include "play/flight/ShakeData.h"
+#include "play/hud/IGameHud.h"
 #include "play/piece/Bubble.h"
 #include "play/piece/Cover.h"
 #include "play/score/TipsEffectQueue.h"
@@ -154,6 +155,13 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   void AddScore(int32_t points) { turn_.AddScore(points); }
   int32_t Score() const { return turn_.Score(); }
 
+  // The HUD that shows the numbers below and answers the rules' booster questions; none: the
+  // numbers are only kept and the headless stand-in answers.
+  void SetGameHud(IGameHud* hud) {
+    gameHud_ = hud;
+    SetHud(hud);
+  }
+  IGameHud* GameHud() const { return gameHud_; }
   // The running numbers that the HUD shows: shots left, the combo on the fire-energy bar (of
   // kEnergyBarSegments), the bomb-energy bar (full after a shot that dropped more than
   // kBombEnergyDrops bubbles) and the most bubbles one shot has dropped in this level.
@@ -172,7 +180,7 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   static constexpr float kFireEnergyFlight = 0.5f;
   static constexpr std::string_view kFireEnergySound = "sounds/fireball_energy";
   void CollectFireEnergy(const IntCoord& cell, std::function<void()> callback) override;
-  void SetBombEnergyFull() override { bombEnergyFull_ = true; }
+  void SetBombEnergyFull() override { ShowBombEnergy(true); }
   float FireEnergyBar() const { return fireEnergyBar_; }
   bool BombEnergyBarFull() const { return bombEnergyFull_; }
   int32_t MaxDropBubbles() const { return maxDropBubbles_; }
@@ -193,7 +201,7 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
 
   // ITurnView: the turn's counters as the HUD shows them.
   void OnRemainingbubbleChanged(int32_t count, bool gameOver) override;
-  void OnComboChanged(int32_t combo) override { fireEnergyBar_ = static_cast<float>(combo); }
+  void OnComboChanged(int32_t combo) override { ShowFireEnergy(static_cast<float>(combo)); }
   void SetDropCount(int32_t count) override;
 
   // IBoardView
@@ -265,6 +273,8 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   void CheckPlacement() const;
   static std::map<BallType, ShakeData> DefaultBubbleShakes();
   void RunShake(const ShakeData& shake);
+  void ShowFireEnergy(float energy);
+  void ShowBombEnergy(bool full);
   float TopLineSpriteHeight() const;
   // This screen's measures as the aim line reads them.
   BoardGeometry::Screen ScreenMeasures() const;
@@ -290,6 +300,7 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   BoardGeometry geometry_;
   float ballTopY_ = 0;
   float shineDuration_ = 0;
+  IGameHud* gameHud_ = nullptr;
   float fireEnergyBar_ = 0;
   bool bombEnergyFull_ = false;
   int32_t maxDropBubbles_ = 0;

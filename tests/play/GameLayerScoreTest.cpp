@@ -11,11 +11,58 @@
 #include "board/turn/BoardContext.h"
 #include "engine/core/GameObject.h"
 #include "play/GameLayer.h"
+#include "play/hud/IGameHud.h"
 #include "scene/CCMarrow.h"
 #include "scene/CCSprite.h"
 
 namespace qb::testing {
 namespace {
+
+// The HUD as far as the play layer's numbers reach it: it records what it is shown.
+class RecordingHud : public IGameHud {
+ public:
+  void SetRemainingbubbleText(int32_t count) override { shots = count; }
+  void SetFireEnergyBar(float cur, float max) override { fire = {cur, max}; }
+  void SetBombEnergyBar(bool isFull) override { bombFull = isFull; }
+  engine::Vec2 GetFireBallUIWorldPosition() const override { return {1.5f, -4}; }
+  int32_t shots = -1;
+  engine::Vec2 fire{-1, -1};
+  bool bombFull = false;
+
+  bool CanUseFreePropBombBall() const override { return false; }
+  bool CanUseFreePropFireBall() const override { return false; }
+  void UseFreeFireBall() override {}
+  void UseFreeBombBall() override {}
+  void InitWith(IHudLevel*, LevelType, const LevelMeta&) override {}
+  void Clear() override {}
+  bool IsFirstTry() const override { return false; }
+  engine::Vec2 GetBallTopPosition() const override { return {}; }
+  float GetBallFallPosition() const override { return 0; }
+  engine::Vec2 GetBatteryPosition() const override { return {}; }
+  void SetPlayOnRemainingbubbleText(int32_t, Callback) override {}
+  void SetScoreText(int32_t, bool) override {}
+  void SetRemainderBubbles(int32_t) override {}
+  void ShowPopAllBubbles(Callback) override {}
+  void ShowNewElement(const RDTeachData::TeachData&, Callback) override {}
+  void RunEnterAction() override {}
+  void SwapTeach(bool) override {}
+  void SetTeach(bool) override {}
+  void ShowTeachTb(bool, TeachType) override {}
+  void SetUITouchEnable(bool) override {}
+  void HideTitle() override {}
+  void ShowTitle() override {}
+  void ClearPropTips() override {}
+  void ShowTapToSkip(Callback) override {}
+  void HideTapToSkip() override {}
+  void BombCollect() override {}
+  engine::Vec2 GetBombCollectPosition() const override { return {}; }
+  bool IsPropTeach() const override { return false; }
+  void ShowPropTeach() override {}
+  std::string GetPropTeachName() const override { return {}; }
+  void EndPropTeach() override {}
+  engine::Vec2 GetBallNumPosition() const override { return {}; }
+  void SetPropBarActive(bool) override {}
+};
 
 class GameLayerScoreTest : public PlaySoundTest {
  protected:
@@ -130,6 +177,26 @@ TEST_F(GameLayerScoreTest, FireEnergyFliesFromItsCellToTheFireBallButtonAndThenC
   EXPECT_EQ(called, 1);
   EXPECT_EQ(Heard(GameLayer::kFireEnergySound), 1);
   EXPECT_EQ(flying.Get(), nullptr) << "the sprite is gone once it has arrived";
+}
+
+TEST_F(GameLayerScoreTest, TheHudShowsTheShotsTheBarsAndReceivesTheFireEnergy) {
+  RecordingHud hud;
+  GameLayer& layer = Start(10);
+  layer.SetGameHud(&hud);
+  EXPECT_EQ(static_cast<IGameLayer&>(layer).uiFormGame(), &hud) << "the HUD answers the rules' booster questions";
+  layer.AddRemainingbubble(-2, false);
+  EXPECT_EQ(hud.shots, 8);
+  layer.AddCombo(2);
+  EXPECT_EQ(hud.fire, engine::Vec2(2, GameLayer::kEnergyBarSegments));
+  layer.SetDropCount(11);
+  EXPECT_TRUE(hud.bombFull);
+  layer.SetDropCount(0);
+  EXPECT_FALSE(hud.bombFull);
+  bool arrived = false;
+  layer.CollectFireEnergy({0, 0}, [&arrived] { arrived = true; });
+  Seconds(GameLayer::kFireEnergyFlight + 0.1f);
+  EXPECT_TRUE(arrived);
+  layer.SetGameHud(nullptr);
 }
 
 }  // namespace
