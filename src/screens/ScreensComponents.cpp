@@ -18,6 +18,8 @@
 #include "screens/levelstart/UIFormStandby.h"
 #include "screens/reward/ItemGet.h"
 #include "screens/reward/UIFormItemGet.h"
+#include "screens/settings/UIFormCDKey.h"
+#include "screens/settings/UIFormOption.h"
 #include "screens/shell/Timer.h"
 #include "screens/shell/UIFormCloud.h"
 #include "screens/shell/UIFormLoading.h"
@@ -50,9 +52,11 @@ void RegisterScreensComponents() {
   engine::ComponentTypes::Register<ItemGet>("ItemGet");
   engine::ComponentTypes::Register<Timer>("Timer");
   engine::ComponentTypes::Register<UIFormCloud>("UIFormCloud");
+  engine::ComponentTypes::Register<UIFormCDKey>("UIFormCDKey");
   engine::ComponentTypes::Register<UIFormCover>("UIFormCover");
   engine::ComponentTypes::Register<UIFormItemGet>("UIFormItemGet");
   engine::ComponentTypes::Register<UIFormLoading>("UIFormLoading");
+  engine::ComponentTypes::Register<UIFormOption>("UIFormOption");
   engine::ComponentTypes::Register<UIFormPrivacyUpdate>("UIFormPrivacyUpdate");
   engine::ComponentTypes::Register<UIFormTips>("UIFormTips");
   engine::ComponentTypes::Register<Player_list>("Player_list");

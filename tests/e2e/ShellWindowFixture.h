@@ -37,7 +37,8 @@
 namespace e2etest {
 
 // What the game sets up on a new engine before its first scene: the design screen, the real
-// font, every layer's component kinds, and the file cache and window manager before the scene.
+// font, every layer's component kinds, the file cache and window manager before the scene and
+// the tween actions after it.
 inline std::unique_ptr<engine::Engine> StartShellEngine() {
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(720, 1280);

@@ -87,6 +87,7 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
   Route("POST", kMining, &LoopbackServer::FixedReply);
   Route("POST", kBase, &LoopbackServer::FixedReply);
   Route("POST", kLevelStatistics, &LoopbackServer::Acknowledge);
+  Route("POST", kRedeemCode, &LoopbackServer::RedeemCode);
   Route("GET", kProbe, &LoopbackServer::FixedReply);
   Route("POST", kRankRegister, &LoopbackServer::RankRegister);
   Route("POST", kRankBoard, &LoopbackServer::RankBoard);
@@ -417,6 +418,25 @@ LoopbackServer::Answer LoopbackServer::Geolocation(const RecordedRequest&) {
   std::lock_guard lock(mutex_);
   nlohmann::ordered_json reply{{"status", "success"}, {"country", "Loopback"}, {"countryCode", countryCode_}};
   return {200, reply.dump()};
+LoopbackServer::Answer LoopbackServer::RedeemCode(const RecordedRequest& request) {
+  auto goods = [](int id, int count) {
+    return nlohmann::ordered_json{{"goods_type", id}, {"goods_id", id}, {"goods_num", count}};
+  };
+  auto granted = [](nlohmann::ordered_json data) {
+    return nlohmann::ordered_json{{"status", 1}, {"msg", "ok"}, {"data", std::move(data)}}.dump();
+  };
+  auto refused = [](int status, const char* msg) {
+    return nlohmann::ordered_json{{"status", status}, {"msg", msg}, {"data", nlohmann::ordered_json::array()}}.dump();
+  };
+  std::string code = request.Field("redcode").value_or("");
+  std::string uid = request.Field("uid").value_or("");
+  if (code == kDemoCode) return {200, granted({goods(0, 500)})};
+  if (code == kValidCode) {
+    std::lock_guard lock(mutex_);
+    if (redeemed_.insert(uid).second) return {200, granted({goods(0, 100), goods(1, 1)})};
+  }
+  if (code == kValidCode || code == kUsedCode) return {200, refused(2, "code already used")};
+  return {200, refused(3, "code invalid")};
 }
 
 std::string LoopbackServer::RaceReply() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -40,8 +41,8 @@ enum class Fault {
 };
 
 // The game's servers on 127.0.0.1, for tests and for playing by hand: the cloud save (copies
-// kept per uid), the two event configurations (fixture replies), the level statistics and a
-// probe page. Every request is recorded; each endpoint can be told to fail. The server runs on
+// kept per uid), the two event configurations (fixture replies), the level statistics, the gift
+// codes and a probe page. Every request is recorded; each endpoint can be told to fail. The server runs on
 // threads of its own from Start to Stop; every method may be called from any thread.
 class LoopbackServer {
  public:
@@ -65,6 +66,12 @@ class LoopbackServer {
   // Rows of a weekly group besides the players who joined it.
   static constexpr int kGroupBots = 19;
   static constexpr int kWeekSeconds = 7 * 24 * 3600;
+  static constexpr const char* kRedeemCode = "/api/redcode/authRedCode";
+  // Gift codes: the valid one grants 100 coins and a vortex ball once per uid (then it is used),
+  // the used one never grants, the demo one grants 500 coins every time; others are invalid.
+  static constexpr const char* kValidCode = "GIFT100";
+  static constexpr const char* kUsedCode = "USED100";
+  static constexpr const char* kDemoCode = "QUORBEL";
   // The game server's base address itself also answers a POST (the default event kind).
   static constexpr const char* kBase = "/";
 
@@ -140,6 +147,7 @@ class LoopbackServer {
   // The week's group reply, rows by points (the caller holds the lock).
   std::string GroupReply() const;
   void NewWeek();
+  Answer RedeemCode(const RecordedRequest& request);
   void WaitOutDelay();
 
   std::function<void(const RecordedRequest&)> listener_;
@@ -154,6 +162,7 @@ class LoopbackServer {
   std::map<std::string, Fault> faults_;
   std::map<std::string, std::string> replies_;
   std::map<std::string, std::string> copies_;
+  std::set<std::string> redeemed_;  // uids that used the valid code
   std::vector<RecordedRequest> requests_;
 
   struct RankEntry {
