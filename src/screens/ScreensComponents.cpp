@@ -16,6 +16,12 @@
 #include "screens/hud/Up_board_challenge.h"
 #include "screens/levelstart/Player_list.h"
 #include "screens/levelstart/UIFormStandby.h"
+#include "screens/prompts/UIFormChangeUsed.h"
+#include "screens/prompts/UIFormEnjoyGame.h"
+#include "screens/prompts/UIFormNewLevel.h"
+#include "screens/prompts/UIFormNewUpdate.h"
+#include "screens/prompts/UIFormQuit.h"
+#include "screens/prompts/UIFormRateus.h"
 #include "screens/reward/ItemGet.h"
 #include "screens/reward/UIFormItemGet.h"
 #include "screens/settings/UIFormCDKey.h"
@@ -53,11 +59,17 @@ void RegisterScreensComponents() {
   engine::ComponentTypes::Register<Timer>("Timer");
   engine::ComponentTypes::Register<UIFormCloud>("UIFormCloud");
   engine::ComponentTypes::Register<UIFormCDKey>("UIFormCDKey");
+  engine::ComponentTypes::Register<UIFormChangeUsed>("UIFormChangeUsed");
   engine::ComponentTypes::Register<UIFormCover>("UIFormCover");
+  engine::ComponentTypes::Register<UIFormEnjoyGame>("UIFormEnjoyGame");
   engine::ComponentTypes::Register<UIFormItemGet>("UIFormItemGet");
   engine::ComponentTypes::Register<UIFormLoading>("UIFormLoading");
+  engine::ComponentTypes::Register<UIFormNewLevel>("UIFormNewLevel");
+  engine::ComponentTypes::Register<UIFormNewUpdate>("UIFormNewUpdate");
   engine::ComponentTypes::Register<UIFormOption>("UIFormOption");
   engine::ComponentTypes::Register<UIFormPrivacyUpdate>("UIFormPrivacyUpdate");
+  engine::ComponentTypes::Register<UIFormQuit>("UIFormQuit");
+  engine::ComponentTypes::Register<UIFormRateus>("UIFormRateus");
   engine::ComponentTypes::Register<UIFormTips>("UIFormTips");
   engine::ComponentTypes::Register<Player_list>("Player_list");
   engine::ComponentTypes::Register<UIFormStandby>("UIFormStandby");

@@ -50,7 +50,9 @@ void UI_Window::RunAction(bool enter) {
 }
 
 void UI_Window::OnDestroy() {
-  if (backKeyPushed_ && GameBackKeyManager::IsInstantiated()) GameBackKeyManager::GetInstance()->PopBackKeyAction(gameObject());
+  // While the run ends the manager may already be gone (it answers none then).
+  if (!backKeyPushed_) return;
+  if (GameBackKeyManager* keys = GameBackKeyManager::Existing()) keys->PopBackKeyAction(gameObject());
 }
 
 void UI_Window::Start() {
