@@ -1,6 +1,8 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/core/Prefab.h"
+#include "screens/cloud/UIFormConflict.h"
+#include "screens/cloud/UIFormFbLogin.h"
 #include "screens/cover/UIFormCover.h"
 #include "screens/hud/Btn_battleui_bomb.h"
 #include "screens/hud/Btn_battleui_rocket.h"
@@ -58,10 +60,12 @@ void RegisterScreensComponents() {
   engine::ComponentTypes::Register<ItemGet>("ItemGet");
   engine::ComponentTypes::Register<Timer>("Timer");
   engine::ComponentTypes::Register<UIFormCloud>("UIFormCloud");
+  engine::ComponentTypes::Register<UIFormConflict>("UIFormConflict");
   engine::ComponentTypes::Register<UIFormCDKey>("UIFormCDKey");
   engine::ComponentTypes::Register<UIFormChangeUsed>("UIFormChangeUsed");
   engine::ComponentTypes::Register<UIFormCover>("UIFormCover");
   engine::ComponentTypes::Register<UIFormEnjoyGame>("UIFormEnjoyGame");
+  engine::ComponentTypes::Register<UIFormFbLogin>("UIFormFbLogin");
   engine::ComponentTypes::Register<UIFormItemGet>("UIFormItemGet");
   engine::ComponentTypes::Register<UIFormLoading>("UIFormLoading");
   engine::ComponentTypes::Register<UIFormNewLevel>("UIFormNewLevel");

@@ -1,13 +1,11 @@
 #include "screens/prompts/UIFormNewLevel.h"
 
-#include <fmt/format.h>
-
 #include "board/pack/LevelManager.h"
 #include "corelib/window/UI_Window.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/TextFormat.h"
 #include "services/record/UserManager.h"
 
 namespace qb {
@@ -22,17 +20,9 @@ void UIFormNewLevel::Deserialize(const engine::Fields& fields) {
   btn_great = fields.ComponentRef<engine::Button>("btn_great");
 }
 
-void UIFormNewLevel::FillCount(int count) {
-  try {
-    desc->SetText(fmt::format(fmt::runtime(desc->text()), count));
-  } catch (const fmt::format_error& e) {
-    engine::Log::Warning("UIFormNewLevel: the text \"{}\" is no format: {}", desc->text(), e.what());
-  }
-}
-
 void UIFormNewLevel::Init() {
   if (UserManager* record = UserManager::GetInstance()) {
-    if (desc) FillCount(LevelManager::MAX_LEVEL_COUNT - record->LastMaxLv());
+    TextFormat::Fill(desc.Get(), LevelManager::MAX_LEVEL_COUNT - record->LastMaxLv());
     record->LastMaxLv(LevelManager::MAX_LEVEL_COUNT);
   }
   if (btn_great)

@@ -24,10 +24,6 @@ class UIFormNewLevel : public UI_WindowBase {
 
  protected:
   void Deserialize(const engine::Fields& fields) override;
-
- private:
-  // desc's own text is the format, with the count for "{0}".
-  void FillCount(int count);
 };
 
 }  // namespace qb
