@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine_sdl/SceneFixture.h"
 #include "services/cloud/GoogleArhiveSystem.h"
 #include "services/refresh/UI_Base_EventName.h"
 
@@ -39,6 +40,8 @@ class UIFormOptionTest : public e2etest::SdkWindowTest {
   qb::UserManager& record() { return *qb::UserManager::GetInstance(); }
   UIFormOption* option = nullptr;
 };
+
+using UIFormOptionWindowTest = sdltest::InWindow<UIFormOptionTest>;
 
 }  // namespace
 
@@ -196,5 +199,31 @@ TEST_F(UIFormOptionTest, TheHeadlessPictureShowsThePanelTheSlidersAndTheButtons)
   for (int y = 590; y < 666; ++y)
     for (int x = 200; x < 520; ++x) white += image->GetPixel(x, y).r > 0.9f && image->GetPixel(x, y).g > 0.9f && image->GetPixel(x, y).b > 0.9f;
   EXPECT_GT(white, 150) << "the sign-in label";
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(UIFormOptionWindowTest, TheSettingsAndTheWindowsItLeadsToDrawInAWindowAsHeadless) {
+  struct Case {
+    const char* name;
+    const char* panel;
+    int x, y;  // a pixel of the panel's left frame
+  };
+  const Case cases[] = {{"UIFormOption", "panel_blue", 46, 640}, {"UIFormCDKey", "panel_orange", 46, 640},
+                        {"UIFormFbLogin", "panel_green", 46, 700}, {"UIFormRateus", "panel_blue", 46, 640}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qb::UI_Manager* manager = qb::UI_Manager::GetInstance();
+    ASSERT_NE(manager->CreateAndAddWindowByName<engine::GameObject>(c.name, qb::UI_ManagerEx::kPopupLayer,
+                                                                    qb::UI_Manager::UIAddType::eSuperposition),
+              nullptr);
+    Frames(30);
+    auto pixels = platform->RenderAndRead();
+    ASSERT_TRUE(pixels);
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(platform->SaveScreenshot("screenshots/" + std::string(c.name) + "_window.png"));
+    EXPECT_LT(Distance(pixels->GetPixel(c.x, c.y), Texel(c.panel, 6, 80)), 0.2f) << "panel frame";
+    manager->RemoveWindowByName(qb::UI_ManagerEx::kPopupLayer, c.name, true);
+    Frames(2);
+  }
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
