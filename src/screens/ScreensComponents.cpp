@@ -29,6 +29,10 @@
 #include "screens/settings/UIFormCDKey.h"
 #include "screens/settings/UIFormOption.h"
 #include "screens/shell/Timer.h"
+#include "screens/trophy/List_title.h"
+#include "screens/trophy/List_trophy_line.h"
+#include "screens/trophy/List_trophy_single.h"
+#include "screens/trophy/UIFormTrophyAll.h"
 #include "screens/shell/UIFormCloud.h"
 #include "screens/shell/UIFormLoading.h"
 #include "screens/shell/UIFormPrivacyUpdate.h"
@@ -58,6 +62,9 @@ void RegisterHudComponents() {
 
 void RegisterScreensComponents() {
   engine::ComponentTypes::Register<ItemGet>("ItemGet");
+  engine::ComponentTypes::Register<List_title>("List_title");
+  engine::ComponentTypes::Register<List_trophy_line>("List_trophy_line");
+  engine::ComponentTypes::Register<List_trophy_single>("List_trophy_single");
   engine::ComponentTypes::Register<Timer>("Timer");
   engine::ComponentTypes::Register<UIFormCloud>("UIFormCloud");
   engine::ComponentTypes::Register<UIFormConflict>("UIFormConflict");
@@ -78,6 +85,7 @@ void RegisterScreensComponents() {
   engine::ComponentTypes::Register<Player_list>("Player_list");
   engine::ComponentTypes::Register<UIFormStandby>("UIFormStandby");
   RegisterHudComponents();
+  engine::ComponentTypes::Register<UIFormTrophyAll>("UIFormTrophyAll");
 }
 
 }  // namespace qb
