@@ -2,15 +2,14 @@
 
 #include "corelib/widgets/UI_EventExtend.h"
 #include "corelib/window/UI_Base.h"
-#include "corelib/window/UI_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/common/ResultTip.h"
+#include "screens/common/SignInEvents.h"
 #include "screens/common/WindowExit.h"
 #include "services/cloud/GoogleArhiveSystem.h"
-#include "services/refresh/UI_Base_EventName.h"
 
 namespace qb {
 
@@ -41,20 +40,17 @@ void UIFormFbLogin::Init() {
     extend->OnClick = [](const engine::PointerEventData&) {
       if (GoogleArhiveSystem* cloud = GoogleArhiveSystem::GetInstance()) cloud->LoginGoogle(true);
     };
-  UI_Manager* manager = UI_Manager::GetInstance();
-  if (!manager) return;
-  engine::GameObject* owner = btn_fb->gameObject();
-  manager->RegisterRefreshEvent(owner, [this](const std::string&) { FBTips(kSucceeded); }, UI_Base_EventName::RefreshFBLoginSucces);
-  manager->RegisterRefreshEvent(owner, [this](const std::string&) { FBTips(kFailed); }, UI_Base_EventName::RefreshFBLoginFail);
-  manager->RegisterRefreshEvent(owner, [this](const std::string&) { FBTips(kPullFailed); }, UI_Base_EventName::RefreshFBLoginPullFail);
+  SignInEvents::Listen(btn_fb->gameObject(), [this](SignInEvents::Result result) { FBTips(result); });
 }
 
 void UIFormFbLogin::FBTips(int state) {
-  engine::Text* shown = state == kFailed ? tb_failed.Get() : state == kSucceeded ? tb_succeed.Get()
-                      : state == kPullFailed ? tb_pull_failed.Get() : nullptr;
+  engine::Text* shown = state == SignInEvents::kFailed      ? tb_failed.Get()
+                       : state == SignInEvents::kSucceeded  ? tb_succeed.Get()
+                       : state == SignInEvents::kPullFailed ? tb_pull_failed.Get()
+                                                            : nullptr;
   engine::Handle<UIFormFbLogin> self(this);
   ResultTip::Show(tips_login.Get(), {tb_failed.Get(), tb_succeed.Get(), tb_pull_failed.Get()}, shown, [self, state] {
-    if (self && state == kSucceeded) WindowExit::Close(self.Get(), self->panel.Get());
+    if (self && state == SignInEvents::kSucceeded) WindowExit::Close(self.Get(), self->panel.Get());
   });
 }
 

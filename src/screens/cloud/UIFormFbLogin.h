@@ -17,11 +17,10 @@ class UI_Base;
 // it went, and after a success the window closes.
 class UIFormFbLogin : public UI_WindowBase {
  public:
-  enum TipState { kFailed = 0, kSucceeded = 1, kPullFailed = 2 };
-
   std::string GetWindowName() const override { return "UIFormFbLogin"; }
   void ClearUIComponents() override;
   void Init() override;
+  // The result banner of a sign-in outcome (SignInEvents::Result).
   void FBTips(int state);
 
   engine::Handle<engine::Button> btn_fb, btn_close;

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "screens/common/ResultTip.h"
+#include "screens/common/SignInEvents.h"
 #include "screens/common/WindowExit.h"
 #include "screens/settings/UIFormCDKey.h"
 #include "screens/shell/UIFormPrivacyUpdate.h"
@@ -102,17 +103,12 @@ void UIFormOption::Init() {
   if (btn_save) {
     if (auto* extend = btn_save->gameObject()->GetComponent<UI_EventExtend>())
       extend->OnClick = [this](const engine::PointerEventData&) { ClickSave(); };
-    UI_Manager* manager = UI_Manager::GetInstance();
-    auto* element = btn_save->gameObject()->GetComponent<UI_Base>();
-    if (manager && element) {
-      manager->RegisterRefreshEvent(element, [this](const std::string&) { InitFB(); FBTips(kSucceeded); },
-                                    UI_Base_EventName::RefreshFBLoginSucces);
-      manager->RegisterRefreshEvent(element, [this](const std::string&) { FBTips(kFailed); },
-                                    UI_Base_EventName::RefreshFBLoginFail);
-      manager->RegisterRefreshEvent(element, [this](const std::string&) { FBTips(kPullFailed); },
-                                    UI_Base_EventName::RefreshFBLoginPullFail);
-      manager->RegisterRefreshEvent(element, [this](const std::string&) { InitFB(); }, UI_Base_EventName::RefreshFBLogout);
-    }
+    SignInEvents::Listen(btn_save->gameObject(), [this](SignInEvents::Result result) {
+      if (result == SignInEvents::kSucceeded) InitFB();
+      FBTips(result);
+    });
+    if (UI_Manager* manager = UI_Manager::GetInstance())
+      manager->RegisterRefreshEvent(btn_save->gameObject(), [this](const std::string&) { InitFB(); }, UI_Base_EventName::RefreshFBLogout);
   }
   if (btn_fb_follow)
     if (auto* extend = btn_fb_follow->gameObject()->GetComponent<UI_EventExtend>())
@@ -165,8 +161,10 @@ void UIFormOption::InitFB() {
 }
 
 void UIFormOption::FBTips(int state) {
-  engine::Text* shown = state == kFailed ? tb_failed.Get() : state == kSucceeded ? tb_succeed.Get()
-                      : state == kPullFailed ? tb_pull_failed.Get() : nullptr;
+  engine::Text* shown = state == SignInEvents::kFailed      ? tb_failed.Get()
+                       : state == SignInEvents::kSucceeded  ? tb_succeed.Get()
+                       : state == SignInEvents::kPullFailed ? tb_pull_failed.Get()
+                                                            : nullptr;
   if (all) all->SetInteractable(false);
   engine::Handle<engine::CanvasGroup> content = all;
   ResultTip::Show(tips_login.Get(), {tb_failed.Get(), tb_succeed.Get(), tb_pull_failed.Get()}, shown, [content] {

@@ -25,8 +25,6 @@ class UI_EventExtend;
 // the player record, so closing saves nothing.
 class UIFormOption : public UI_WindowBase {
  public:
-  // The sign-in results the tip shows.
-  enum TipState { kFailed = 0, kSucceeded = 1, kPullFailed = 2 };
   // The social page: its id is the setting "socialPageId", else this.
   static constexpr const char* kSocialPageIdSetting = "socialPageId";
   static constexpr const char* kDefaultSocialPageId = "quorbel.game";
@@ -37,7 +35,8 @@ class UIFormOption : public UI_WindowBase {
   void Init() override;
   // The sign-in label: sign in while the games account is signed out, else sign out.
   void InitFB();
-  // Shows the result tip of a sign-in; the window takes no touches until its tween ends.
+  // Shows the result tip of a sign-in (SignInEvents::Result); the window takes no touches until
+  // its tween ends.
   void FBTips(int state);
   static void ShowLog(std::string_view content);
 
