@@ -29,14 +29,14 @@
 #include "screens/settings/UIFormCDKey.h"
 #include "screens/settings/UIFormOption.h"
 #include "screens/shell/Timer.h"
-#include "screens/trophy/List_title.h"
-#include "screens/trophy/List_trophy_line.h"
-#include "screens/trophy/List_trophy_single.h"
-#include "screens/trophy/UIFormTrophyAll.h"
 #include "screens/shell/UIFormCloud.h"
 #include "screens/shell/UIFormLoading.h"
 #include "screens/shell/UIFormPrivacyUpdate.h"
 #include "screens/shell/UIFormTips.h"
+#include "screens/trophy/List_title.h"
+#include "screens/trophy/List_trophy_line.h"
+#include "screens/trophy/List_trophy_single.h"
+#include "screens/trophy/UIFormTrophyAll.h"
 
 namespace qb {
 
@@ -82,10 +82,10 @@ void RegisterScreensComponents() {
   engine::ComponentTypes::Register<UIFormQuit>("UIFormQuit");
   engine::ComponentTypes::Register<UIFormRateus>("UIFormRateus");
   engine::ComponentTypes::Register<UIFormTips>("UIFormTips");
+  engine::ComponentTypes::Register<UIFormTrophyAll>("UIFormTrophyAll");
   engine::ComponentTypes::Register<Player_list>("Player_list");
   engine::ComponentTypes::Register<UIFormStandby>("UIFormStandby");
   RegisterHudComponents();
-  engine::ComponentTypes::Register<UIFormTrophyAll>("UIFormTrophyAll");
 }
 
 }  // namespace qb

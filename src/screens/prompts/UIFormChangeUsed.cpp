@@ -3,8 +3,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "screens/hud/Item_di.h"
 
 namespace qb {
+
+void UIFormChangeUsed::InitWith(Item_di* propBar) { item_di = propBar; }
 
 void UIFormChangeUsed::ClearUIComponents() {
   item_di.Reset();

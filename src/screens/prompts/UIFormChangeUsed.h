@@ -2,7 +2,6 @@
 #include <string>
 
 #include "corelib/window/UI_WindowBase.h"
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -12,6 +11,8 @@ class Image;
 
 namespace qb {
 
+class Item_di;
+
 // A note beside the level's prop bar that a prop was swapped; its green button acts through the
 // layout.
 class UIFormChangeUsed : public UI_WindowBase {
@@ -19,9 +20,9 @@ class UIFormChangeUsed : public UI_WindowBase {
   std::string GetWindowName() const override { return "UIFormChangeUsed"; }
   void ClearUIComponents() override;
   // Keeps the prop bar the note belongs to.
-  void InitWith(engine::Component* propBar) { item_di = propBar; }
+  void InitWith(Item_di* propBar);
 
-  engine::Handle<engine::Component> item_di;
+  engine::Handle<Item_di> item_di;
   engine::Handle<engine::Image> di;
   engine::Handle<engine::Button> btn_green_s;
 
