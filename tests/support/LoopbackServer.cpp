@@ -418,6 +418,8 @@ LoopbackServer::Answer LoopbackServer::Geolocation(const RecordedRequest&) {
   std::lock_guard lock(mutex_);
   nlohmann::ordered_json reply{{"status", "success"}, {"country", "Loopback"}, {"countryCode", countryCode_}};
   return {200, reply.dump()};
+}
+
 LoopbackServer::Answer LoopbackServer::RedeemCode(const RecordedRequest& request) {
   auto goods = [](int id, int count) {
     return nlohmann::ordered_json{{"goods_type", id}, {"goods_id", id}, {"goods_num", count}};
