@@ -35,10 +35,12 @@
 #include "events/race/UnicornSystem.h"
 #include "foundation/FileCacheUtil.h"
 #include "play/PlayComponents.h"
+#include "play/control/GameControl.h"
 #include "scene/SceneComponents.h"
 #include "screens/ScreensComponents.h"
 #include "screens/cover/LoadControl.h"
 #include "screens/cover/ShellScenes.h"
+#include "services/data/GameData.h"
 #include "services/sdk/VantSdk.h"
 
 namespace qb {
@@ -99,6 +101,7 @@ void Game::AddEventSteps() {
   LoadControl::AddGameStep(35, {"LeaderboardSystem::Load", [] { LeaderboardSystem::GetInstance()->Load(); }});
   LoadControl::AddGameStep(35, {"DrillSystem::Load", [] { DrillSystem::GetInstance()->Load(); }});
   LoadControl::AddGameStep(35, {"CardSystem::Load", [] { CardSystem::GetInstance()->Load(); }});
+  GameControl::AddDirectStartWork("ChallengeSystem::Load", [] { ChallengeSystem::GetInstance()->Load(); });
 }
 
 int Game::Run() {
@@ -168,10 +171,12 @@ int Game::Run() {
     // A level played on its own: no loading scene, no record.
     if (!Autoplay(engine)) exitCode = kFailed;
   } else {
-    // The loading scene brings the services up, the record first, and opens the first scene.
+    // The loading scene brings the services up, the record first, and opens the first scene;
+    // a level asked for by number opens the play scene at once, which starts what it needs.
     ShellScenes::Register();
     AddEventSteps();
-    engine::SceneManager::LoadScene(std::string(ShellScenes::kLoading));
+    if (options_.level > 0) GameData::currentLevelId = options_.level;
+    engine::SceneManager::LoadScene(std::string(options_.level > 0 ? ShellScenes::kGameScene : ShellScenes::kLoading));
     engine.Run(options_.frames);
   }
   if (!options_.screenshot.empty()) {

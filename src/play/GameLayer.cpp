@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "corelib/sound/SoundManager.h"
@@ -114,6 +115,32 @@ void GameLayer::JoinEnter(const std::shared_ptr<bool>& otherEnded) {
 }
 
 void GameLayer::OnReady() { SetTouchEnabled(true, kEnterLock); }
+
+void GameLayer::Clear() {
+  // The slide-in and every timed step of the old level stop with it.
+  StopAllAction();
+  // Untagged at once, so the next level's pieces on the same cells are the ones found.
+  auto removeChildren = [](CCNode* parent, const CCNode* keep) {
+    if (!parent) return;
+    parent->StopAllAction();
+    std::vector<engine::Transform*> children = parent->transform()->children();
+    for (engine::Transform* child : children) {
+      auto* node = child->gameObject()->GetComponent<CCNode>();
+      if (node == keep) continue;
+      if (node) node->SetTag(-1);
+      engine::Destroy(child->gameObject());
+    }
+  };
+  removeChildren(bubbleLayer_.Get(), topLine_.Get());
+  removeChildren(launcher_.Get(), nullptr);
+  battery_.reset();
+  ClearTouchLocks();
+  shineDuration_ = 0;
+}
+
+void GameLayer::SetRemainingbubble(int32_t count) {
+  if (board_) board_->remainingbubble = count;
+}
 
 void GameLayer::Update() {
   if (!turn_.Scheduled()) return;

@@ -89,6 +89,11 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   static constexpr float kSettleTime = 0.05f;
   // Input is released: play begins.
   void OnReady();
+  // Empties the layer for a restart: its pieces, launcher balls, running moves and input locks
+  // go; the next InitWith builds the level anew.
+  void Clear();
+  // The shots left.
+  void SetRemainingbubble(int32_t count);
   TurnFlow& Turn() { return turn_; }
   const TurnFlow& Turn() const { return turn_; }
 

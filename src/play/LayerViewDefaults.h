@@ -55,6 +55,8 @@ class LayerViewDefaults : public IGameLayer {
   virtual ITurnFlow& Flow() = 0;
   // Where the win's fireworks start, in the layer node's space.
   virtual engine::Vec2 FireworkOrigin() const { return {}; }
+  // Every tag's locks go (a restart).
+  void ClearTouchLocks() { touchLocks_.Clear(); }
 
  private:
   HeadlessHud headlessHud_;

@@ -65,6 +65,12 @@ void TurnFlow::Update(float dt) {
   if (scheduled_) fsm_->Update(dt);
 }
 
+void TurnFlow::PlayOn() {
+  if (!board_) return;
+  board_->gameState = GameStateEnum::eWaiting;
+  if (fsm_ && fsm_->CurrentState()) fsm_->OnBoardStableEnded();
+}
+
 int32_t TurnFlow::StarsFor(int32_t score) const {
   int32_t stars = 0;
   for (uint32_t threshold : model_->starThreshold) stars += static_cast<int64_t>(score) >= static_cast<int64_t>(threshold) ? 1 : 0;

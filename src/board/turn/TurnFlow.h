@@ -47,6 +47,8 @@ class TurnFlow : public ITurnFlow {
   void InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed);
   // Steps the turn machine once the level has begun.
   void Update(float dt);
+  // A lost level goes on (the continue was paid for): the turn waits for a shot again.
+  void PlayOn();
 
   // Called once when the level has ended, after the win's fireworks or the loss's drop.
   std::function<void(const Outcome&)> onLevelEnded;

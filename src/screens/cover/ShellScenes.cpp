@@ -6,7 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "play/control/GameSceneContent.h"
 #include "screens/cover/LoadControl.h"
+#include "services/data/GameData.h"
 
 namespace qb {
 
@@ -24,8 +26,11 @@ void ShellScenes::Register() {
     AddCameraAndEvents();
     engine::GameObject::Create("LoadControl")->AddComponent<LoadControl>();
   });
-  for (std::string_view name : {kMainScene, kGameScene})
-    engine::SceneManager::Register(std::string(name), [](engine::Scene&) { AddCameraAndEvents(); });
+  engine::SceneManager::Register(std::string(kMainScene), [](engine::Scene&) { AddCameraAndEvents(); });
+  engine::SceneManager::Register(std::string(kGameScene), [](engine::Scene&) {
+    AddCameraAndEvents();
+    GameSceneContent::Build(GameData::currentLevelId);
+  });
 }
 
 }  // namespace qb

@@ -1,0 +1,146 @@
+#include "play/control/GameControl.h"
+
+#include <limits>
+#include <string>
+
+#include "board/pack/LevelManager.h"
+#include "corelib/notch/UI_NotchAdapterManager.h"
+#include "corelib/sound/SoundManager.h"
+#include "corelib/sound/SoundManagerEx.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "play/Display.h"
+#include "play/GameLayer.h"
+#include "scene/AssetManager.h"
+#include "services/ads/ADsLogic.h"
+#include "services/data/GameData.h"
+#include "services/remote/RemoteConfig.h"
+#include "services/sdk/VantSdk.h"
+#include "services/tables/RunDataManager.h"
+
+namespace qb {
+
+namespace {
+engine::Handle<GameControl>& Instance() {
+  static engine::Handle<GameControl> running;
+  return running;
+}
+}  // namespace
+
+GameControl* GameControl::instance() { return Instance().Get(); }
+
+std::vector<GameControl::StartWork>& GameControl::DirectStartWork() {
+  static std::vector<StartWork> work;
+  return work;
+}
+
+void GameControl::AddDirectStartWork(std::string name, std::function<void()> work) {
+  for (const StartWork& known : DirectStartWork())
+    if (known.name == name) return;
+  DirectStartWork().push_back({std::move(name), std::move(work)});
+}
+
+int32_t GameControl::GetStars(int32_t score, const std::array<uint32_t, 3>& starThreshold) {
+  auto reaches = [score](uint32_t threshold) { return static_cast<int64_t>(score) >= static_cast<int64_t>(threshold); };
+  if (reaches(starThreshold[2])) return 3;
+  if (reaches(starThreshold[1])) return 2;
+  return reaches(starThreshold[0]) ? 1 : 0;
+}
+
+void GameControl::Awake() {
+  if (!GameData::isStartupByCoverScene) {
+    StartDirectly();
+    return;
+  }
+  levelId = GameData::currentLevelId;
+  if (GameData::isChallengeStage) levelType = LevelType::eChallenge;
+}
+
+void GameControl::StartDirectly() {
+  GameData::currentLevelId = levelId;
+  UI_NotchAdapterManager::GetInstance()->Init(0, [] { return false; });
+  VantSdk::Instance().Init();
+  SoundManagerEx::Init(SoundManager::GetInstance());
+  AssetManager::GetInstance().Load();
+  LevelManager::GetInstance().Load(levelType);
+  RunDataManager::GetInstance()->Load();
+  for (const StartWork& work : DirectStartWork()) work.work();
+  RemoteConfig::GetInstance()->Load();
+}
+
+void GameControl::Start() {
+  Display::Init();
+  Instance() = this;
+  levelMeta = LevelManager::GetInstance().GetLevelMeta(levelId, levelType);
+  if (!levelMeta) {
+    // Nothing to play: back to the menu at once.
+    engine::Log::Error("GameControl: no level {} of type {} to play", levelId, static_cast<int>(levelType));
+    engine::SceneManager::LoadScene(std::string(kMainScene));
+    return;
+  }
+  StartLevel();
+  ADsLogic::GetInstance()->ResetTimes();
+}
+
+void GameControl::OnDestroy() {
+  if (Instance().Get() == this) Instance() = nullptr;
+}
+
+void GameControl::StartLevel() {
+  GameLayer* playLayer = layer.Get();
+  if (!levelMeta || !playLayer) return;
+  // The level's own stream is drawn from the engine's source, which --seed makes reproducible.
+  playLayer->InitWith(*levelMeta, levelType, engine::Random::Range(0, std::numeric_limits<int32_t>::max()));
+  if (enableOneStep) playLayer->SetRemainingbubble(1);
+}
+
+void GameControl::Replay() {
+  if (GameLayer* playLayer = layer.Get()) playLayer->Clear();
+  // The curtain between the levels is the screens' to show; the level restarts at once.
+  StartLevel();
+}
+
+bool GameControl::ChangeLevel(int32_t id) {
+  LevelManager& levels = LevelManager::GetInstance();
+  std::shared_ptr<LevelMeta> meta = id >= 1 && id <= levels.GetLevelCount(LevelType::eNormal) ? levels.GetLevelMeta(id, LevelType::eNormal) : nullptr;
+  if (!meta) {
+    engine::Log::Warning("GameControl: no normal level {}", id);
+    return false;
+  }
+  levelId = id;
+  GameData::currentLevelId = id;
+  levelType = LevelType::eNormal;
+  levelMeta = std::move(meta);
+  Replay();
+  return true;
+}
+
+void GameControl::NextLevel() {
+  if (levelId >= LevelManager::MAX_LEVEL_COUNT) return;
+  ChangeLevel(levelId + 1);
+}
+
+void GameControl::LaseLevel() {
+  if (levelId <= 1) return;
+  ChangeLevel(levelId - 1);
+}
+
+void GameControl::GotoLevel(int32_t id) { ChangeLevel(id); }
+
+void GameControl::PlayOn(int32_t addStep) {
+  GameLayer* playLayer = layer.Get();
+  if (!playLayer) return;
+  playLayer->SetRemainingbubble(addStep);
+  playLayer->SetTouchEnabled(true, "");
+  playLayer->Turn().PlayOn();
+}
+
+void GameControl::OneStep(bool use) {
+  if (GameLayer* playLayer = layer.Get(); use && playLayer && playLayer->Board()) playLayer->SetRemainingbubble(1);
+  enableOneStep = use;
+}
+
+void GameControl::OnLevelIdChanged() { GameData::currentLevelId = levelId; }
+
+}  // namespace qb

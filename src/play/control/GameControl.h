@@ -1,0 +1,85 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/model/LevelMeta.h"
+#include "board/model/LevelType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace qb {
+
+class GameLayer;
+
+// Runs one play scene: which level is played, its start on the play layer, restarts and level
+// changes, and the continue of a lost level. The play scene opened without the loading scene
+// (`quorbel --level N`) brings up the services it needs itself first.
+class GameControl : public engine::Component {
+ public:
+  static constexpr std::string_view kMainScene = "mainScene";
+
+  // The controller of the running play scene; none outside it.
+  static GameControl* instance();
+
+  // Debug switches of the developer panel.
+  static inline bool enableOneStep = false;
+  static inline bool enableOneTarget = false;
+  static inline bool useInfiniteBombProp = false;
+  static inline bool useInfiniteRocketProp = false;
+  static inline bool useInfiniteUnLockAllProp = false;
+
+  // Work of the layers above (the live events) for a play scene opened without the loading
+  // scene; it runs after the services' own, in the order added. A name added again is ignored
+  // (a second game run in one process).
+  static void AddDirectStartWork(std::string name, std::function<void()> work);
+
+  // 3 from the third threshold on, 2 from the second, 1 from the first, else 0; the unsigned
+  // thresholds compare with the score as 64-bit signed numbers.
+  static int32_t GetStars(int32_t score, const std::array<uint32_t, 3>& starThreshold);
+
+  // Restarts the current level in place.
+  void Replay();
+  // The next level (refused from the last one), the previous one (refused at level 1), or any id
+  // of the normal pack; each restarts. Refused or unknown ids change nothing.
+  void NextLevel();
+  void LaseLevel();
+  void GotoLevel(int32_t id);
+  // Continues a lost level with `addStep` shots: the shot count becomes addStep, the turn waits
+  // for a shot again and input returns at once.
+  void PlayOn(int32_t addStep);
+  // OneStep(true) also drops the running level to 1 shot.
+  void OneStep(bool use);
+  void OneTarget(bool use) { enableOneTarget = use; }
+  // Copies levelId into the level the play scene opens.
+  void OnLevelIdChanged();
+
+  engine::Handle<GameLayer> layer;
+  int32_t levelId = 1;
+  LevelType levelType = LevelType::eNormal;
+  std::shared_ptr<LevelMeta> levelMeta;
+
+ protected:
+  // The start-up: the reduced one without the loading scene, else the level the shell chose.
+  void Awake() override;
+  // The level start.
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  struct StartWork {
+    std::string name;
+    std::function<void()> work;
+  };
+  static std::vector<StartWork>& DirectStartWork();
+  void StartDirectly();
+  void StartLevel();
+  // Moves to a level of the normal pack; false when it has no level of that id.
+  bool ChangeLevel(int32_t id);
+};
+
+}  // namespace qb

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace qb {
+
+class GameControl;
+class GameLayer;
+
+// The play scene's own objects, made when "GameScene" loads: the main camera fitted to the
+// 7.2 x 12.8 design screen, the play layer with the aim line's four walls and the collider its
+// touches are picked on, and the level controller, which starts `levelId` when it starts.
+class GameSceneContent {
+ public:
+  GameSceneContent() = delete;
+
+  static constexpr float kOrthographicSize = 6.4f;
+  static constexpr std::string_view kWallNames[] = {"Top", "Bottom", "Left", "Right"};
+  // Thickness of every wall; the side walls reach far above and below the screen.
+  static constexpr float kWallThickness = 0.2f;
+  static constexpr float kSideWallLength = 40;
+
+  // Needs the scene's main camera (made before).
+  static GameControl* Build(int32_t levelId);
+
+ private:
+  static void FitCamera();
+  static void AddWalls(GameLayer& layer);
+  static void AddTouchCollider(GameLayer& layer);
+};
+
+}  // namespace qb

@@ -1,0 +1,113 @@
+// `quorbel --level N` opens the play scene on normal level N at once: after the board's slide-in
+// the level's balls hang below the top of the screen and the launcher holds its ball, headless
+// and in a window.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/Game.h"
+#include "E2eOptions.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// The picture's pixels as read back from its PNG.
+class Picture {
+ public:
+  explicit Picture(const std::filesystem::path& file) {
+    if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Picture() { SDL_FreeSurface(surface_); }
+  bool ok() const { return surface_ != nullptr; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  // At a fraction of the width and height.
+  Rgb At(float fx, float fy) const {
+    int x = std::clamp(static_cast<int>(fx * static_cast<float>(surface_->w)), 0, surface_->w - 1);
+    int y = std::clamp(static_cast<int>(fy * static_cast<float>(surface_->h)), 0, surface_->h - 1);
+    auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+// The play scene's night-blue backdrop.
+constexpr Rgb kBackdrop{40, 52, 84};
+
+int Distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+
+// Level 5 after its slide-in: a board of blue, sky-blue and purple balls over the top third and
+// a loaded ball in the launcher, with the backdrop between them.
+void ExpectLevelFiveBoard(const Picture& shot) {
+  ASSERT_TRUE(shot.ok());
+  int covered = 0, samples = 0, blue = 0, sky = 0, purple = 0;
+  for (float fy = 0.13f; fy < 0.46f; fy += 0.005f) {
+    for (float fx = 0.02f; fx < 0.98f; fx += 0.01f) {
+      Rgb p = shot.At(fx, fy);
+      ++samples;
+      covered += Distance(p, kBackdrop) > 40;
+      blue += p.b > p.r + 80 && p.b > p.g + 40;
+      sky += p.g > 150 && p.b > 150 && p.r < 120;
+      purple += p.r > 110 && p.b > 110 && p.g < 90;
+    }
+  }
+  EXPECT_GT(covered, samples / 2) << "the board's balls fill its rows";
+  EXPECT_GT(blue, samples / 20);
+  EXPECT_GT(sky, samples / 20);
+  EXPECT_GT(purple, samples / 50);
+  EXPECT_LE(Distance(shot.At(0.5f, 0.62f), kBackdrop), 4) << "open field below the board";
+  EXPECT_LE(Distance(shot.At(0.04f, 0.97f), kBackdrop), 4);
+  EXPECT_GT(Distance(shot.At(0.5f, 0.844f), kBackdrop), 40) << "the launcher's ball";
+}
+
+qb::GameOptions LevelFive(const std::filesystem::path& shot) {
+  qb::GameOptions options = e2e::HeadlessOptions();
+  options.level = 5;
+  options.seed = 3;
+  options.frames = 200;
+  options.screenshot = shot.string();
+  return options;
+}
+
+TEST(GameSceneContentTest, ALevelAskedForByNumberShowsItsBoardAndLauncherHeadless) {
+  std::filesystem::path file = "screenshots/play_scene_level5.png";
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::remove(file);
+  ASSERT_EQ(qb::Game(LevelFive(file)).Run(), 0);
+  Picture shot(file);
+  ASSERT_TRUE(shot.ok());
+  EXPECT_EQ(shot.width(), 720);
+  EXPECT_EQ(shot.height(), 1280);
+  ExpectLevelFiveBoard(shot);
+}
+
+// In a real window (skipped without a display, unless QB_REQUIRE_DISPLAY asks for one).
+TEST(GameSceneWindowTest, ALevelAskedForByNumberShowsItsBoardAndLauncherInAWindow) {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if ((driver && std::strcmp(driver, "dummy") == 0) || !std::getenv("DISPLAY")) {
+    if (std::getenv("QB_REQUIRE_DISPLAY")) FAIL() << "no display";
+    GTEST_SKIP() << "no display";
+  }
+  std::filesystem::path file = e2e::DataDir() / "play_scene_window.png";
+  qb::GameOptions options = LevelFive(file);
+  options.headless = false;
+  ASSERT_EQ(qb::Game(options).Run(), 0);
+  ExpectLevelFiveBoard(Picture(file));
+}
+
+}  // namespace
