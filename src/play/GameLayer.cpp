@@ -62,8 +62,7 @@ void GameLayer::OnCreated() {
     layer->AddChild(marker);
     topLine_ = marker;
   }
-  CCNode* launcher = CCNode::Create();
-  launcher->gameObject()->SetName("battery");
+  Battery* launcher = Battery::Create();
   AddChild(launcher);
   launcher->SetPosition(DefaultLauncherPosition());
   launcher_ = launcher;
@@ -92,7 +91,10 @@ void GameLayer::RunEnterAction() {
   JoinEnter(bannerOrArrival);
   float distance = SlideInDistance(board_->levelModel().mapline_count, board_->FREE_SPACE_LINE, Display::visible_half_height());
   layer->SetPosition(layer->localPosition() - engine::Vec2{0, distance});
-  if (CCNode* launcher = launcher_.Get()) launcher->gameObject()->SetActive(false);
+  if (Battery* launcher = launcher_.Get()) {
+    launcher->InitWith();
+    launcher->SetActive(false);
+  }
   SetTouchEnabled(false, kEnterLock);
   float halfRow = BoardGeometry::B_HEIGHT / 2;
   engine::Handle<GameLayer> self(this);
@@ -106,7 +108,10 @@ void GameLayer::RunEnterAction() {
 void GameLayer::OnSlideInArrived(const std::shared_ptr<bool>& otherEnded) {
   ActiveLaser();
   JoinEnter(otherEnded);
-  if (CCNode* launcher = launcher_.Get()) launcher->gameObject()->SetActive(true);
+  if (Battery* launcher = launcher_.Get()) {
+    launcher->SetActive(true);
+    launcher->RunAimation(AssetManager::GetInstance().GetAimationClip(kLauncherShow));
+  }
 }
 
 void GameLayer::JoinEnter(const std::shared_ptr<bool>& otherEnded) {
@@ -132,8 +137,7 @@ void GameLayer::Clear() {
     }
   };
   removeChildren(bubbleLayer_.Get(), topLine_.Get());
-  removeChildren(launcher_.Get(), nullptr);
-  battery_.reset();
+  if (Battery* launcher = launcher_.Get()) launcher->Clear();
   ClearTouchLocks();
   shineDuration_ = 0;
 }
@@ -196,7 +200,7 @@ void GameLayer::CheckPlacement() const {
 void GameLayer::AttachBoard(BoardContext& board) {
   AttachBoard(board, DefaultBallTopY());
   aim_ = std::make_unique<ModelAimLine>(board, ScreenMeasures());
-  battery_ = std::make_unique<HeadlessBattery>(board, *launcher_);
+  if (Battery* launcher = launcher_.Get()) launcher->Attach(board);
 }
 
 void GameLayer::AttachBoard(BoardContext& board, float ballTopY) {

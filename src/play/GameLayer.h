@@ -26,7 +26,7 @@
 #include "play/piece/Cover.h"
 #include "play/score/TipsEffectQueue.h"
 #include "play/turn/DropCurves.h"
-#include "play/standin/HeadlessBattery.h"
+#include "play/launcher/Battery.h"
 #include "scene/CCLayer.h"
 
 namespace qb {
@@ -42,9 +42,9 @@ class CCSprite;
 //
 // A shot flies as a ball of its own along the aim's path (ShotFlight), the board layer glides
 // to each new bottom line (BoardScroll) and every falling ball drops along its curve
-// (BubbleDrop). Until the scene's own launcher, aim line and HUD join it, the layer loads its
-// balls into the scene-less launcher (HeadlessBattery, on a node at the launcher's place), aims
-// with the board's aim line on this screen's measures (ModelAimLine) and offers no free booster.
+// (BubbleDrop). Until the HUD joins it, the layer loads its balls into the launcher (Battery, at
+// the launcher's place), aims with the board's aim line on this screen's measures
+// (ModelAimLine) and offers no free booster.
 //
 // The play layer stands at the world origin with scale 1 and the board layer keeps scale 1, so
 // that world and layer positions differ only by the board layer's offset; debug builds check it.
@@ -72,6 +72,8 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
 
   // Input lock held from the start of the slide-in until the level is ready.
   static constexpr std::string_view kEnterLock = "GameLayer::runEnterAction";
+  // The launcher's entry once the board has arrived.
+  static constexpr std::string_view kLauncherShow = "ball_roll_show";
 
   // Starts a level on this layer (TurnFlow::InitWith; the turn steps from the next frame on),
   // then slides the board in (RunEnterAction).
@@ -226,7 +228,8 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   IntCoord AdjustPlaceCoord(const IntCoord& hit, const engine::Vec2& turningPoint, const engine::Vec2& endPoint) override;
 
   // ILauncherView
-  IBattery* battery() override { return battery_.get(); }
+  IBattery* battery() override { return launcher_.Get(); }
+  Battery* GetBattery() const { return launcher_.Get(); }
   IAimLine* aimLine() override { return aim_.get(); }
 
   // ITurnView: the board hangs from the HUD's ball-top mark (DefaultBallTopY until the HUD).
@@ -295,7 +298,7 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
 
   engine::Handle<CCLayer> bubbleLayer_;
   engine::Handle<CCSprite> topLine_;
-  engine::Handle<CCNode> launcher_;
+  engine::Handle<Battery> launcher_;
   engine::Handle<Bubble> flying_;
   DropCurves dropCurves_;
   static constexpr DropData kNoDropData{};
@@ -313,7 +316,6 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   std::shared_ptr<engine::Tween> shake_;
   TurnFlow turn_{*this};
   std::unique_ptr<ModelAimLine> aim_;
-  std::unique_ptr<HeadlessBattery> battery_;
 };
 
 }  // namespace qb

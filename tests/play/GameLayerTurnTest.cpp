@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "PlaySoundFixture.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "play/Display.h"
 #include "play/GameLayer.h"
+#include "play/launcher/Roulette.h"
 #include "play/piece/Bubble.h"
 #include "play/standin/HeadlessGameLayer.h"
 #include "play/turn/BoardScroll.h"
@@ -96,13 +98,19 @@ TEST_F(GameLayerTurnTest, ALevelStartsWithTheScenesPiecesOnItsCellsAndTwoBallsLo
   // The laser cover is recorded and lit in its ball's colour.
   ASSERT_EQ(layer.Board()->laserMap.count(IntCoord(0, 2)), 1u);
   EXPECT_EQ(layer.Board()->laserMap[IntCoord(0, 2)], layer.GetCover(0, 2, Property::eLaser));
-  // Both launcher balls are the board's colours, at the launcher's place.
+  // Both launcher balls are the board's colours: the loaded one at the launcher's place, the
+  // next one on the wheel's right spoke, a radius right of and below it.
   ASSERT_NE(view.battery()->GetMainBall(), nullptr);
   ASSERT_NE(view.battery()->GetSecondBall(), nullptr);
-  for (IBubble* ball : {view.battery()->GetMainBall(), view.battery()->GetSecondBall()}) {
+  float radius = layer.GetBattery()->roulette()->radius;
+  engine::Vec2 launcher = GameLayer::DefaultLauncherPosition();
+  const std::pair<IBubble*, engine::Vec2> balls[] = {{view.battery()->GetMainBall(), launcher},
+                                                     {view.battery()->GetSecondBall(), launcher + engine::Vec2{radius, -radius}}};
+  for (auto [ball, place] : balls) {
     BallType type = ball->GetTypeId();
     EXPECT_TRUE(type == BallType::eDarkBlue || type == BallType::ePurple || type == BallType::eLightBlue) << ToInt(type);
-    EXPECT_EQ(ball->Node()->worldPosition(), GameLayer::DefaultLauncherPosition());
+    EXPECT_NEAR(ball->Node()->worldPosition().x, place.x, 1e-5f);
+    EXPECT_NEAR(ball->Node()->worldPosition().y, place.y, 1e-5f);
   }
   // The aim line traces this layer's board: a straight shot up the middle meets a ball.
   const IAimLine::AimLineData& aim = view.aimLine()->GetAimLineData(90, false);
