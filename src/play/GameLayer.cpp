@@ -21,6 +21,7 @@
 #include "play/Display.h"
 #include "play/PlayLayerSteps.h"
 #include "play/flight/ShotFlight.h"
+#include "play/input/TouchSimulator.h"
 #include "play/turn/BoardScroll.h"
 #include "play/turn/BubbleDrop.h"
 #include "scene/AssetManager.h"
@@ -74,6 +75,7 @@ void GameLayer::InitWith(const LevelMeta& meta, LevelType levelType, int32_t see
   maxDropBubbles_ = 0;
   tips_.Clear();
   turn_.InitWith(meta, levelType, seed);
+  AddTouchSimulator();
   RunEnterAction();
 }
 
@@ -89,12 +91,14 @@ void GameLayer::RunEnterAction() {
   auto bannerOrArrival = std::make_shared<bool>(false);
   // No HUD shows an opening banner yet: it has ended at once.
   JoinEnter(bannerOrArrival);
+  // The aim line's top wall follows the ceiling at its place of rest.
+  if (Battery* launcher = launcher_.Get()) {
+    launcher->InitWith(*this);
+    if (CCSprite* marker = topLine_.Get()) launcher->SetTopHeight(marker->worldPosition().y);
+  }
   float distance = SlideInDistance(board_->levelModel().mapline_count, board_->FREE_SPACE_LINE, Display::visible_half_height());
   layer->SetPosition(layer->localPosition() - engine::Vec2{0, distance});
-  if (Battery* launcher = launcher_.Get()) {
-    launcher->InitWith();
-    launcher->SetActive(false);
-  }
+  if (Battery* launcher = launcher_.Get()) launcher->SetActive(false);
   SetTouchEnabled(false, kEnterLock);
   float halfRow = BoardGeometry::B_HEIGHT / 2;
   engine::Handle<GameLayer> self(this);
@@ -121,6 +125,11 @@ void GameLayer::JoinEnter(const std::shared_ptr<bool>& otherEnded) {
 
 void GameLayer::OnReady() { SetTouchEnabled(true, kEnterLock); }
 
+void GameLayer::AddTouchSimulator() {
+  SetTouchEnabled(true, "");
+  if (auto* touches = gameObject()->GetComponent<TouchSimulator>()) input_.Attach(*touches);
+}
+
 void GameLayer::Clear() {
   // The slide-in and every timed step of the old level stop with it.
   StopAllAction();
@@ -138,6 +147,8 @@ void GameLayer::Clear() {
   };
   removeChildren(bubbleLayer_.Get(), topLine_.Get());
   if (Battery* launcher = launcher_.Get()) launcher->Clear();
+  input_.HideProjectionBubble();
+  if (auto* touches = gameObject()->GetComponent<TouchSimulator>()) touches->SetEnabled(false);
   ClearTouchLocks();
   shineDuration_ = 0;
 }

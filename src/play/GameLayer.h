@@ -24,6 +24,7 @@
 #include "play/hud/IGameHud.h"
 #include "play/piece/Bubble.h"
 #include "play/piece/Cover.h"
+#include "play/input/AimInput.h"
 #include "play/score/TipsEffectQueue.h"
 #include "play/turn/DropCurves.h"
 #include "play/launcher/Battery.h"
@@ -91,6 +92,9 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   static constexpr float kSettleTime = 0.05f;
   // Input is released: play begins.
   void OnReady();
+  // The touches aim and fire from here on (released once with the empty tag).
+  void AddTouchSimulator();
+  AimInput& Input() { return input_; }
   // Empties the layer for a restart: its pieces, launcher balls, running moves and input locks
   // go; the next InitWith builds the level anew.
   void Clear();
@@ -315,6 +319,7 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   TipsEffectQueue tips_;
   std::shared_ptr<engine::Tween> shake_;
   TurnFlow turn_{*this};
+  AimInput input_{*this};
   std::unique_ptr<ModelAimLine> aim_;
 };
 

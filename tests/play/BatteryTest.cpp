@@ -32,7 +32,7 @@ class BatteryTest : public PieceTest {
     layer_->InitWith(BoardText::Meta({"eMirror eSingleColorBox 1"}, {"colors 1"}), LevelType::eNormal, 1);
     Battery& battery = *layer_->GetBattery();
     battery.Attach(*layer_->Board());
-    battery.InitWith();
+    battery.InitWith(*layer_);
     battery.SetActive(true);
     return battery;
   }

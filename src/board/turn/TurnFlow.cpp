@@ -102,6 +102,10 @@ void TurnFlow::OnTouchEnded(float angle) {
   }
 }
 
+void TurnFlow::OnShootFail() {
+  if (board_ && board_->gameState == GameStateEnum::eWaiting && board_->remainingbubble > 0) fsm_->OnShootFail();
+}
+
 void TurnFlow::ShootBubble(std::function<void()> landed) {
   view_.SetTouchEnabled(false, kShootLock);
   board_->shootingDataInLoop.Reset();

@@ -78,6 +78,8 @@ class TurnFlow : public ITurnFlow {
   void AutoAttackReplay() override;
   void OnTouchBegan(float angle) override;
   void OnTouchEnded(float angle) override;
+  // A release without a valid aim: a failed shot while the turn waits and shots are left.
+  void OnShootFail();
   void AddRemainingbubble(int32_t count, bool gameOver) override;
   void AddDropCountInLoop() override { ++board_->shootingDataInLoop.dropCount; }
   void AddDestroyBall(BallType type) override { ++destroyBall_[type]; }

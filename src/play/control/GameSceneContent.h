@@ -22,11 +22,13 @@ class GameSceneContent {
 
   // Needs the scene's main camera (made before).
   static GameControl* Build(int32_t levelId);
+  // The aim line's walls as children of the play layer (the aim line places them).
+  static void AddWalls(GameLayer& layer);
+  // The field's collider and the touch component, switched off until a level starts.
+  static void AddTouchCollider(GameLayer& layer);
 
  private:
   static void FitCamera();
-  static void AddWalls(GameLayer& layer);
-  static void AddTouchCollider(GameLayer& layer);
 };
 
 }  // namespace qb

@@ -6,6 +6,7 @@
 #include "corelib/sound/SoundManagerEx.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "play/launcher/AimLine.h"
 #include "play/launcher/Bullet.h"
 #include "play/launcher/Roulette.h"
 #include "play/piece/Bubble.h"
@@ -28,6 +29,9 @@ void Battery::OnCreated() {
   // The firing slot stands at the battery's own place.
   wheel->SetPosition(engine::Vec2{0, -wheel->radius});
   roulette_ = wheel;
+  AimLine* aim = AimLine::Create();
+  AddChild(aim, "AimLineLayer");
+  aimLine_ = aim;
   if (CCMarrow* swap = CCMarrow::Create("swapAni")) {
     AddChild(swap);
     swap->SetPosition(engine::Vec2{0, -wheel->radius});
@@ -42,7 +46,8 @@ void Battery::Attach(BoardContext& board) {
   board_ = &board;
 }
 
-void Battery::InitWith() {
+void Battery::InitWith(GameLayer& layer) {
+  if (AimLine* aim = aimLine_.Get()) aim->InitWith(layer);
   if (CCMarrow* swap = swapAni_.Get()) {
     swap->SetActive(true);
     swap->SetAnimation(0, "stand", true);
@@ -56,6 +61,29 @@ void Battery::AnnounceBegan(BallType type) {
 
 void Battery::AnnounceEnded(BallType type) {
   if (board_) LauncherColours::OnShootBallChangedEnded(*board_, type);
+}
+
+void Battery::SetAimLineType(BallType type) {
+  aimLineType_ = type;
+  if (AimLine* aim = aimLine_.Get()) aim->SetAimDot(type);
+}
+
+void Battery::OnTouchBegan(engine::Vec2 point) {
+  if (AimLine* aim = aimLine_.Get()) aim->CurveLine(point);
+}
+
+void Battery::OnTouchMoved(engine::Vec2 point) { OnTouchBegan(point); }
+
+void Battery::OnTouchEnded(engine::Vec2) {
+  if (AimLine* aim = aimLine_.Get()) aim->ResetLinePoint();
+}
+
+void Battery::SetTopHeight(float height) {
+  if (AimLine* aim = aimLine_.Get()) aim->SetTopHeight(height);
+}
+
+void Battery::OnShootOver() {
+  if (AimLine* aim = aimLine_.Get()) aim->OnShootOver();
 }
 
 BallType Battery::MainType() { return KindOf(GetMainBall()); }
@@ -202,6 +230,10 @@ void Battery::OnSwapTouch(engine::Vec2) {
 }
 
 void Battery::Clear() {
+  if (AimLine* aim = aimLine_.Get()) {
+    aim->ResetArrowRotation();
+    aim->ResetLinePoint();
+  }
   if (roulette_) roulette_->Clear();
   RemoveSpecBall();
   if (swapAni_) swapAni_->SetActive(false);

@@ -11,9 +11,11 @@
 
 namespace qb {
 
+class AimLine;
 class BoardContext;
 class Bubble;
 class CCMarrow;
+class GameLayer;
 class Roulette;
 
 
@@ -33,8 +35,9 @@ class Battery : public CCNode, public IBattery {
   // The level whose board follows the loaded ball's colour and whose layer holds the input
   // locks; the wheel starts empty.
   void Attach(BoardContext& board);
-  // Shows the swap control and the wheel, once the first balls are loaded.
-  void InitWith();
+  // Sets the aim line up on the layer's walls and shows the swap control and the wheel, once
+  // the first balls are loaded.
+  void InitWith(GameLayer& layer);
 
   IBubble* GetMainBall() override;
   IBubble* GetSecondBall() override;
@@ -61,6 +64,13 @@ class Battery : public CCNode, public IBattery {
   void RecoverSpecBall();
   Bubble* GetSpecBall() const { return specBall_.Get(); }
 
+  // The aim follows a finger; its release leaves the record for the shot and hides the line.
+  void OnTouchBegan(engine::Vec2 point);
+  void OnTouchMoved(engine::Vec2 point);
+  void OnTouchEnded(engine::Vec2 point);
+  void SetTopHeight(float height);
+  void OnShootOver();
+
   // The touch falls strictly inside the swap control's circle.
   bool IsTouchSwap(engine::Vec2 point) const;
   // A tap on the swap control: ignored while teaching, else the animated swap with its sound.
@@ -71,6 +81,7 @@ class Battery : public CCNode, public IBattery {
   void Clear();
 
   Roulette* roulette() const { return roulette_.Get(); }
+  AimLine* GetAimLine() const { return aimLine_.Get(); }
   CCMarrow* swapAni() const { return swapAni_.Get(); }
   // The loaded ball's kind, which the aim line shows.
   BallType AimLineType() const { return aimLineType_; }
@@ -79,7 +90,7 @@ class Battery : public CCNode, public IBattery {
   void OnCreated() override;
 
  private:
-  void SetAimLineType(BallType type) { aimLineType_ = type; }
+  void SetAimLineType(BallType type);
   BallType MainType();
   void AnnounceBegan(BallType type);
   void AnnounceEnded(BallType type);
@@ -87,6 +98,7 @@ class Battery : public CCNode, public IBattery {
 
   BoardContext* board_ = nullptr;
   engine::Handle<Roulette> roulette_;
+  engine::Handle<AimLine> aimLine_;
   engine::Handle<CCMarrow> swapAni_;
   engine::Handle<Bubble> specBall_;
   BallType aimLineType_ = BallType::eNull;
