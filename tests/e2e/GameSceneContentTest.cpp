@@ -10,10 +10,32 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Game.h"
 #include "E2eOptions.h"
+#include "board/pack/LevelManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
+#include "engine_sdl/OffscreenRenderer.h"
+#include "play/GameLayer.h"
+#include "play/PlayComponents.h"
+#include "play/control/GameControl.h"
+#include "play/control/GameSceneContent.h"
+#include "play/input/AimInput.h"
+#include "play/launcher/AimLine.h"
+#include "play/launcher/Battery.h"
+#include "play/effects/ProjectionNode.h"
+#include "scene/AssetManager.h"
+#include "scene/SceneComponents.h"
+#include "services/data/GameData.h"
 
 namespace {
 
@@ -108,6 +130,62 @@ TEST(GameSceneWindowTest, ALevelAskedForByNumberShowsItsBoardAndLauncherInAWindo
   options.headless = false;
   ASSERT_EQ(qb::Game(options).Run(), 0);
   ExpectLevelFiveBoard(Picture(file));
+}
+
+}  // namespace
+
+namespace {
+
+// The play scene built as the game builds it, on level 5 after its slide-in, aimed at a point
+// off the right wall: the aim line's segments, the arrow and the landing ghost are drawn.
+TEST(GameSceneAimTest, AnAimDrawsItsSegmentsAndTheLandingGhost) {
+  auto engine = std::make_unique<engine::Engine>();
+  engine::Screen::SetSize(720, 1280);
+  engine::SortingLayers::Reset();
+  qb::RegisterSceneComponents();
+  qb::RegisterPlayComponents();
+  qb::GameData::isStartupByCoverScene = true;
+  qb::GameData::currentLevelId = 5;
+  qb::AssetManager::GetInstance().Load();
+  ASSERT_TRUE(qb::LevelManager::GetInstance().Load(qb::LevelType::eNormal));
+  auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  camera->gameObject()->SetTag("MainCamera");
+  camera->transform()->SetPosition({0, 0, -10});
+  engine::Random::InitState(3);
+  qb::GameControl* control = qb::GameSceneContent::Build(5);
+  for (int i = 0; i < 200; ++i) engine->Step();
+  qb::GameLayer& layer = *control->layer.Get();
+  ASSERT_TRUE(layer.TouchEnabled());
+  engine::Vec2 launcher = layer.GetBattery()->worldPosition();
+  engine::Vec2 finger = launcher + engine::Vec2{2.5f, 2.2f};
+  ASSERT_TRUE(layer.Input().OnTouchBegan(finger));
+  const qb::IAimLine::AimLineData& aim = layer.GetBattery()->GetAimLine()->GetAimLineData();
+  ASSERT_GE(aim.path.size(), 2u) << "one bounce off the right wall";
+  ASSERT_NE(layer.Input().projection(), nullptr);
+  engine->Step();
+
+  engine::OffscreenRenderer target(720, 1280);
+  ASSERT_TRUE(target.ok());
+  target.Render();
+  std::filesystem::create_directories("screenshots");
+  EXPECT_TRUE(target.SavePng("screenshots/play_scene_aim.png"));
+  std::optional<engine::Bitmap> shot = target.ReadPixels();
+  ASSERT_TRUE(shot);
+  auto pixel = [&shot](engine::Vec2 world) {
+    engine::Color c = shot->GetPixel(static_cast<int>(std::lround((world.x + 3.6f) * 100)),
+                                     static_cast<int>(std::lround((6.4f - world.y) * 100)));
+    return Rgb{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
+  };
+  // Along the first segment, away from the launcher, the laser covers the backdrop.
+  int lit = 0;
+  for (float t = 0.3f; t <= 0.8f; t += 0.1f) lit += Distance(pixel(launcher + (aim.path[0] - launcher) * t), kBackdrop) > 30;
+  EXPECT_GE(lit, 5);
+  EXPECT_GT(Distance(pixel(layer.Input().projection()->worldPosition()), kBackdrop), 20) << "the ghost";
+  EXPECT_LE(Distance(pixel({-3.3f, -2.5f}), kBackdrop), 4) << "the field away from the aim";
+  qb::GameData::ResetForTests();
+  qb::LevelManager::ResetInstance();
+  engine.reset();
+  qb::AssetManager::ResetForTests();
 }
 
 }  // namespace
