@@ -125,6 +125,10 @@ void GameLayer::JoinEnter(const std::shared_ptr<bool>& otherEnded) {
 
 void GameLayer::OnReady() { SetTouchEnabled(true, kEnterLock); }
 
+void GameLayer::Swap() {
+  if (Battery* launcher = launcher_.Get()) launcher->Swap(false);
+}
+
 void GameLayer::AddTouchSimulator() {
   SetTouchEnabled(true, "");
   if (auto* touches = gameObject()->GetComponent<TouchSimulator>()) input_.Attach(*touches);

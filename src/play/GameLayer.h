@@ -28,6 +28,7 @@
 #include "play/score/TipsEffectQueue.h"
 #include "play/turn/DropCurves.h"
 #include "play/launcher/Battery.h"
+#include "play/launcher/Boosters.h"
 #include "scene/CCLayer.h"
 
 namespace qb {
@@ -95,6 +96,10 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   // The touches aim and fire from here on (released once with the empty tag).
   void AddTouchSimulator();
   AimInput& Input() { return input_; }
+  // The HUD's boosters on this layer.
+  Boosters& GetBoosters() { return boosters_; }
+  // The animated swap of the launcher's two balls.
+  void Swap();
   // Empties the layer for a restart: its pieces, launcher balls, running moves and input locks
   // go; the next InitWith builds the level anew.
   void Clear();
@@ -320,6 +325,7 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   std::shared_ptr<engine::Tween> shake_;
   TurnFlow turn_{*this};
   AimInput input_{*this};
+  Boosters boosters_{*this};
   std::unique_ptr<ModelAimLine> aim_;
 };
 

@@ -84,12 +84,12 @@ class TurnFlow : public ITurnFlow {
   void AddDropCountInLoop() override { ++board_->shootingDataInLoop.dropCount; }
   void AddDestroyBall(BallType type) override { ++destroyBall_[type]; }
   void SetNeedCheckFalling() override { board_->needCheckFalling = true; }
-
- private:
   // The next launcher ball: the level's next preset ball (its node named so that the reload
   // leaves it alone), else one of `colors` drawn from the level's stream (ShotColours), else
   // dark blue.
   IBubble* CreateShootBubble(const std::vector<BallType>& colors);
+
+ private:
   void AddShootBubble();
   void ChamberingShootBubble();
   void ShotOver();
