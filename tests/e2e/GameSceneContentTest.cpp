@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
@@ -34,6 +35,7 @@
 #include "play/launcher/Battery.h"
 #include "play/effects/ProjectionNode.h"
 #include "scene/AssetManager.h"
+#include "scene/CCMarrow.h"
 #include "scene/SceneComponents.h"
 #include "services/data/GameData.h"
 
@@ -136,33 +138,58 @@ TEST(GameSceneWindowTest, ALevelAskedForByNumberShowsItsBoardAndLauncherInAWindo
 
 namespace {
 
-// The play scene built as the game builds it, on level 5 after its slide-in, aimed at a point
-// off the right wall: the aim line's segments, the arrow and the landing ghost are drawn.
-TEST(GameSceneAimTest, AnAimDrawsItsSegmentsAndTheLandingGhost) {
-  auto engine = std::make_unique<engine::Engine>();
-  engine::Screen::SetSize(720, 1280);
-  engine::SortingLayers::Reset();
-  qb::RegisterSceneComponents();
-  qb::RegisterPlayComponents();
-  qb::GameData::isStartupByCoverScene = true;
-  qb::GameData::currentLevelId = 5;
-  qb::AssetManager::GetInstance().Load();
-  ASSERT_TRUE(qb::LevelManager::GetInstance().Load(qb::LevelType::eNormal));
-  auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-  camera->gameObject()->SetTag("MainCamera");
-  camera->transform()->SetPosition({0, 0, -10});
-  engine::Random::InitState(3);
-  qb::GameControl* control = qb::GameSceneContent::Build(5);
-  for (int i = 0; i < 200; ++i) engine->Step();
-  qb::GameLayer& layer = *control->layer.Get();
-  ASSERT_TRUE(layer.TouchEnabled());
+// The play scene built as the game builds it, on level 5 after its slide-in.
+class GameSceneAimTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_ = std::make_unique<engine::Engine>();
+    engine::Screen::SetSize(720, 1280);
+    engine::SortingLayers::Reset();
+    qb::RegisterSceneComponents();
+    qb::RegisterPlayComponents();
+    qb::GameData::isStartupByCoverScene = true;
+    qb::GameData::currentLevelId = 5;
+    qb::AssetManager::GetInstance().Load();
+    ASSERT_TRUE(qb::LevelManager::GetInstance().Load(qb::LevelType::eNormal));
+    camera_ = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera_->gameObject()->SetTag("MainCamera");
+    camera_->transform()->SetPosition({0, 0, -10});
+    engine::Random::InitState(3);
+    control_ = qb::GameSceneContent::Build(5);
+    Frames(200);
+    ASSERT_TRUE(Layer().TouchEnabled());
+  }
+  void TearDown() override {
+    qb::GameData::ResetForTests();
+    qb::LevelManager::ResetInstance();
+    engine_.reset();
+    qb::AssetManager::ResetForTests();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_->Step();
+  }
+  qb::GameLayer& Layer() { return *control_->layer.Get(); }
+  engine::Vec2 Screen(engine::Vec2 world) const {
+    engine::Vec3 p = camera_->WorldToScreenPoint({world.x, world.y, 0});
+    return {p.x, p.y};
+  }
+
+  std::unique_ptr<engine::Engine> engine_;
+  engine::Camera* camera_ = nullptr;
+  qb::GameControl* control_ = nullptr;
+};
+
+// Aimed at a point off the right wall: the aim line's segments, the arrow and the landing ghost
+// are drawn.
+TEST_F(GameSceneAimTest, AnAimDrawsItsSegmentsAndTheLandingGhost) {
+  qb::GameLayer& layer = Layer();
   engine::Vec2 launcher = layer.GetBattery()->worldPosition();
   engine::Vec2 finger = launcher + engine::Vec2{2.5f, 2.2f};
   ASSERT_TRUE(layer.Input().OnTouchBegan(finger));
   const qb::IAimLine::AimLineData& aim = layer.GetBattery()->GetAimLine()->GetAimLineData();
   ASSERT_GE(aim.path.size(), 2u) << "one bounce off the right wall";
   ASSERT_NE(layer.Input().projection(), nullptr);
-  engine->Step();
+  Frames(1);
 
   engine::OffscreenRenderer target(720, 1280);
   ASSERT_TRUE(target.ok());
@@ -182,10 +209,26 @@ TEST(GameSceneAimTest, AnAimDrawsItsSegmentsAndTheLandingGhost) {
   EXPECT_GE(lit, 5);
   EXPECT_GT(Distance(pixel(layer.Input().projection()->worldPosition()), kBackdrop), 20) << "the ghost";
   EXPECT_LE(Distance(pixel({-3.3f, -2.5f}), kBackdrop), 4) << "the field away from the aim";
-  qb::GameData::ResetForTests();
-  qb::LevelManager::ResetInstance();
-  engine.reset();
-  qb::AssetManager::ResetForTests();
+}
+
+// A finger dragged over the field through the engine's input: the touch component picks the
+// layer's collider, the aim follows, and the release fires one shot; a tap on the swap control
+// swaps the balls.
+TEST_F(GameSceneAimTest, AFingerOnTheFieldAimsAndFiresAndATapOnTheSwapControlSwaps) {
+  qb::GameLayer& layer = Layer();
+  qb::Battery& battery = *layer.GetBattery();
+  qb::BallType second = battery.GetSecondBall()->GetTypeId();
+  engine::Input::PushTap(0, Screen(battery.swapAni()->worldPosition()));
+  Frames(30);
+  EXPECT_EQ(battery.GetMainBall()->GetTypeId(), second);
+  EXPECT_EQ(layer.Turn().ShotsFired(), 0);
+
+  engine::Vec2 launcher = battery.worldPosition();
+  engine::Input::PushDrag(0, Screen(launcher + engine::Vec2{-1, 2}), Screen(launcher + engine::Vec2{0.4f, 5}), 10);
+  Frames(5);
+  EXPECT_FALSE(battery.GetAimLine()->GetAimLineData().path.empty()) << "aiming while the finger moves";
+  Frames(30);
+  EXPECT_EQ(layer.Turn().ShotsFired(), 1);
 }
 
 }  // namespace
