@@ -47,6 +47,7 @@ void AimInput::Aim(engine::Vec2 point) {
   Battery* battery = layer_.GetBattery();
   battery->OnTouchMoved(point);
   ShowProjectionBubble(battery->GetMainBall());
+  preview_.OnAimBegan();
 }
 
 void AimInput::OnTouchMoved(engine::Vec2 point) {
@@ -70,6 +71,7 @@ void AimInput::OnTouchEnded(engine::Vec2 point) {
     return;
   }
   isTouchSwap_ = false;
+  preview_.OnAimEnded();
   AimLine* aim = battery->GetAimLine();
   if (layer_.Board()->remainingbubble > 0 && aim) {
     const IAimLine::AimLineData& data = aim->GetAimLineData();
