@@ -2,18 +2,28 @@
 // the level changes and their bounds, the continue and the one-shot switch, and the stars.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
 #include <cstdint>
 #include <limits>
 
 #include "PieceFixture.h"
 #include "board/pack/LevelManager.h"
+#include "board/rules/GameStatistics.h"
 #include "board/turn/BoardContext.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Settings.h"
 #include "play/GameLayer.h"
 #include "play/control/GameControl.h"
 #include "play/control/GameSceneContent.h"
+#include "foundation/FileCacheUtil.h"
 #include "services/data/GameData.h"
+#include "services/record/UserManager.h"
 
 namespace qb::testing {
 namespace {
@@ -33,6 +43,22 @@ TEST(GameControlStarsTest, EachThresholdReachedEarnsItsStar) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(GameControl::GetStars(c.score, c.thresholds), c.stars) << c.score << " of " << c.thresholds[0] << "/" << c.thresholds[1] << "/" << c.thresholds[2];
+}
+
+TEST(GameControlTaskTest, AWonLevelFeedsTheDailyTaskItsTargetsCount) {
+  GameStatistics statistics;
+  using D = GameStatistics::Data;
+  statistics.dies = {D{BallType::eRed}, D{BallType::eRed}, D{BallType::eDarkBlue}, D{BallType::eGreen}, D{BallType::eRed, Property::eColor}};
+  statistics.falls = {D{BallType::eDarkBlue}, D{BallType::eRed}, D{BallType::eRock, Property::eLock}};
+  statistics.bounces = {0, 2, 1};
+  struct Case {
+    TaskTarget target;
+    int32_t n;
+  };
+  const Case cases[] = {{TaskTarget::eClearBubble, 8},     {TaskTarget::eDeflecteWall, 3}, {TaskTarget::eClearRedBubble, 4},
+                        {TaskTarget::eClearBlueBubble, 2}, {TaskTarget::eCollectStar, 2},  {TaskTarget::ePassLevel, 1},
+                        {TaskTarget::eDropBubble, 2},      {TaskTarget::eDefault, 0}};
+  for (const Case& c : cases) EXPECT_EQ(GameControl::TaskProgress(c.target, 2, statistics), c.n) << static_cast<int>(c.target);
 }
 
 // A play scene entered from the loading scene, on the level the shell chose.
@@ -131,6 +157,65 @@ TEST_F(GameControlTest, TheOneShotSwitchCutsTheRunningLevelAndEveryRestart) {
   control.OneStep(false);
   control.Replay();
   EXPECT_GT(layer.Board()->remainingbubble, 1);
+}
+
+// The events and windows above the play scene, as a won level reaches them.
+struct FakeLevelEndWork : ILevelEndWork {
+  bool DailyTaskIsOpen(int32_t) override { return true; }
+  TaskTarget GetCurrentTaskTarget() override { return TaskTarget::ePassLevel; }
+  void AddTaskProgress(int32_t n) override { taskProgress += n; }
+  void FinishChallenge(int32_t id) override { finishedChallenge = id; }
+  void SaveChallenge() override {}
+  void AddRaceScore(int32_t score) override { raceScore = score; }
+  bool DrillIsOpen() override { return false; }
+  int32_t GetFuelCount() override { return 0; }
+  void SetFuelCount(int32_t) override {}
+  double LeaderboardRemainingTime() override { return 10; }
+  void AddRankScore(int32_t points) override { rankPoints += points; }
+  void OpenWin(int32_t score, int32_t stars, LevelType) override { win = {score, stars}; }
+  void OpenChallengeWin(const LevelMeta&) override {}
+
+  int32_t taskProgress = 0, finishedChallenge = 0, raceScore = 0, rankPoints = 0;
+  std::pair<int32_t, int32_t> win{-1, -1};
+};
+
+TEST_F(GameControlTest, AWonTopLevelRaisesTheTopLevelFeedsTheEventsAndOpensTheWindow) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qb_play_win_" + std::to_string(::getpid()));
+  engine::Settings::Set("dataDir", folder.string());
+  FakeLevelEndWork work;
+  ILevelEndWork::Install(&work);
+  UserManager& user = *UserManager::GetInstance();
+  user.user = UserRef{};
+  user.SetTopLevelId(2);
+  user.SetLevelStarCount(1, 2);
+  int32_t passed = user.PasslevelCount();
+  GameControl& control = Open(2);
+  int32_t third = static_cast<int32_t>(control.levelMeta->starThreshold[2]);
+  control.ShowWinUI(third, 4);
+  EXPECT_EQ(user.GetTopLevelId(), 3);
+  EXPECT_TRUE(GameData::isUnlockNewLevel);
+  EXPECT_EQ(user.GetLevelStarCount(2), 3);
+  EXPECT_EQ(user.PasslevelCount(), passed + 1);
+  EXPECT_EQ(work.raceScore, 3) << "the race gets the new top level";
+  EXPECT_EQ(work.taskProgress, 1);
+  EXPECT_EQ(work.rankPoints, 1);
+  EXPECT_EQ(work.win, std::make_pair(third, 3));
+
+  // Below the top level: no new top level and no race score, the better stars kept.
+  control.GotoLevel(1);
+  Frame();
+  work.raceScore = 0;
+  control.ShowWinUI(0, 0);
+  EXPECT_EQ(user.GetTopLevelId(), 3);
+  EXPECT_EQ(work.raceScore, 0);
+  EXPECT_EQ(user.GetLevelStarCount(1), 2);
+  EXPECT_EQ(user.PasslevelCount(), passed + 2);
+  EXPECT_EQ(work.win, std::make_pair(0, 0));
+  ILevelEndWork::Install(nullptr);
+  for (int i = 0; i < 20 && !FileCacheUtil::IsAllSaved(); ++i) Frame();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  engine::Settings::Reset();
 }
 
 TEST_F(GameControlTest, ALevelThePackDoesNotHoldGoesBackToTheMenu) {

@@ -13,7 +13,16 @@
 #include "play/Display.h"
 #include "play/GameLayer.h"
 #include "scene/AssetManager.h"
+#include "board/rules/GamePlayLogic.h"
+#include "board/rules/GameStatistics.h"
+#include "board/turn/BoardContext.h"
 #include "services/ads/ADsLogic.h"
+#include "services/analytics/CollectData.h"
+#include "services/cloud/FBArhiveSystem.h"
+#include "services/cloud/GoogleArhiveSystem.h"
+#include "services/net/NetworkLogic.h"
+#include "services/record/UserManager.h"
+#include "services/stats/DcUtil.h"
 #include "services/data/GameData.h"
 #include "services/remote/RemoteConfig.h"
 #include "services/sdk/VantSdk.h"
@@ -139,6 +148,87 @@ void GameControl::PlayOn(int32_t addStep) {
 void GameControl::OneStep(bool use) {
   if (GameLayer* playLayer = layer.Get(); use && playLayer && playLayer->Board()) playLayer->SetRemainingbubble(1);
   enableOneStep = use;
+}
+
+int32_t GameControl::TaskProgress(TaskTarget target, int32_t stars, const GameStatistics& statistics) {
+  auto count = [&statistics](auto match) {
+    int32_t n = 0;
+    for (const auto* list : {&statistics.dies, &statistics.falls})
+      for (const GameStatistics::Data& data : *list) n += match(data) ? 1 : 0;
+    return n;
+  };
+  switch (target) {
+    case TaskTarget::eClearBubble: return static_cast<int32_t>(statistics.dies.size() + statistics.falls.size());
+    case TaskTarget::eDeflecteWall: return statistics.AccumulateBounces();
+    case TaskTarget::eClearRedBubble: return count([](const GameStatistics::Data& d) { return d.type == BallType::eRed; });
+    case TaskTarget::eClearBlueBubble: return count([](const GameStatistics::Data& d) { return d.type == BallType::eDarkBlue; });
+    case TaskTarget::eCollectStar: return stars;
+    case TaskTarget::ePassLevel: return 1;
+    case TaskTarget::eDropBubble: {
+      int32_t n = 0;
+      for (const GameStatistics::Data& data : statistics.falls) n += data.cover == Property::eBall ? 1 : 0;
+      return n;
+    }
+    default: return 0;
+  }
+}
+
+bool GameControl::IsFirstTry() const { return levelId == UserManager::GetInstance()->GetTopLevelId(); }
+
+void GameControl::ShowWinUI(int32_t score, int32_t remainingbubble) {
+  ILevelEndWork* work = ILevelEndWork::Get();
+  int32_t stars = levelMeta ? GetStars(score, levelMeta->starThreshold) : 0;
+  if (levelType == LevelType::eChallenge) {
+    WinChallenge(work, stars, remainingbubble);
+  } else {
+    WinNormal(work, score, stars, remainingbubble);
+  }
+  if (work && work->LeaderboardRemainingTime() > 0) work->AddRankScore(1);
+  FBArhiveSystem::GetInstance()->CommitUserDefault();
+  GoogleArhiveSystem::GetInstance()->CommitUserDefault();
+}
+
+void GameControl::WinChallenge(ILevelEndWork* work, int32_t stars, int32_t remainingbubble) {
+  ADsLogic::GetInstance()->ShowFullAd(ADsLogic::InterVideoType::eChallengeWin, "passlevel");
+  bool firstTry = IsFirstTry();
+  if (work) work->FinishChallenge(GameData::currentLevelId);
+  GameData::isChallengeStage = false;
+  GameData::currentLevelId = UserManager::GetInstance()->GetTopLevelId();
+  DcUtil::GetInstance()->WinLevel(stars, remainingbubble, firstTry);
+  if (!work) return;
+  work->SaveChallenge();
+  if (levelMeta) work->OpenChallengeWin(*levelMeta);
+}
+
+void GameControl::WinNormal(ILevelEndWork* work, int32_t score, int32_t stars, int32_t remainingbubble) {
+  ADsLogic::GetInstance()->ShowFullAd(ADsLogic::InterVideoType::eLevelWin, "passlevel");
+  UserManager& user = *UserManager::GetInstance();
+  int32_t top = user.GetTopLevelId();
+  if (work) UpdateDMission(*work, stars);
+  DcUtil::GetInstance()->WinLevel(stars, remainingbubble, levelId == top);
+  if (levelId == top) {
+    CollectData::WinLv(top);
+    user.SetTopLevelId(levelId + 1);
+    GameData::isUnlockNewLevel = true;
+    if (work) {
+      work->AddRaceScore(levelId + 1);
+      AddDrillFuelCnt(*work, stars);
+    }
+  }
+  user.SetLevelStarCount(levelId, stars);
+  user.PasslevelCount(user.PasslevelCount() + 1);
+  user.Save();
+  if (work) work->OpenWin(score, stars, LevelType::eNormal);
+}
+
+void GameControl::UpdateDMission(ILevelEndWork& work, int32_t stars) {
+  GameLayer* playLayer = layer.Get();
+  if (!playLayer || !playLayer->Board() || !work.DailyTaskIsOpen(UserManager::GetInstance()->GetTopLevelId())) return;
+  work.AddTaskProgress(TaskProgress(work.GetCurrentTaskTarget(), stars, playLayer->Board()->playLogic().statistics));
+}
+
+void GameControl::AddDrillFuelCnt(ILevelEndWork& work, int32_t stars) {
+  if (stars > 0 && work.DrillIsOpen() && NetworkLogic::IsNetwork()) work.SetFuelCount(work.GetFuelCount() + stars);
 }
 
 void GameControl::OnLevelIdChanged() { GameData::currentLevelId = levelId; }

@@ -10,11 +10,13 @@
 #include "board/model/LevelMeta.h"
 #include "board/model/LevelType.h"
 #include "engine/core/Component.h"
+#include "play/control/ILevelEndWork.h"
 #include "engine/core/Object.h"
 
 namespace qb {
 
 class GameLayer;
+class GameStatistics;
 
 // Runs one play scene: which level is played, its start on the play layer, restarts and level
 // changes, and the continue of a lost level. The play scene opened without the loading scene
@@ -41,6 +43,18 @@ class GameControl : public engine::Component {
   // 3 from the third threshold on, 2 from the second, 1 from the first, else 0; the unsigned
   // thresholds compare with the score as 64-bit signed numbers.
   static int32_t GetStars(int32_t score, const std::array<uint32_t, 3>& starThreshold);
+
+  // The daily-task progress a won level adds for the task's target: removed and fallen balls,
+  // wall bounces, red or blue ones, the stars, 1 for the pass, or fallen balls alone.
+  static int32_t TaskProgress(TaskTarget target, int32_t stars, const GameStatistics& statistics);
+
+  // The bookkeeping of a won level and its window: the interstitial, the stars, the daily task,
+  // the level statistics, the top level (with the race score and the drilling fuel) only when
+  // the top level was won, the stars kept larger, the passed count and the save; a challenge
+  // level records its win instead. Then the leaderboard point and both cloud commits.
+  void ShowWinUI(int32_t score, int32_t remainingbubble);
+  // The level is the player's top level, not won yet.
+  bool IsFirstTry() const;
 
   // Restarts the current level in place.
   void Replay();
@@ -77,6 +91,10 @@ class GameControl : public engine::Component {
   };
   static std::vector<StartWork>& DirectStartWork();
   void StartDirectly();
+  void WinChallenge(ILevelEndWork* work, int32_t stars, int32_t remainingbubble);
+  void WinNormal(ILevelEndWork* work, int32_t score, int32_t stars, int32_t remainingbubble);
+  void UpdateDMission(ILevelEndWork& work, int32_t stars);
+  void AddDrillFuelCnt(ILevelEndWork& work, int32_t stars);
   void StartLevel();
   // Moves to a level of the normal pack; false when it has no level of that id.
   bool ChangeLevel(int32_t id);
