@@ -147,7 +147,9 @@ int Game::Run() {
   engine.AddBeforeFirstSceneHook([] { UI_NotchAdapterManager::GetInstance()->Init(0, [] { return false; }); });
   engine.AddAfterFirstSceneHook(&GameVariablesManager::RuntimeInitWhenEngineStart);
   engine.AddAfterFirstSceneHook(&GameProtoObjectsManager::InitWhenEngineStart);
-  if (options_.seed) engine::Random::InitState(*options_.seed);
+  // Without a seed every run draws afresh (a level's shot colours among them), as the game does
+  // from the clock; --seed makes a run reproducible.
+  engine::Random::InitState(options_.seed ? *options_.seed : static_cast<uint32_t>(std::time(nullptr)));
   // Text is measured with the real font in both modes, so layouts agree.
   engine::TextMeasurer::Install(&engine::TtfFonts::Instance());
   std::unique_ptr<engine::SdlWindowPlatform> window;
