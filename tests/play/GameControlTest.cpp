@@ -55,9 +55,9 @@ TEST(GameControlTaskTest, AWonLevelFeedsTheDailyTaskItsTargetsCount) {
     TaskTarget target;
     int32_t n;
   };
-  const Case cases[] = {{TaskTarget::eClearBubble, 8},     {TaskTarget::eDeflecteWall, 3}, {TaskTarget::eClearRedBubble, 4},
-                        {TaskTarget::eClearBlueBubble, 2}, {TaskTarget::eCollectStar, 2},  {TaskTarget::ePassLevel, 1},
-                        {TaskTarget::eDropBubble, 2},      {TaskTarget::eDefault, 0}};
+  const Case cases[] = {{DailyTaskTarget::eClearBubble, 8},     {DailyTaskTarget::eDeflecteWall, 3}, {DailyTaskTarget::eClearRedBubble, 4},
+                        {DailyTaskTarget::eClearBlueBubble, 2}, {DailyTaskTarget::eCollectStar, 2},  {DailyTaskTarget::ePassLevel, 1},
+                        {DailyTaskTarget::eDropBubble, 2},      {DailyTaskTarget::eDefault, 0}};
   for (const Case& c : cases) EXPECT_EQ(GameControl::TaskProgress(c.target, 2, statistics), c.n) << static_cast<int>(c.target);
 }
 
@@ -162,7 +162,7 @@ TEST_F(GameControlTest, TheOneShotSwitchCutsTheRunningLevelAndEveryRestart) {
 // The events and windows above the play scene, as a won level reaches them.
 struct FakeLevelEndWork : ILevelEndWork {
   bool DailyTaskIsOpen(int32_t) override { return true; }
-  TaskTarget GetCurrentTaskTarget() override { return TaskTarget::ePassLevel; }
+  TaskTarget GetCurrentTaskTarget() override { return DailyTaskTarget::ePassLevel; }
   void AddTaskProgress(int32_t n) override { taskProgress += n; }
   void FinishChallenge(int32_t id) override { finishedChallenge = id; }
   void SaveChallenge() override {}

@@ -5,6 +5,7 @@
 
 #include "events/ItemPairs.h"
 #include "foundation/Singleton.h"
+#include "play/control/ILevelEndWork.h"
 #include "services/record/UserRef.h"
 #include "services/tables/RDDailyTaskData.h"
 
@@ -17,16 +18,9 @@ class UserManager;
 // won levels bring. The state is the player record's daily-task record.
 class DailyTaskSystem : public Singleton<DailyTaskSystem> {
  public:
-  enum TaskTarget : int32_t {
-    eDefault = -1,
-    eClearBubble = 0,
-    eDeflecteWall = 1,
-    eClearRedBubble = 2,
-    eClearBlueBubble = 3,
-    eCollectStar = 4,
-    ePassLevel = 5,
-    eDropBubble = 6,
-  };
+  // The targets, shared with the level controller that feeds them.
+  using TaskTarget = DailyTaskTarget::Value;
+  using enum DailyTaskTarget::Value;
   static constexpr int kOpenLevel = 8;
   // The chain of every day until the first gift box: (task kind, target).
   static inline const std::vector<std::pair<int32_t, int32_t>> kFirstChain{{3, 30}, {1, 15}, {0, 50}, {4, 6},

@@ -158,13 +158,13 @@ int32_t GameControl::TaskProgress(TaskTarget target, int32_t stars, const GameSt
     return n;
   };
   switch (target) {
-    case TaskTarget::eClearBubble: return static_cast<int32_t>(statistics.dies.size() + statistics.falls.size());
-    case TaskTarget::eDeflecteWall: return statistics.AccumulateBounces();
-    case TaskTarget::eClearRedBubble: return count([](const GameStatistics::Data& d) { return d.type == BallType::eRed; });
-    case TaskTarget::eClearBlueBubble: return count([](const GameStatistics::Data& d) { return d.type == BallType::eDarkBlue; });
-    case TaskTarget::eCollectStar: return stars;
-    case TaskTarget::ePassLevel: return 1;
-    case TaskTarget::eDropBubble: {
+    case DailyTaskTarget::eClearBubble: return static_cast<int32_t>(statistics.dies.size() + statistics.falls.size());
+    case DailyTaskTarget::eDeflecteWall: return statistics.AccumulateBounces();
+    case DailyTaskTarget::eClearRedBubble: return count([](const GameStatistics::Data& d) { return d.type == BallType::eRed; });
+    case DailyTaskTarget::eClearBlueBubble: return count([](const GameStatistics::Data& d) { return d.type == BallType::eDarkBlue; });
+    case DailyTaskTarget::eCollectStar: return stars;
+    case DailyTaskTarget::ePassLevel: return 1;
+    case DailyTaskTarget::eDropBubble: {
       int32_t n = 0;
       for (const GameStatistics::Data& data : statistics.falls) n += data.cover == Property::eBall ? 1 : 0;
       return n;

@@ -7,17 +7,20 @@
 
 namespace qb {
 
-// The targets of the daily tasks, in their table's order.
-enum class TaskTarget : int32_t {
-  eDefault = -1,
-  eClearBubble = 0,
-  eDeflecteWall = 1,
-  eClearRedBubble = 2,
-  eClearBlueBubble = 3,
-  eCollectStar = 4,
-  ePassLevel = 5,
-  eDropBubble = 6,
+// The targets of the daily tasks, in their table's order (the daily tasks' own names for them).
+struct DailyTaskTarget {
+  enum Value : int32_t {
+    eDefault = -1,
+    eClearBubble = 0,
+    eDeflecteWall = 1,
+    eClearRedBubble = 2,
+    eClearBlueBubble = 3,
+    eCollectStar = 4,
+    ePassLevel = 5,
+    eDropBubble = 6,
+  };
 };
+using TaskTarget = DailyTaskTarget::Value;
 
 // What a won level feeds above the play scene: the live events (daily tasks, the daily
 // challenge, the race, the drilling event, the leaderboard) and the level-end windows. The
