@@ -369,6 +369,8 @@ void GameLayer::ScrollBubbleLayer() {
   float target = aim_->Geometry().layerOrigin.y;
   float offset = target - placedY_;
   placedY_ = target;
+  // The aim line's top wall follows the ceiling to where the scroll leaves it.
+  if (Battery* launcher = launcher_.Get()) launcher->SetTopHeight(aim_->Geometry().ceilingY);
   engine::Handle<GameLayer> self(this);
   BoardScroll::Run(*layer, offset, [self](bool enabled) {
     if (GameLayer* gameLayer = self.Get()) gameLayer->SetTouchEnabled(enabled, BoardScroll::kScrollLock);
