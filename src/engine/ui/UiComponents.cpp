@@ -14,6 +14,7 @@
 #include "engine/ui/Localize.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingScroller.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -38,6 +39,7 @@ void RegisterUiComponents() {
   ComponentTypes::Register<ToggleGroup>("ToggleGroup");
   ComponentTypes::Register<Slider>("Slider");
   ComponentTypes::Register<ScrollRect>("ScrollRect");
+  ComponentTypes::Register<RecyclingScroller>("RecyclingScroller");
   ComponentTypes::Register<RectMask2D>("RectMask2D");
   ComponentTypes::Register<InputField>("InputField");
   ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
