@@ -15,11 +15,15 @@ class Piece : public engine::Component {
   int score = 0;
   std::string label;
   GameObject* target = nullptr;
+  std::vector<GameObject*> parts;
 
   void Deserialize(const engine::Fields& fields) override {
     fields.Read("score", score);
     fields.Read("label", label);
     target = fields.ObjectRef("target");
+    std::vector<std::string> paths;
+    fields.Read("parts", paths);
+    for (const std::string& path : paths) parts.push_back(fields.ObjectAt(path));
   }
 
  protected:
@@ -35,7 +39,8 @@ const char* kTemplate = R"({
   "name": "hint",
   "position": [1, 2, 3],
   "scale": [2, 2, 1],
-  "components": [{"type": "Piece", "fields": {"score": 7, "label": "root", "target": "arm/hand"}}],
+  "components": [{"type": "Piece", "fields": {"score": 7, "label": "root", "target": "arm/hand",
+                                             "parts": ["arm/hand", "", "arm/nowhere"]}}],
   "children": [
     {"name": "arm", "position": [0, 1, 0], "children": [
       {"name": "hand", "components": [{"type": "Piece", "fields": {"score": 1}}]}]},
@@ -72,6 +77,15 @@ TEST_F(PrefabTest, CopyGetsFieldsAndReferencesBeforeItsHooks) {
   engine().Step();
   EXPECT_EQ(log_.back(), "Start hand");
   EXPECT_EQ(copy->GetComponent<Piece>()->label, "root");
+}
+
+TEST_F(PrefabTest, AListOfPathsResolvesFromTheCopysRoot) {
+  GameObject* copy = Prefab(nlohmann::json::parse(kTemplate)).Instantiate();
+  const auto& parts = copy->GetComponent<Piece>()->parts;
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0], copy->transform()->Find("arm/hand")->gameObject());
+  EXPECT_EQ(parts[1], copy) << "the empty path is the root";
+  EXPECT_EQ(parts[2], nullptr);
 }
 
 TEST_F(PrefabTest, CopyUnderAParentKeepsTheTemplatesLocalValues) {

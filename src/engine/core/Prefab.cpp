@@ -55,7 +55,10 @@ bool ComponentTypes::Has(std::string_view typeName) {
 
 GameObject* Fields::ObjectRef(std::string_view name) const {
   if (!Has(name) || !values_.at(std::string(name)).is_string()) return nullptr;
-  std::string path = values_.at(std::string(name)).get<std::string>();
+  return ObjectAt(values_.at(std::string(name)).get<std::string>());
+}
+
+GameObject* Fields::ObjectAt(std::string_view path) const {
   if (path.empty()) return root_;
   Transform* found = root_->transform()->Find(path);
   return found ? found->gameObject() : nullptr;

@@ -51,6 +51,9 @@ class Fields {
   // An object reference: the field holds a "/"-separated path from the instantiated root ("" is
   // the root itself). nullptr when absent or not found.
   GameObject* ObjectRef(std::string_view name) const;
+  // The object at a "/"-separated path from the instantiated root ("" is the root), for fields
+  // that list several references; nullptr when not found.
+  GameObject* ObjectAt(std::string_view path) const;
   template <typename T>
   T* ComponentRef(std::string_view name) const {
     GameObject* object = ObjectRef(name);
