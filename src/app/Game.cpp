@@ -33,6 +33,7 @@
 #include "events/drill/DrillSystem.h"
 #include "events/leaderboard/LeaderboardSystem.h"
 #include "events/race/UnicornSystem.h"
+#include "events/menu/MainMenuEventModels.h"
 #include "foundation/FileCacheUtil.h"
 #include "play/PlayComponents.h"
 #include "play/control/GameControl.h"
@@ -102,6 +103,9 @@ void Game::AddEventSteps() {
   LoadControl::AddGameStep(35, {"DrillSystem::Load", [] { DrillSystem::GetInstance()->Load(); }});
   LoadControl::AddGameStep(35, {"CardSystem::Load", [] { CardSystem::GetInstance()->Load(); }});
   GameControl::AddDirectStartWork("ChallengeSystem::Load", [] { ChallengeSystem::GetInstance()->Load(); });
+  // The main menu asks them through its own interface; they are loaded before it opens.
+  static MainMenuEventModels menuEvents;
+  IMainMenuEvents::Install(&menuEvents);
 }
 
 int Game::Run() {
@@ -185,6 +189,7 @@ int Game::Run() {
     bool written = window ? window->SaveScreenshot(options_.screenshot) : engine::OffscreenRenderer::Screenshot(options_.screenshot);
     if (!written) exitCode = kFailed;
   }
+  IMainMenuEvents::Install(nullptr);
   engine.SetPlatform(nullptr);
   engine::AudioOutput::Install(nullptr);
   engine::TextMeasurer::Install(nullptr);

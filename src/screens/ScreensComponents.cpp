@@ -26,6 +26,18 @@
 #include "screens/prompts/UIFormRateus.h"
 #include "screens/reward/ItemGet.h"
 #include "screens/reward/UIFormItemGet.h"
+#include "screens/mainmenu/FlickSnap.h"
+#include "screens/mainmenu/MainIconCellView.h"
+#include "screens/mainmenu/MainIconScrollerController.h"
+#include "screens/mainmenu/MainMenuFramePage.h"
+#include "screens/mainmenu/MainScrollerController.h"
+#include "screens/mainmenu/SaveloginIcon.h"
+#include "screens/mainmenu/Top_ui.h"
+#include "screens/mainmenu/UIFormMainMenu.h"
+#include "screens/map/AnimalCellView.h"
+#include "screens/map/Btn_play_lv.h"
+#include "screens/map/LevelButton.h"
+#include "screens/map/ScrollerController.h"
 #include "screens/settings/UIFormCDKey.h"
 #include "screens/settings/UIFormOption.h"
 #include "screens/shell/Timer.h"
@@ -86,6 +98,18 @@ void RegisterScreensComponents() {
   engine::ComponentTypes::Register<Player_list>("Player_list");
   engine::ComponentTypes::Register<UIFormStandby>("UIFormStandby");
   RegisterHudComponents();
+  engine::ComponentTypes::Register<MainScrollerController>("MainScrollerController");
+  engine::ComponentTypes::Register<FlickSnap>("FlickSnap");
+  engine::ComponentTypes::Register<Top_ui>("Top_ui");
+  engine::ComponentTypes::Register<MainIconScrollerController>("MainIconScrollerController");
+  engine::ComponentTypes::Register<RemoveAdIcon>("RemoveAdIcon");
+  engine::ComponentTypes::Register<SaveloginIcon>("SaveloginIcon");
+  engine::ComponentTypes::Register<MainMenuFramePage>("MainMenuFramePage");
+  engine::ComponentTypes::Register<UIFormMainMenu>("UIFormMainMenu");
+  engine::ComponentTypes::Register<ScrollerController>("ScrollerController");
+  engine::ComponentTypes::Register<AnimalCellView>("AnimalCellView");
+  engine::ComponentTypes::Register<LevelButton>("LevelButton");
+  engine::ComponentTypes::Register<Btn_play_lv>("Btn_play_lv");
 }
 
 }  // namespace qb

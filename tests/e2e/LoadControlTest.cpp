@@ -35,6 +35,9 @@
 #include "screens/ScreensComponents.h"
 #include "screens/cover/ShellScenes.h"
 #include "screens/cover/UIFormCover.h"
+#include "screens/mainmenu/MainScrollerController.h"
+#include "screens/mainmenu/UIFormMainMenu.h"
+#include "screens/map/Btn_play_lv.h"
 #include "screens/shell/CustomSceneManager.h"
 #include "screens/shell/UIFormPrivacyUpdate.h"
 #include "services/data/GameData.h"
@@ -216,6 +219,19 @@ TEST(LoadControlTest, TwoLaunchesOverOneDataFolderOpenThePlaySceneThenTheMenuAnd
     EXPECT_LE(second.UntilSwitched(300), 101 + 140) << "no prompt holds the second launch";
     EXPECT_EQ(second.Scene(), "mainScene");
     EXPECT_EQ(Launch::Prompt(), nullptr);
+    // the menu opens on its home page, whose play button starts the top level behind the curtain
+    second.Frames(3);
+    engine::GameObject* pager = engine::GameObject::Find("pager");
+    ASSERT_NE(pager, nullptr);
+    auto* menu = pager->GetComponent<qb::MainScrollerController>();
+    EXPECT_EQ(menu->curIdx(), qb::MainScrollerController::kHomePage);
+    auto* home = dynamic_cast<qb::UIFormMainMenu*>(menu->Page(qb::MainScrollerController::kHomePage));
+    ASSERT_NE(home, nullptr);
+    qb::GameData::currentLevelId = 0;
+    home->btn_play_lv->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+    for (int frame = 0; frame < 200 && second.Scene() == "mainScene"; ++frame) second.Frames(1);
+    EXPECT_EQ(second.Scene(), "GameScene");
+    EXPECT_EQ(qb::GameData::currentLevelId, qb::UserManager::GetInstance()->GetTopLevelId());
   }
 }
 

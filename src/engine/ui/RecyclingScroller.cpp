@@ -82,6 +82,17 @@ RecyclingCellView* RecyclingScroller::GetCellView(const std::shared_ptr<Prefab>&
   return cell;
 }
 
+float RecyclingScroller::TemplateSize(const Prefab& cellTemplate, Direction direction) {
+  const nlohmann::json& components = cellTemplate.document().value("components", nlohmann::json::array());
+  for (const nlohmann::json& component : components) {
+    if (component.value("type", "") != "RectTransform") continue;
+    nlohmann::json size = component.value("fields", nlohmann::json::object()).value("sizeDelta", nlohmann::json::array());
+    size_t axis = direction == Direction::Vertical ? 1 : 0;
+    return size.is_array() && size.size() > axis && size[axis].is_number() ? size[axis].get<float>() : 0;
+  }
+  return 0;
+}
+
 void RecyclingScroller::Recycle(RecyclingCellView* cell) {
   cell->dataIndex_ = -1;
   cell->gameObject()->SetActive(false);

@@ -98,6 +98,8 @@ class RecyclingScroller : public Component {
   RecyclingCellView* GetCellViewAtDataIndex(int dataIndex) const;
   std::vector<RecyclingCellView*> ActiveCellViews() const;
   void RefreshActiveCellViews();
+  // The length along a direction of a template's root rectangle (its size delta), 0 without one.
+  static float TemplateSize(const Prefab& cellTemplate, Direction direction);
   // Cells made so far, in view or pooled.
   int CreatedCellCount() const { return created_; }
 

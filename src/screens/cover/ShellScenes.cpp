@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "play/control/GameSceneContent.h"
@@ -26,7 +27,10 @@ void ShellScenes::Register() {
     AddCameraAndEvents();
     engine::GameObject::Create("LoadControl")->AddComponent<LoadControl>();
   });
-  engine::SceneManager::Register(std::string(kMainScene), [](engine::Scene&) { AddCameraAndEvents(); });
+  engine::SceneManager::Register(std::string(kMainScene), [](engine::Scene&) {
+    AddCameraAndEvents();
+    if (auto menu = engine::Prefab::Load(kMainMenuTemplate)) menu->Instantiate();
+  });
   engine::SceneManager::Register(std::string(kGameScene), [](engine::Scene&) {
     AddCameraAndEvents();
     GameSceneContent::Build(GameData::currentLevelId);

@@ -235,6 +235,11 @@ void UserManager::LastMaxLv(int value) {
   Save();
 }
 
+void UserManager::UpdateFormShowTimes(int value) {
+  user.remoteRef.updateFormShowTimes = value;
+  Save();
+}
+
 void UserManager::IsFirstPurchase(bool value) {
   user.isFirstPurchase = value;
   Save();

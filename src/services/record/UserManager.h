@@ -97,6 +97,9 @@ class UserManager : public SerializableSingleton<UserManager>, public IAnalytics
   void IsNewPlayer(bool value);  // saves
   int LastMaxLv() const { return user.lastMaxLv; }
   void LastMaxLv(int value);  // saves
+  // Update prompts shown today (the daily reset clears it).
+  int UpdateFormShowTimes() const { return user.remoteRef.updateFormShowTimes; }
+  void UpdateFormShowTimes(int value);  // saves
   bool IsFirstPurchase() const { return user.isFirstPurchase; }
   void IsFirstPurchase(bool value);  // saves
   bool IsRemoveAds() const { return user.isRemoveAds; }
