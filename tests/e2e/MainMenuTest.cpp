@@ -29,6 +29,7 @@
 #include "services/data/GameData.h"
 #include "services/record/FormType.h"
 #include "services/refresh/UI_Base_EventName.h"
+#include "services/remote/RemoteConfig.h"
 #include "services/sdk/VantSdk.h"
 
 namespace {
@@ -49,6 +50,8 @@ class MainMenuTest : public e2etest::ShellWindowTest {
     ShellWindowTest::SetUp();
     qb::ShellScenes::Register();
     qb::GameData::ResetForTests();
+    // The start-up's remote configuration: its local defaults.
+    qb::RemoteConfig::GetInstance()->Load();
   }
   void TearDown() override {
     qb::CustomSceneManager::ResetForTests();
@@ -57,6 +60,7 @@ class MainMenuTest : public e2etest::ShellWindowTest {
     qb::LevelManager::ResetInstance();
     qb::AssetManager::ResetForTests();
     qb::GameData::ResetForTests();
+    qb::RemoteConfig::ResetForTests();
   }
   // The menu opened at a top level.
   void Open(int topLevel, std::map<int32_t, int32_t> stars = {}) {
