@@ -37,6 +37,7 @@
 #include "screens/cover/UIFormCover.h"
 #include "screens/mainmenu/MainScrollerController.h"
 #include "screens/mainmenu/UIFormMainMenu.h"
+#include "screens/levelstart/UIFormStandby.h"
 #include "screens/map/Btn_play_lv.h"
 #include "screens/shell/CustomSceneManager.h"
 #include "screens/shell/UIFormPrivacyUpdate.h"
@@ -219,7 +220,8 @@ TEST(LoadControlTest, TwoLaunchesOverOneDataFolderOpenThePlaySceneThenTheMenuAnd
     EXPECT_LE(second.UntilSwitched(300), 101 + 140) << "no prompt holds the second launch";
     EXPECT_EQ(second.Scene(), "mainScene");
     EXPECT_EQ(Launch::Prompt(), nullptr);
-    // the menu opens on its home page, whose play button starts the top level behind the curtain
+    // the menu opens on its home page, whose play button opens the level-start window for the
+    // top level
     second.Frames(3);
     engine::GameObject* pager = engine::GameObject::Find("pager");
     ASSERT_NE(pager, nullptr);
@@ -227,11 +229,11 @@ TEST(LoadControlTest, TwoLaunchesOverOneDataFolderOpenThePlaySceneThenTheMenuAnd
     EXPECT_EQ(menu->curIdx(), qb::MainScrollerController::kHomePage);
     auto* home = dynamic_cast<qb::UIFormMainMenu*>(menu->Page(qb::MainScrollerController::kHomePage));
     ASSERT_NE(home, nullptr);
-    qb::GameData::currentLevelId = 0;
     home->btn_play_lv->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
-    for (int frame = 0; frame < 200 && second.Scene() == "mainScene"; ++frame) second.Frames(1);
-    EXPECT_EQ(second.Scene(), "GameScene");
-    EXPECT_EQ(qb::GameData::currentLevelId, qb::UserManager::GetInstance()->GetTopLevelId());
+    second.Frames(2);
+    auto* standby = qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormStandby>();
+    ASSERT_NE(standby, nullptr);
+    EXPECT_EQ(standby->levelId, qb::UserManager::GetInstance()->GetTopLevelId());
   }
 }
 

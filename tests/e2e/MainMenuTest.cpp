@@ -7,6 +7,7 @@
 #include "board/pack/LevelManager.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
+#include "corelib/window/UI_ManagerEx.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "screens/mainmenu/MainScrollerController.h"
 #include "screens/mainmenu/Top_ui.h"
 #include "screens/mainmenu/UIFormMainMenu.h"
+#include "screens/levelstart/UIFormStandby.h"
 #include "screens/map/Btn_play_lv.h"
 #include "screens/map/LevelButton.h"
 #include "screens/map/ScrollerController.h"
@@ -75,6 +77,15 @@ class MainMenuTest : public e2etest::ShellWindowTest {
     ASSERT_NE(home, nullptr);
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60) + 1); }
+  // The start-up queue's last window, the level-start window, closed (and the queue over).
+  void CloseStandby() {
+    Seconds(2.5f);
+    auto* standby = qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormStandby>();
+    ASSERT_NE(standby, nullptr);
+    standby->btn_close->onClick().Invoke();
+    qb::UI_ManagerEx::RemovePopUpForm<qb::UIFormStandby>(qb::UI_Manager::GetInstance());
+    Seconds(0.5f);
+  }
   qb::ScrollerController* Map() const { return home->scrollerController.Get(); }
   qb::LevelButton* Button(int level) const { return Map()->ShowRoadGift(level); }
   static bool Shown(const engine::Handle<engine::Image>& image) { return image && image->gameObject()->activeInHierarchy(); }
@@ -180,7 +191,10 @@ TEST_F(MainMenuTest, TheFirstEntryPlaysThePlayButtonsShowThenFinishesTheQueueWit
   EXPECT_EQ(home->btn_play_lv->map_lv_btn->animationName(), "show");
   Seconds(1.2f);
   EXPECT_EQ(home->btn_play_lv->map_lv_btn->animationName(), "stand");
-  EXPECT_TRUE(home->PopupStack().empty()) << "the level-start window's key is dropped while the game has none";
+  EXPECT_TRUE(home->PopupStack().empty());
+  auto* standby = qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormStandby>();
+  ASSERT_NE(standby, nullptr) << "the level-start window opens last";
+  EXPECT_EQ(standby->levelId, 5);
   EXPECT_FALSE(home->IsUpDatePopUp());
   EXPECT_TRUE(pager->IsTouchEnable());
   EXPECT_TRUE(Map()->isScrollerScrolled) << "no intro scroll below top level 6";
@@ -239,7 +253,7 @@ TEST_F(MainMenuTest, TheSideColumnsShowTheOffersAndTheSignInAndRebuildOnTheirEve
 
 TEST_F(MainMenuTest, FastScrollingSlidesTheBarsAwayUntilItSlowsDown) {
   Open(30);
-  Seconds(3);  // the queue is over and the intro scroll has run
+  CloseStandby();  // the queue is over and the intro scroll has run
   float topY = home->top->anchoredPosition().y;
   auto* list = Map()->scroller();
   for (int i = 0; i < 5; ++i) {
@@ -265,7 +279,7 @@ TEST_F(MainMenuTest, FastScrollingSlidesTheBarsAwayUntilItSlowsDown) {
 TEST_F(MainMenuTest, TheHomePagePicturesShowTheMapTheBarsAndThePlayButton) {
   for (int top : {1, 25, 2500}) {
     Open(top);
-    Seconds(2.5f);
+    CloseStandby();
     auto picture = Picture("main_menu_home_" + std::to_string(top));
     ASSERT_TRUE(picture);
     ExpectHomePage(*picture);
@@ -275,7 +289,7 @@ TEST_F(MainMenuTest, TheHomePagePicturesShowTheMapTheBarsAndThePlayButton) {
 
 TEST_F(MainMenuTest, EveryTabShowsItsPageFrame) {
   Open(3);
-  Seconds(3);
+  CloseStandby();
   for (int tab : {0, 1, 3, 4, 2}) {
     ASSERT_TRUE(pager->TopUIClick(tab, nullptr)) << tab;
     Seconds(0.5f);
@@ -289,7 +303,7 @@ TEST_F(MainMenuTest, EveryTabShowsItsPageFrame) {
 
 TEST_F(MainMenuWindowTest, TheWindowDrawsTheHomePage) {
   Open(9);
-  Seconds(2.5f);
+  CloseStandby();
   auto picture = platform->RenderAndRead();
   ASSERT_TRUE(picture);
   std::filesystem::create_directories("screenshots");

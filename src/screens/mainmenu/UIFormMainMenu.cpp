@@ -22,6 +22,7 @@
 #include "screens/mainmenu/MainMenuEvents.h"
 #include "screens/mainmenu/MainScrollerController.h"
 #include "screens/map/Btn_play_lv.h"
+#include "screens/map/LevelEntry.h"
 #include "screens/map/LevelButton.h"
 #include "screens/map/ScrollerController.h"
 #include "services/ads/ADsLogic.h"
@@ -213,7 +214,7 @@ bool UIFormMainMenu::RunKey(const std::string& key) {
       isRunning = false;
   } else if (key == Keys::standby) {
     UserManager* record = Record();
-    if (record && record->GetTopLevelId() <= LevelManager::MAX_LEVEL_COUNT) OpenPopup(key);
+    if (record && record->GetTopLevelId() <= LevelManager::MAX_LEVEL_COUNT) LevelEntry::OpenStandby(record->GetTopLevelId());
   } else if (key == Keys::upDate) {
     if (!OpenPopup(key)) return true;
     if (UserManager* record = Record()) record->UpdateFormShowTimes(record->UpdateFormShowTimes() + 1);
@@ -335,7 +336,8 @@ void UIFormMainMenu::ShowStandbyFromEvent() {
   engine::Handle<UIFormMainMenu> self(this);
   auto arrive = [self] {
     if (!self) return;
-    OpenPopup(Keys::standby);
+    UserManager* record = Record();
+    LevelEntry::Open(record ? record->GetTopLevelId() : 1);
     if (self->pager()) self->pager()->SetTouchEnable(true);
   };
   // Already on the home page (or turning): the pager refuses and never calls back.
