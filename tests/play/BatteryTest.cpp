@@ -156,12 +156,12 @@ TEST_F(BatteryTest, ASpecialBallIsBothBallsAndHidesTheWheelUntilItIsTakenAway) {
   Battery& battery = Start();
   Load(battery, {BallType::eRed, BallType::eDarkBlue});
   battery.SetSpecBall(BallType::ePropBlackHole);
-  Bubble* spec = battery.GetSpecBall();
-  ASSERT_NE(spec, nullptr);
+  Bubble* special = battery.GetSpecBall();
+  ASSERT_NE(special, nullptr);
   battery.SetSpecBall(BallType::ePropLightning);
-  EXPECT_EQ(battery.GetSpecBall(), spec) << "one special ball at a time";
-  EXPECT_EQ(battery.GetMainBall(), spec);
-  EXPECT_EQ(battery.GetSecondBall(), spec);
+  EXPECT_EQ(battery.GetSpecBall(), special) << "one special ball at a time";
+  EXPECT_EQ(battery.GetMainBall(), special);
+  EXPECT_EQ(battery.GetSecondBall(), special);
   EXPECT_FALSE(battery.roulette()->gameObject()->activeSelf());
   battery.RecoverSpecBall();
   EXPECT_EQ(Main(battery), BallType::eRed);

@@ -89,13 +89,13 @@ void Battery::OnShootOver() {
 BallType Battery::MainType() { return KindOf(GetMainBall()); }
 
 IBubble* Battery::GetMainBall() {
-  if (Bubble* spec = specBall_.Get()) return spec;
+  if (Bubble* special = specBall_.Get()) return special;
   Bullet* first = roulette_ ? roulette_->At(0) : nullptr;
   return first ? first->GetBubble() : nullptr;
 }
 
 IBubble* Battery::GetSecondBall() {
-  if (Bubble* spec = specBall_.Get()) return spec;
+  if (Bubble* special = specBall_.Get()) return special;
   Bullet* second = roulette_ ? roulette_->At(1) : nullptr;
   return second ? second->GetBubble() : nullptr;
 }
@@ -176,7 +176,7 @@ void Battery::RemoveShootBall() {
 }
 
 void Battery::RemoveSpecBall() {
-  if (Bubble* spec = specBall_.Get()) spec->RemoveFromParent();
+  if (Bubble* special = specBall_.Get()) special->RemoveFromParent();
   specBall_ = nullptr;
 }
 
