@@ -4,14 +4,13 @@
 // screenshots/clip_frame.png in the build folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "../engine/RenderFixture.h"
 #include "ClipBinary.h"
 #include "corelib/clipanim/ClipAnimation.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine_sdl/OffscreenRenderer.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -56,12 +55,7 @@ TEST_F(ClipAnimationScreenshotTest, ThreeSubmeshFrame) {
   ASSERT_EQ(player->GetComponent<engine::MeshFilter>()->mesh()->subMeshCount(), 3);
   engine_->Step();
 
-  engine::OffscreenRenderer target(720, 1280);
-  ASSERT_TRUE(target.ok());
-  target.Render();
-  std::filesystem::create_directories("screenshots");
-  EXPECT_TRUE(target.SavePng("screenshots/clip_frame.png"));
-  auto pixels = target.ReadPixels();
+  auto pixels = testsupport::Screenshot("clip_frame");
   ASSERT_TRUE(pixels);
   // Sprite k covers x 10 + 100k to 110 + 100k, y 590 to 690; its band is the top 20 rows.
   auto at = [&](int k, int dx, int dy) { return pixels->GetPixel(10 + 100 * k + dx, 590 + dy); };

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "corelib/actions/GameActionManager.h"
-#include "Screenshot.h"
+#include "support/Screenshot.h"
 #include "engine/UIFixture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tweens.h"
@@ -65,7 +65,7 @@ TEST_F(GameActionsTest, AWindowATenthOfASecondIntoItsEntry) {
 
   EXPECT_NEAR(window->transform()->localScale().x, 0.6f + 0.4f * 0.9558f, 0.01f);
   EXPECT_NEAR(group->alpha(), 0.75f, 0.02f);
-  auto pixels = Screenshot("window_pop_in");
+  auto pixels = testsupport::Screenshot("window_pop_in");
   ASSERT_TRUE(pixels);
 
   auto s = window->sprite();

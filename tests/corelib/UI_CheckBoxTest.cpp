@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "corelib/widgets/UI_CheckBoxGroup.h"
-#include "Screenshot.h"
+#include "support/Screenshot.h"
 #include "engine/UIFixture.h"
 #include "engine/render/SpriteAtlas.h"
 
@@ -211,7 +211,7 @@ TEST_F(UI_CheckBoxLooksTest, TheThreeLooksDrawTheirCheckedState) {
   objects->Refresh();
   Frames(2);
 
-  auto pixels = Screenshot("check_box_looks");
+  auto pixels = testsupport::Screenshot("check_box_looks");
   ASSERT_TRUE(pixels);
 
   ExpectColour(*pixels, 140, 640, Texel("checkbox_on", 0.5f, 0.5f), "the check mark");

@@ -8,7 +8,7 @@
 #include "TutorFixture.h"
 #include "corelib/tutor/UI_TutorTouchUIObjet.h"
 #include "engine/render/Sprite.h"
-#include "engine_sdl/OffscreenRenderer.h"
+#include "support/Screenshot.h"
 
 using corelibtest::Json;
 
@@ -43,12 +43,7 @@ TEST_F(UI_TutorScreenshotTest, HoleOverAButtonOnTheDimmedScreen) {
   Frames(3);
   ASSERT_EQ(tutor->GetCurrentRunningDataIndex(), 1);
 
-  engine::OffscreenRenderer target(720, 1280);
-  ASSERT_TRUE(target.ok());
-  target.Render();
-  std::filesystem::create_directories("screenshots");
-  EXPECT_TRUE(target.SavePng("screenshots/tutor_hole.png"));
-  auto pixels = target.ReadPixels();
+  auto pixels = testsupport::Screenshot("tutor_hole");
   ASSERT_TRUE(pixels);
   const engine::Color white = engine::Color::White(), dimmed{0.2f, 0.2f, 0.2f, 1};
   constexpr float kTolerance = 16;

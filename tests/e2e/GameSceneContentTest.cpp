@@ -25,7 +25,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
-#include "engine_sdl/OffscreenRenderer.h"
 #include "play/GameLayer.h"
 #include "play/PlayComponents.h"
 #include "play/control/GameControl.h"
@@ -38,6 +37,7 @@
 #include "scene/CCMarrow.h"
 #include "scene/SceneComponents.h"
 #include "services/data/GameData.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -191,12 +191,7 @@ TEST_F(GameSceneAimTest, AnAimDrawsItsSegmentsAndTheLandingGhost) {
   ASSERT_NE(layer.Input().projection(), nullptr);
   Frames(1);
 
-  engine::OffscreenRenderer target(720, 1280);
-  ASSERT_TRUE(target.ok());
-  target.Render();
-  std::filesystem::create_directories("screenshots");
-  EXPECT_TRUE(target.SavePng("screenshots/play_scene_aim.png"));
-  std::optional<engine::Bitmap> shot = target.ReadPixels();
+  std::optional<engine::Bitmap> shot = testsupport::Screenshot("play_scene_aim");
   ASSERT_TRUE(shot);
   auto pixel = [&shot](engine::Vec2 world) {
     engine::Color c = shot->GetPixel(static_cast<int>(std::lround((world.x + 3.6f) * 100)),

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +26,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/ui/EventSystem.h"
-#include "engine_sdl/OffscreenRenderer.h"
+#include "support/Screenshot.h"
 #include "engine_sdl/TtfFonts.h"
 #include "foundation/FileCacheUtil.h"
 #include "scene/SceneComponents.h"
@@ -92,14 +91,7 @@ class ShellWindowTest : public ::testing::Test {
   bool IsOpen(const std::string& name) const { return qb::UI_Manager::GetInstance()->IsWindowExist(name); }
   void Frames(int n) { engine_->Run(n); }
   // The frame drawn headless, also written to screenshots/<name>.png.
-  static std::optional<engine::Bitmap> Picture(const std::string& name) {
-    engine::OffscreenRenderer target(720, 1280);
-    if (!target.ok()) return std::nullopt;
-    target.Render();
-    std::filesystem::create_directories("screenshots");
-    EXPECT_TRUE(target.SavePng("screenshots/" + name + ".png"));
-    return target.ReadPixels();
-  }
+  static std::optional<engine::Bitmap> Picture(const std::string& name) { return testsupport::Screenshot(name); }
   static float Distance(engine::Color a, engine::Color b) {
     return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
   }

@@ -13,11 +13,11 @@
 
 #include "DesignScreenFixture.h"
 #include "board/fakes/BoardText.h"
-#include "engine_sdl/OffscreenRenderer.h"
 #include "engine_sdl/SceneFixture.h"
 #include "play/GameLayer.h"
 #include "play/flight/ShotFlight.h"
 #include "play/piece/Bubble.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -76,12 +76,7 @@ using ShotFlightWindowTest = sdltest::InWindow<ShotFlightScreenshotTest>;
 
 TEST_F(ShotFlightScreenshotTest, ABouncedShotFliesBackOverTheBackdrop) {
   FireABounce();
-  engine::OffscreenRenderer target(720, 1280);
-  ASSERT_TRUE(target.ok());
-  target.Render();
-  std::filesystem::create_directories("screenshots");
-  EXPECT_TRUE(target.SavePng("screenshots/shot_flight.png"));
-  std::optional<engine::Bitmap> shot = target.ReadPixels();
+  std::optional<engine::Bitmap> shot = testsupport::Screenshot("shot_flight");
   ASSERT_TRUE(shot);
   ExpectTheFlight(*shot);
 }

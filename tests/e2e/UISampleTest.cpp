@@ -21,9 +21,9 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/ui/EventSystem.h"
-#include "engine_sdl/OffscreenRenderer.h"
 #include "engine_sdl/SceneFixture.h"
 #include "engine_sdl/TtfFonts.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -116,12 +116,7 @@ using UISampleWindowTest = sdltest::InWindow<UISampleTest>;
 
 TEST_F(UISampleTest, TheHeadlessPictureMatchesTheReference) {
   Open();
-  engine::OffscreenRenderer target(720, 1280);
-  ASSERT_TRUE(target.ok());
-  target.Render();
-  std::filesystem::create_directories("screenshots");
-  EXPECT_TRUE(target.SavePng("screenshots/UISample.png"));
-  auto pixels = target.ReadPixels();
+  auto pixels = testsupport::Screenshot("UISample");
   ASSERT_TRUE(pixels);
   ExpectTheSample(*pixels, 0.01f);
 }

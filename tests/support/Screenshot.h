@@ -8,7 +8,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine_sdl/OffscreenRenderer.h"
 
-namespace corelibtest {
+namespace testsupport {
 
 // Draws the scene headless at the design size and writes it to screenshots/<name>.png in the
 // build folder to look at; none when nothing could be drawn.
@@ -21,4 +21,4 @@ inline std::optional<engine::Bitmap> Screenshot(const std::string& name) {
   return target.ReadPixels();
 }
 
-}  // namespace corelibtest
+}  // namespace testsupport
