@@ -44,12 +44,9 @@ void UIFormFbLogin::Init() {
 }
 
 void UIFormFbLogin::FBTips(int state) {
-  engine::Text* shown = state == SignInEvents::kFailed      ? tb_failed.Get()
-                       : state == SignInEvents::kSucceeded  ? tb_succeed.Get()
-                       : state == SignInEvents::kPullFailed ? tb_pull_failed.Get()
-                                                            : nullptr;
   engine::Handle<UIFormFbLogin> self(this);
-  ResultTip::Show(tips_login.Get(), {tb_failed.Get(), tb_succeed.Get(), tb_pull_failed.Get()}, shown, [self, state] {
+  // In the order of SignInEvents::Result.
+  ResultTip::Show(tips_login.Get(), {tb_failed.Get(), tb_succeed.Get(), tb_pull_failed.Get()}, state, [self, state] {
     if (self && state == SignInEvents::kSucceeded) WindowExit::Close(self.Get(), self->panel.Get());
   });
 }

@@ -8,12 +8,14 @@
 
 namespace qb {
 
-void ResultTip::Show(UI_Base* tip, std::initializer_list<engine::Text*> texts, engine::Text* shown,
+void ResultTip::Show(UI_Base* tip, std::initializer_list<engine::Text*> byOutcome, int outcome,
                      std::function<void()> ended) {
   std::vector<engine::Handle<engine::GameObject>> hidden;
-  for (engine::Text* text : texts) {
+  int index = 0;
+  for (engine::Text* text : byOutcome) {
+    bool shown = index++ == outcome;
     if (!text) continue;
-    text->gameObject()->SetActive(text == shown);
+    text->gameObject()->SetActive(shown);
     hidden.emplace_back(text->gameObject());
   }
   if (!tip) {

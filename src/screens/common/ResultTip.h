@@ -16,10 +16,11 @@ class ResultTip {
  public:
   ResultTip() = delete;
 
-  // Hides every text of texts but shown (none shows no text), shows tip and plays its entry
-  // tween; ended runs when the tween ends, at once when the tip has no tween, and not at all
-  // when the tip is destroyed first.
-  static void Show(UI_Base* tip, std::initializer_list<engine::Text*> texts, engine::Text* shown,
+  // The texts are listed in the order of the caller's outcome values: shows the outcome's text
+  // and hides the others (an outcome outside the list shows none), shows tip and plays its
+  // entry tween; ended runs when the tween ends, at once when the tip has no tween, and not at
+  // all when the tip is destroyed first.
+  static void Show(UI_Base* tip, std::initializer_list<engine::Text*> byOutcome, int outcome,
                    std::function<void()> ended);
 };
 

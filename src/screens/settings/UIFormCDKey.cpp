@@ -139,10 +139,9 @@ void UIFormCDKey::Grant(const std::vector<ItemData>& goods) {
 
 void UIFormCDKey::ShowNetTips(int state, std::function<void()> then) {
   if (UI_Manager* manager = UI_Manager::GetInstance()) UI_ManagerEx::RemovePopUpForm<UIFormLoading>(manager);
-  engine::Text* shown = state == kSucceeded ? tb_succeed.Get() : state == kFailed ? tb_failed.Get()
-                      : state == kPullFailed ? tb_pull_failed.Get() : nullptr;
   engine::Handle<engine::CanvasGroup> content = root;
-  ResultTip::Show(tips_cdkey.Get(), {tb_succeed.Get(), tb_failed.Get(), tb_pull_failed.Get()}, shown,
+  // In the order of TipState.
+  ResultTip::Show(tips_cdkey.Get(), {tb_succeed.Get(), tb_failed.Get(), tb_pull_failed.Get()}, state,
                   [content, then = std::move(then)] {
                     if (then) then();
                     if (content) content->SetInteractable(true);

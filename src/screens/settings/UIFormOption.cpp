@@ -161,13 +161,10 @@ void UIFormOption::InitFB() {
 }
 
 void UIFormOption::FBTips(int state) {
-  engine::Text* shown = state == SignInEvents::kFailed      ? tb_failed.Get()
-                       : state == SignInEvents::kSucceeded  ? tb_succeed.Get()
-                       : state == SignInEvents::kPullFailed ? tb_pull_failed.Get()
-                                                            : nullptr;
   if (all) all->SetInteractable(false);
   engine::Handle<engine::CanvasGroup> content = all;
-  ResultTip::Show(tips_login.Get(), {tb_failed.Get(), tb_succeed.Get(), tb_pull_failed.Get()}, shown, [content] {
+  // In the order of SignInEvents::Result.
+  ResultTip::Show(tips_login.Get(), {tb_failed.Get(), tb_succeed.Get(), tb_pull_failed.Get()}, state, [content] {
     if (content) content->SetInteractable(true);
   });
 }
