@@ -44,9 +44,10 @@ class CCSprite;
 //
 // A shot flies as a ball of its own along the aim's path (ShotFlight), the board layer glides
 // to each new bottom line (BoardScroll) and every falling ball drops along its curve
-// (BubbleDrop). Until the HUD joins it, the layer loads its balls into the launcher (Battery, at
-// the launcher's place), aims with the board's aim line on this screen's measures
-// (ModelAimLine) and offers no free booster.
+// (BubbleDrop). The layer loads its balls into the launcher (Battery, at the launcher's place).
+// The turn and its colour chooser trace with the board's aim line on this screen's measures
+// (ModelAimLine), which the drawn aim line (AimLine) matches; until the HUD joins the layer it
+// offers no free booster.
 //
 // The play layer stands at the world origin with scale 1 and the board layer keeps scale 1, so
 // that world and layer positions differ only by the board layer's offset; debug builds check it.

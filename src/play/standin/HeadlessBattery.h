@@ -12,8 +12,8 @@ class CCNode;
 
 // The launcher without a wheel to draw: the balls in firing order (the first is the loaded ball,
 // the next the second ball), each a child of the holder node from when it is loaded. Every change
-// of the loaded ball is told to the board's colour-following pieces before and after it. It holds
-// any play layer's pieces, so the play scene loads its balls here until its own launcher runs.
+// of the loaded ball is told to the board's colour-following pieces before and after it. The
+// headless play layer loads its balls here; the play scene has its wheel (Battery).
 class HeadlessBattery : public IBattery {
  public:
   HeadlessBattery(BoardContext& board, CCNode& holder) : board_(board), holder_(holder) {}
