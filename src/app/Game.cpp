@@ -31,6 +31,7 @@
 #include "events/challenge/ChallengeSystem.h"
 #include "events/dailytask/DailyTaskSystem.h"
 #include "events/drill/DrillSystem.h"
+#include "events/EventsComponents.h"
 #include "events/leaderboard/LeaderboardSystem.h"
 #include "events/menu/MainMenuEventModels.h"
 #include "events/race/UnicornSystem.h"
@@ -141,6 +142,7 @@ int Game::Run() {
   RegisterCorelibComponents();
   RegisterPlayComponents();
   RegisterScreensComponents();
+  RegisterEventsComponents();
   // Every cached file is in memory before the first scene asks for one, and the window manager
   // has read its registers and built its touch shield.
   engine.AddBeforeFirstSceneHook(&FileCacheUtil::LoadCacheFileName);
