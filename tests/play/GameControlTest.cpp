@@ -172,11 +172,21 @@ struct FakeLevelEndWork : ILevelEndWork {
   void SetFuelCount(int32_t) override {}
   double LeaderboardRemainingTime() override { return 10; }
   void AddRankScore(int32_t points) override { rankPoints += points; }
-  void OpenWin(int32_t score, int32_t stars, LevelType) override { win = {score, stars}; }
-  void OpenChallengeWin(const LevelMeta&) override {}
 
   int32_t taskProgress = 0, finishedChallenge = 0, raceScore = 0, rankPoints = 0;
+};
+
+// The windows a level's end opens, as it asks for them.
+struct FakeLevelEndWindows : ILevelEndWindows {
+  FakeLevelEndWindows() { Install(this); }
+  ~FakeLevelEndWindows() override { Install(nullptr); }
+  void OpenWin(int32_t score, int32_t stars, LevelType) override { win = {score, stars}; }
+  void OpenChallengeWin(const LevelMeta&) override {}
+  void OpenPlayOn() override { ++offers; }
+  void OpenReplay(int32_t goalBall) override { replayGoals = goalBall; }
+
   std::pair<int32_t, int32_t> win{-1, -1};
+  int32_t offers = 0, replayGoals = -1;
 };
 
 TEST_F(GameControlTest, AWonTopLevelRaisesTheTopLevelFeedsTheEventsAndOpensTheWindow) {
@@ -184,6 +194,7 @@ TEST_F(GameControlTest, AWonTopLevelRaisesTheTopLevelFeedsTheEventsAndOpensTheWi
   engine::Settings::Set("dataDir", folder.string());
   FakeLevelEndWork work;
   ILevelEndWork::Install(&work);
+  FakeLevelEndWindows windows;
   UserManager& user = *UserManager::GetInstance();
   user.user = UserRef{};
   user.SetTopLevelId(2);
@@ -199,7 +210,7 @@ TEST_F(GameControlTest, AWonTopLevelRaisesTheTopLevelFeedsTheEventsAndOpensTheWi
   EXPECT_EQ(work.raceScore, 3) << "the race gets the new top level";
   EXPECT_EQ(work.taskProgress, 1);
   EXPECT_EQ(work.rankPoints, 1);
-  EXPECT_EQ(work.win, std::make_pair(third, 3));
+  EXPECT_EQ(windows.win, std::make_pair(third, 3));
 
   // Below the top level: no new top level and no race score, the better stars kept.
   control.GotoLevel(1);
@@ -210,12 +221,45 @@ TEST_F(GameControlTest, AWonTopLevelRaisesTheTopLevelFeedsTheEventsAndOpensTheWi
   EXPECT_EQ(work.raceScore, 0);
   EXPECT_EQ(user.GetLevelStarCount(1), 2);
   EXPECT_EQ(user.PasslevelCount(), passed + 2);
-  EXPECT_EQ(work.win, std::make_pair(0, 0));
+  EXPECT_EQ(windows.win, std::make_pair(0, 0));
   ILevelEndWork::Install(nullptr);
   for (int i = 0; i < 20 && !FileCacheUtil::IsAllSaved(); ++i) Frame();
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   engine::Settings::Reset();
+}
+
+TEST_F(GameControlTest, ALostLevelOffersTheContinueAndAGiveUpOpensTheFailedWindowAfterTheDrop) {
+  FakeLevelEndWindows windows;
+  UserManager& user = *UserManager::GetInstance();
+  user.user = UserRef{};
+  GameControl& control = Open(3);
+  GameLayer& layer = *control.layer.Get();
+  Seconds(3);
+  layer.SetRemainingbubble(0);
+  layer.Board()->gameState = GameStateEnum::eFail;
+  layer.Turn().CheckGameState();
+  EXPECT_EQ(windows.offers, 1);
+  EXPECT_FALSE(layer.Turn().Ended());
+  int32_t goals = layer.GetBoosters().AccumulateTargetCount(LevelType::eNormal);
+  control.ShowReplay();
+  EXPECT_TRUE(user.IsFirstFail());
+  EXPECT_EQ(windows.replayGoals, -1) << "the failed window waits for the drop";
+  Seconds(1);
+  EXPECT_EQ(windows.replayGoals, goals);
+  EXPECT_TRUE(layer.Turn().Ended());
+}
+
+TEST_F(GameControlTest, WithoutTheWindowsALostLevelEndsAtOnce) {
+  GameControl& control = Open(3);
+  GameLayer& layer = *control.layer.Get();
+  Seconds(3);
+  layer.SetRemainingbubble(0);
+  layer.Board()->gameState = GameStateEnum::eFail;
+  layer.Turn().CheckGameState();
+  Seconds(1);
+  EXPECT_TRUE(layer.Turn().Ended());
+  EXPECT_FALSE(layer.Turn().GetOutcome().won);
 }
 
 TEST_F(GameControlTest, ALevelThePackDoesNotHoldGoesBackToTheMenu) {

@@ -82,6 +82,39 @@ TEST_F(GameLayerTurnTest, TheSceneAndTheHeadlessViewEndALevelAlike) {
   }
 }
 
+TEST_F(GameLayerTurnTest, ALevelOutOfShotsWaitsForTheContinueOrTheGiveUp) {
+  // Given a level lost on its only shot with a continue offered, the level waits; a continue
+  // takes the next shot, and giving up drops the board, ends the level unwon and calls back.
+  GamePlayConfig::attack.enable = true;
+  GameLayer& layer = Start({"1 2 1 2 1 2 1 2 1 2 1"}, {"shots 1", "colors 1 2", "weights 0 0 0", "stars 100 200 300"});
+  int offers = 0;
+  layer.Turn().onOutOfShots = [&offers] { ++offers; };
+  for (int frames = 0; offers == 0 && frames < 60 * 20; ++frames) Frame();
+  ASSERT_EQ(offers, 1);
+  Seconds(2);
+  EXPECT_FALSE(layer.Turn().Ended()) << "the offer holds the level";
+  layer.SetRemainingbubble(1);
+  layer.Turn().PlayOn();
+  for (int frames = 0; offers == 1 && frames < 60 * 20; ++frames) Frame();
+  ASSERT_EQ(offers, 2) << "the continued shot ran out too";
+  EXPECT_EQ(layer.Turn().ShotsFired(), 2);
+  bool dropped = false;
+  layer.Turn().GiveUp([&layer, &dropped] { dropped = layer.Turn().Ended(); });
+  Seconds(1);
+  EXPECT_TRUE(dropped);
+  EXPECT_FALSE(layer.Turn().GetOutcome().won);
+  EXPECT_EQ(layer.Board()->levelModel().Tile(0, 0).IsUsed(), false) << "the board dropped";
+}
+
+TEST_F(GameLayerTurnTest, AWonLevelReportsItsScoreAndTheShotsLeftAtTheWin) {
+  GamePlayConfig::attack.enable = true;
+  GameLayer& layer = Start({"1 1"}, {"shots 5", "colors 1", "weights 0 0 0", "stars 500 1000 2000"});
+  std::pair<int32_t, int32_t> won{-1, -1};
+  layer.Turn().onWon = [&won](int32_t score, int32_t shotsLeft) { won = {score, shotsLeft}; };
+  PlayToTheEnd(layer.Turn());
+  EXPECT_EQ(won, std::make_pair(500 + 4 * BubbleScore::RestBall, 4)) << "the fireworks took the shots; the count is the win's";
+}
+
 TEST_F(GameLayerTurnTest, ALevelStartsWithTheScenesPiecesOnItsCellsAndTwoBallsLoaded) {
   GameLayer& layer = Start({"1 2+eIce 6+eLaser", " 3"}, {"colors 1 2 3"});
   IGameLayer& view = layer;

@@ -252,6 +252,7 @@ void TurnFlow::DoWinLogic() {
   view_.battery()->HideShootBubble();
   score_ = std::max(score_, static_cast<int32_t>(model_->starThreshold[0]));
   int32_t shotsLeft = board_->remainingbubble;
+  shotsLeftAtWin_ = shotsLeft;
   view_.RunAfter(kWinPause, [this, shotsLeft] {
     // A challenge level shows its victory instead of turning the shots left into points.
     if (levelType_ == LevelType::eChallenge) {
@@ -266,10 +267,19 @@ void TurnFlow::DoWinLogic() {
 
 void TurnFlow::DoFailLogic() {
   fsm_->AfterRefreshStable();
-  // No continue is offered here: the board drops after the loss's pause and the level ends.
-  view_.PlayFailEffect([this] {
+  if (onOutOfShots) {
+    onOutOfShots();
+    return;
+  }
+  GiveUp(nullptr);
+}
+
+void TurnFlow::GiveUp(std::function<void()> dropped) {
+  if (!board_ || ended_) return;
+  view_.PlayFailEffect([this, dropped = std::move(dropped)] {
     TryDroppingAllBubble();
     EndLevel(false);
+    if (dropped) dropped();
   });
 }
 
@@ -301,6 +311,7 @@ void TurnFlow::EndLevel(bool won) {
   scheduled_ = false;
   // Stars are earned by a win only.
   outcome_ = {won, score_, won ? StarsFor(score_) : 0, shotsFired_};
+  if (won && onWon) onWon(score_, shotsLeftAtWin_);
   if (onLevelEnded) onLevelEnded(outcome_);
 }
 

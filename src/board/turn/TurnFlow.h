@@ -52,6 +52,13 @@ class TurnFlow : public ITurnFlow {
 
   // Called once when the level has ended, after the win's fireworks or the loss's drop.
   std::function<void(const Outcome&)> onLevelEnded;
+  // Called once a won level has ended, with its final score and the shots left at the win.
+  std::function<void(int32_t score, int32_t shotsLeft)> onWon;
+  // When set, the shots running out call it instead of losing the level: the level then goes
+  // on by PlayOn or ends by GiveUp.
+  std::function<void()> onOutOfShots;
+  // The loss: the fail effect, the board's drop, the level's end, then `dropped`.
+  void GiveUp(std::function<void()> dropped);
   bool Ended() const { return ended_; }
   // The turn machine is stepped: a level has begun.
   bool Scheduled() const { return scheduled_; }
@@ -118,6 +125,7 @@ class TurnFlow : public ITurnFlow {
   bool isFallingStablePreFrame_ = false;
   int32_t score_ = 0;
   int32_t shotsFired_ = 0;
+  int32_t shotsLeftAtWin_ = 0;
   bool ended_ = false;
   Outcome outcome_;
 };

@@ -100,8 +100,32 @@ void GameControl::StartLevel() {
   GameLayer* playLayer = layer.Get();
   if (!levelMeta || !playLayer) return;
   // The level's own stream is drawn from the engine's source, which --seed makes reproducible.
+  HookLevelEnd(*playLayer);
   playLayer->InitWith(*levelMeta, levelType, engine::Random::Range(0, std::numeric_limits<int32_t>::max()));
   if (enableOneStep) playLayer->SetRemainingbubble(1);
+}
+
+void GameControl::HookLevelEnd(GameLayer& playLayer) {
+  playLayer.Turn().onWon = [this](int32_t score, int32_t shotsLeft) { ShowWinUI(score, shotsLeft); };
+  playLayer.Turn().onOutOfShots = [this] { ShowPlayOn(); };
+}
+
+void GameControl::ShowPlayOn() {
+  if (ILevelEndWindows* windows = ILevelEndWindows::Get()) {
+    windows->OpenPlayOn();
+    return;
+  }
+  ShowReplay();
+}
+
+void GameControl::ShowReplay() {
+  GameLayer* playLayer = layer.Get();
+  if (!playLayer) return;
+  UserManager::GetInstance()->IsFirstFail(true);
+  int32_t goalBall = playLayer->GetBoosters().AccumulateTargetCount(levelType);
+  playLayer->Turn().GiveUp([goalBall] {
+    if (ILevelEndWindows* windows = ILevelEndWindows::Get()) windows->OpenReplay(goalBall);
+  });
 }
 
 void GameControl::Replay() {
@@ -195,9 +219,9 @@ void GameControl::WinChallenge(ILevelEndWork* work, int32_t stars, int32_t remai
   GameData::isChallengeStage = false;
   GameData::currentLevelId = UserManager::GetInstance()->GetTopLevelId();
   DcUtil::GetInstance()->WinLevel(stars, remainingbubble, firstTry);
-  if (!work) return;
-  work->SaveChallenge();
-  if (levelMeta) work->OpenChallengeWin(*levelMeta);
+  if (work) work->SaveChallenge();
+  ILevelEndWindows* windows = ILevelEndWindows::Get();
+  if (windows && levelMeta) windows->OpenChallengeWin(*levelMeta);
 }
 
 void GameControl::WinNormal(ILevelEndWork* work, int32_t score, int32_t stars, int32_t remainingbubble) {
@@ -218,7 +242,7 @@ void GameControl::WinNormal(ILevelEndWork* work, int32_t score, int32_t stars, i
   user.SetLevelStarCount(levelId, stars);
   user.PasslevelCount(user.PasslevelCount() + 1);
   user.Save();
-  if (work) work->OpenWin(score, stars, LevelType::eNormal);
+  if (ILevelEndWindows* windows = ILevelEndWindows::Get()) windows->OpenWin(score, stars, LevelType::eNormal);
 }
 
 void GameControl::UpdateDMission(ILevelEndWork& work, int32_t stars) {

@@ -10,6 +10,7 @@
 #include "board/model/LevelMeta.h"
 #include "board/model/LevelType.h"
 #include "engine/core/Component.h"
+#include "play/control/ILevelEndWindows.h"
 #include "play/control/ILevelEndWork.h"
 #include "engine/core/Object.h"
 
@@ -66,6 +67,11 @@ class GameControl : public engine::Component {
   // Continues a lost level with `addStep` shots: the shot count becomes addStep, the turn waits
   // for a shot again and input returns at once.
   void PlayOn(int32_t addStep);
+  // The shots ran out: the continue offer, or without the windows the loss at once.
+  void ShowPlayOn();
+  // The continue was declined: the first failure is recorded, the goals left counted, the fail
+  // effect plays and the board drops, then the failed window opens.
+  void ShowReplay();
   // OneStep(true) also drops the running level to 1 shot.
   void OneStep(bool use);
   void OneTarget(bool use) { enableOneTarget = use; }
@@ -93,6 +99,8 @@ class GameControl : public engine::Component {
   void StartDirectly();
   void WinChallenge(ILevelEndWork* work, int32_t stars, int32_t remainingbubble);
   void WinNormal(ILevelEndWork* work, int32_t score, int32_t stars, int32_t remainingbubble);
+  // The level's end reaches this controller: a win, and the shots running out.
+  void HookLevelEnd(GameLayer& playLayer);
   void UpdateDMission(ILevelEndWork& work, int32_t stars);
   void AddDrillFuelCnt(ILevelEndWork& work, int32_t stars);
   void StartLevel();

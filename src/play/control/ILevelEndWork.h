@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 
-#include "board/model/LevelMeta.h"
-#include "board/model/LevelType.h"
 #include "services/seams/Installed.h"
 
 namespace qb {
@@ -23,8 +21,8 @@ struct DailyTaskTarget {
 using TaskTarget = DailyTaskTarget::Value;
 
 // What a won level feeds above the play scene: the live events (daily tasks, the daily
-// challenge, the race, the drilling event, the leaderboard) and the level-end windows. The
-// layers above install it; without it the controller skips these steps.
+// challenge, the race, the drilling event, the leaderboard); the windows are ILevelEndWindows'.
+// The layers above install it; without it the controller skips these steps.
 class ILevelEndWork : public Installed<ILevelEndWork> {
  public:
   virtual ~ILevelEndWork() = default;
@@ -42,8 +40,6 @@ class ILevelEndWork : public Installed<ILevelEndWork> {
   // Seconds left of the leaderboard's period.
   virtual double LeaderboardRemainingTime() = 0;
   virtual void AddRankScore(int32_t points) = 0;
-  virtual void OpenWin(int32_t score, int32_t stars, LevelType type) = 0;
-  virtual void OpenChallengeWin(const LevelMeta& meta) = 0;
 };
 
 }  // namespace qb
