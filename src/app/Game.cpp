@@ -35,6 +35,7 @@
 #include "events/leaderboard/LeaderboardSystem.h"
 #include "events/menu/MainMenuEventModels.h"
 #include "events/race/UnicornSystem.h"
+#include "events/StandbyEvents.h"
 #include "foundation/FileCacheUtil.h"
 #include "play/PlayComponents.h"
 #include "play/control/GameControl.h"
@@ -107,6 +108,8 @@ void Game::AddEventSteps() {
   // The main menu asks them through its own interface; they are loaded before it opens.
   static MainMenuEventModels menuEvents;
   IMainMenuEvents::Install(&menuEvents);
+  // The level-start window's boards read the drilling event and the race; installed as made.
+  static StandbyEvents standbyEvents;
 }
 
 int Game::Run() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "events/SeamInstall.h"
+#include "events/cards/CardScreens.h"
 #include "foundation/Singleton.h"
 #include "services/data/CardGroupConfig.h"
 #include "services/data/NewCardData.h"
@@ -80,6 +81,7 @@ class CardSystem : public Singleton<CardSystem>, public ICardSystem {
   std::shared_ptr<const CardGroupConfig> configOverride_;
   CardRef unbound_;
   SeamInstall<ICardSystem> seam_{this};
+  CardScreens screens_{*this};
 };
 
 }  // namespace qb

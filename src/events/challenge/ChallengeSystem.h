@@ -6,6 +6,7 @@
 
 #include "foundation/DateTime.h"
 #include "events/SeamInstall.h"
+#include "events/challenge/ChallengeScreens.h"
 #include "foundation/Singleton.h"
 #include "services/seams/IChallengeSystem.h"
 #include "services/tables/RDChallengeData.h"
@@ -66,6 +67,7 @@ class ChallengeSystem : public Singleton<ChallengeSystem>, public IChallengeSyst
   std::vector<int32_t> ownVideo_;
   UserManager* userManager = nullptr;
   SeamInstall<IChallengeSystem> seam_{this};
+  ChallengeScreens screens_{*this};
 };
 
 }  // namespace qb

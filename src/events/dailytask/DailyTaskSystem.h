@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "events/ItemPairs.h"
+#include "events/dailytask/DailyTaskScreens.h"
 #include "foundation/Singleton.h"
 #include "play/control/ILevelEndWork.h"
 #include "services/record/UserRef.h"
@@ -77,6 +78,7 @@ class DailyTaskSystem : public Singleton<DailyTaskSystem> {
   bool isLoad = false;
   // Used until Load binds the player record's.
   DailyTaskRef unbound_;
+  DailyTaskScreens screens_{*this};
 };
 
 }  // namespace qb

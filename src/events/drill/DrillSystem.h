@@ -7,6 +7,7 @@
 
 #include "events/drill/DrillConfig.h"
 #include "events/SeamInstall.h"
+#include "events/drill/DrillScreens.h"
 #include "foundation/Singleton.h"
 #include "services/seams/IDrillSystem.h"
 #include "services/record/DrillRef.h"
@@ -160,6 +161,7 @@ class DrillSystem : public Singleton<DrillSystem>, public IDrillSystem {
   // Where the record lives until Load binds the player record's.
   DrillRef unbound_;
   SeamInstall<IDrillSystem> seam_{this};
+  DrillScreens screens_{*this};
 };
 
 }  // namespace qb

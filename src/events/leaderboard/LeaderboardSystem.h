@@ -9,6 +9,7 @@
 #include "engine/io/Http.h"
 #include "events/ItemPairs.h"
 #include "events/SeamInstall.h"
+#include "events/leaderboard/LeaderboardScreens.h"
 #include "events/leaderboard/LeaderBoardData.h"
 #include "events/leaderboard/RoundRobinData.h"
 #include "foundation/Singleton.h"
@@ -134,6 +135,7 @@ class LeaderboardSystem : public Singleton<LeaderboardSystem>, public ILeaderboa
   int _selfRank = 0;
   int64_t _roundRobinLastTime = 0;
   SeamInstall<ILeaderboardSystem> seam_{this};
+  LeaderboardScreens screens_{*this};
 };
 
 }  // namespace qb

@@ -7,6 +7,7 @@
 
 #include "events/ItemPairs.h"
 #include "events/SeamInstall.h"
+#include "events/race/UnicornScreens.h"
 #include "events/race/UnicornDataRef.h"
 #include "foundation/Singleton.h"
 #include "services/seams/IUnicornSystem.h"
@@ -118,6 +119,7 @@ class UnicornSystem : public Singleton<UnicornSystem>, public IUnicornSystem {
   UnicornDataRef _unicornDataRef;
   std::vector<std::string> _names;
   SeamInstall<IUnicornSystem> seam_{this};
+  UnicornScreens screens_{*this};
 };
 
 }  // namespace qb

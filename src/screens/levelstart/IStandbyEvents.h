@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "screens/seams/IScreensUnicornSystem.h"
 #include "services/seams/Installed.h"
 
 namespace qb {
@@ -12,12 +12,8 @@ namespace qb {
 // events install it; without one the window shows neither board.
 class IStandbyEvents : public Installed<IStandbyEvents> {
  public:
-  // One racer as the standings show it.
-  struct Racer {
-    std::string name;  // "You" for the player
-    int32_t score = 0;
-    int32_t ranking = 0;  // 1-based place
-  };
+  // One racer as the standings show it: the race's own view of a racer.
+  using Racer = IScreensUnicornSystem::Racer;
   virtual ~IStandbyEvents() = default;
 
   virtual bool IsDrillOpen() = 0;

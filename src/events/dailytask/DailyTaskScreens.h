@@ -1,0 +1,24 @@
+#pragma once
+#include "events/SeamInstall.h"
+#include "screens/seams/IScreensDailyTaskSystem.h"
+
+namespace qb {
+
+class DailyTaskSystem;
+
+// The daily tasks as the home page asks them, answered by their model; installed while the
+// model lives.
+class DailyTaskScreens : public IScreensDailyTaskSystem {
+ public:
+  explicit DailyTaskScreens(DailyTaskSystem& model) : model_(model) {}
+  bool IsOpen(int32_t topLevel) const override;
+  void CheckDailyTaskRefresh(int32_t topLevel, bool isRewardAdRefresh) override;
+  int32_t GetUnlockPro() const override;
+  bool GetHasShowGuideToday() const override;
+
+ private:
+  DailyTaskSystem& model_;
+  SeamInstall<IScreensDailyTaskSystem> seam_{this};
+};
+
+}  // namespace qb
