@@ -17,6 +17,7 @@
 #include "engine_sdl/SceneFixture.h"
 #include "scene/AssetManager.h"
 #include "screens/cover/ShellScenes.h"
+#include "screens/fakes/FakeEventSystems.h"
 #include "screens/mainmenu/FlickSnap.h"
 #include "screens/mainmenu/MainIconScrollerController.h"
 #include "screens/mainmenu/SaveloginIcon.h"
@@ -309,4 +310,18 @@ TEST_F(MainMenuWindowTest, TheWindowDrawsTheHomePage) {
   std::filesystem::create_directories("screenshots");
   EXPECT_TRUE(platform->SaveScreenshot("screenshots/main_menu_window.png"));
   ExpectHomePage(*picture);
+}
+
+TEST_F(MainMenuTest, EachEntryAsksForTheSeasonsRefreshesTheDaysTasksAndExchangesTheWeeklyRace) {
+  screenstest::FakeEventSystems events;
+  Open(30);
+  EXPECT_EQ(events.log, (screenstest::CallLog{"Drill.InitConfigData(true)", "Unicorn.InitConfigData(true)",
+                                              "DailyTask.CheckDailyTaskRefresh(30,false)", "Leaderboard.PushRoundRobinData"}))
+      << "the weekly group is fetched only once its tutorial has run";
+  events.log.clear();
+  qb::UserManager::GetInstance()->IsRankTeach(true);
+  Open(5);
+  EXPECT_EQ(events.log, (screenstest::CallLog{"Drill.InitConfigData(true)", "Unicorn.InitConfigData(true)",
+                                              "Leaderboard.PullRoundRobinData", "Leaderboard.PushRoundRobinData"}))
+      << "no daily tasks below level 8";
 }

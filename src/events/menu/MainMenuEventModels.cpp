@@ -4,6 +4,8 @@
 #include "events/challenge/ChallengeSystem.h"
 #include "events/dailytask/DailyTaskSystem.h"
 #include "events/drill/DrillSystem.h"
+#include "events/leaderboard/LeaderboardSystem.h"
+#include "events/race/UnicornSystem.h"
 #include "screens/mainmenu/MainIconScrollerController.h"
 #include "screens/mainmenu/PopupFormNames.h"
 #include "services/net/NetworkLogic.h"
@@ -11,14 +13,20 @@
 namespace qb {
 
 namespace {
-constexpr int kCardTab = 3, kChallengeTab = 4;
+constexpr int kRankTab = 1, kCardTab = 3, kChallengeTab = 4;
+using IconType = MainIconScrollerController::IconType;
+
+// An event's side icon shows while it is open, and while its season has not come and the device
+// is off line (a tap then tells the player to go on line).
+bool EventIconShows(bool open, bool seasonArrived) { return open || (!seasonArrived && !NetworkLogic::IsNetwork()); }
 }  // namespace
 
 void MainMenuEventModels::ReadPopupFacts(MainMenuPopupFacts& facts) {
   int level = facts.topLevel;
-  // The card and challenge tutorials run on their pages, which are not built yet: none is due,
-  // so the queue never hands the menu over to a page that cannot give the touch back.
   ChallengeSystem* challenge = ChallengeSystem::GetInstance();
+  facts.cardTeachDue = CardSystem::GetInstance()->IsTeach(level);
+  facts.challengeTeachDue = challenge->IsShowTeach(level);
+  facts.rankTeachDue = LeaderboardSystem::GetInstance()->GetIsShowTeach(level);
   facts.challengeOpen = challenge->IsOpen();
   facts.challengeOpenShownToday = challenge->IsShowOpenFormToday();
   DailyTaskSystem* tasks = DailyTaskSystem::GetInstance();
@@ -31,6 +39,13 @@ void MainMenuEventModels::ReadPopupFacts(MainMenuPopupFacts& facts) {
   facts.drillFullFuelShown = drill->IsFristFullFuel();
   facts.drillFuel = drill->GetFuelCount();
   facts.drillFuelIncrease = drill->GetIncreFuelCount();
+  UnicornSystem* race = UnicornSystem::GetInstance();
+  facts.raceOpen = race->IsUnicornOpen();
+  facts.raceProgressDue = race->UnicornProgressFormShow(facts.newLevel);
+  facts.raceOpenTimes = race->GetOpenTimes();
+  facts.racePlayTimes = race->GetPlayTimes();
+  facts.raceUnlockLevel = race->UnlockLevel();
+  facts.raceScoreIncrease = race->GetIncreCnt();
 }
 
 void MainMenuEventModels::KeyShown(std::string_view key) {
@@ -50,17 +65,25 @@ void MainMenuEventModels::ClearChallengeFail() { ChallengeSystem::GetInstance()-
 bool MainMenuEventModels::RedPoint(int tab) {
   if (tab == kChallengeTab) return ChallengeSystem::GetInstance()->GetIsShowRedPoint();
   if (tab == kCardTab) return CardSystem::GetInstance()->IsShowRed();
+  if (tab == kRankTab) return LeaderboardSystem::GetInstance()->IsCanGetRoundRobinReward();
   return false;
 }
 
 void MainMenuEventModels::ClearRedPoint(int tab) {
   if (tab == kChallengeTab) ChallengeSystem::GetInstance()->IsShowRedPoint = false;
+  if (tab == kRankTab) LeaderboardSystem::GetInstance()->IsShowRedPoint = false;
 }
 
 bool MainMenuEventModels::SideIcon(int iconType) {
-  if (iconType != static_cast<int>(MainIconScrollerController::IconType::Drill)) return false;
-  DrillSystem* drill = DrillSystem::GetInstance();
-  return drill->IsOpen() || (!drill->IsPullSucces() && !NetworkLogic::IsNetwork());
+  if (iconType == static_cast<int>(IconType::Drill)) {
+    DrillSystem* drill = DrillSystem::GetInstance();
+    return EventIconShows(drill->IsOpen(), drill->IsPullSucces());
+  }
+  if (iconType == static_cast<int>(IconType::FastRace)) {
+    UnicornSystem* race = UnicornSystem::GetInstance();
+    return EventIconShows(race->IsUnicornOpen(), race->IsPullSucces());
+  }
+  return false;
 }
 
 }  // namespace qb

@@ -3,9 +3,9 @@
 
 namespace qb {
 
-// The live events' answers to the main menu, over the challenge, card, daily-task and drilling
-// models (the race and the leaderboard have no model yet: nothing of theirs is due; no
-// tutorial page is built yet: no tutorial is due).
+// The live events' answers to the main menu, over the challenge, card, daily-task, drilling,
+// race and leaderboard models: the tutorials and event openings due, the tabs' red dots and the
+// event icons of the side column.
 class MainMenuEventModels : public IMainMenuEvents {
  public:
   void ReadPopupFacts(MainMenuPopupFacts& facts) override;

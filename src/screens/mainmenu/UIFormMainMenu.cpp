@@ -25,6 +25,11 @@
 #include "screens/map/LevelEntry.h"
 #include "screens/map/LevelButton.h"
 #include "screens/map/ScrollerController.h"
+#include "screens/prompts/UIFormRateus.h"
+#include "screens/seams/IScreensDailyTaskSystem.h"
+#include "screens/seams/IScreensDrillSystem.h"
+#include "screens/seams/IScreensLeaderboardSystem.h"
+#include "screens/seams/IScreensUnicornSystem.h"
 #include "services/ads/ADsLogic.h"
 #include "services/analytics/CollectData.h"
 #include "services/cloud/GoogleArhiveSystem.h"
@@ -86,8 +91,10 @@ void UIFormMainMenu::Init(int, MainScrollerController* owner) {
   AssetManager::GetInstance().Load();
   RunDataManager::GetInstance()->Load();
   LevelManager::GetInstance().Load(LevelType::eNormal);
+  AskEvents();
   GameData::isChallengeStage = false;
   if (ADsLogic* ads = ADsLogic::GetInstance()) ads->ShowBanner(4);
+  RefreshDailyTasksAndWeeklyRace();
   if (top) oldPositionY = top->anchoredPosition().y;
   if (right) rightPositionX = right->anchoredPosition().x;
   if (left) leftPositionX = left->anchoredPosition().x;
@@ -107,6 +114,25 @@ void UIFormMainMenu::Init(int, MainScrollerController* owner) {
   if (UI_Manager* manager = UI_Manager::Existing())
     manager->RegisterRefreshEvent(gameObject(), [this](const std::string&) { ShowStandbyFromEvent(); },
                                   UI_Base_EventName::SwtichMainMenuShowStandby);
+}
+
+void UIFormMainMenu::AskEvents() {
+  // The seasons may have started or ended since the last request; a reply refreshes the icons.
+  if (IScreensDrillSystem* drill = IScreensDrillSystem::Get()) drill->InitConfigData(true);
+  if (IScreensUnicornSystem* race = IScreensUnicornSystem::Get()) race->InitConfigData(true);
+}
+
+void UIFormMainMenu::RefreshDailyTasksAndWeeklyRace() {
+  UserManager* record = Record();
+  int level = record ? record->GetTopLevelId() : 1;
+  IScreensDailyTaskSystem* tasks = IScreensDailyTaskSystem::Get();
+  if (tasks && tasks->IsOpen(level)) tasks->CheckDailyTaskRefresh(level, false);
+  if (IScreensLeaderboardSystem* ranking = IScreensLeaderboardSystem::Get()) {
+    // The weekly group is fetched once the ranking tutorial has introduced it; the points won
+    // since the last exchange are sent in every case.
+    if (record && record->IsRankTeach()) ranking->PullRoundRobinData();
+    ranking->PushRoundRobinData();
+  }
 }
 
 MainMenuPopupFacts UIFormMainMenu::ReadFacts() {
@@ -244,7 +270,11 @@ bool UIFormMainMenu::RunKey(const std::string& key) {
     if (pager()) pager()->TopUIClick(page, nullptr);
     isUpDatePopUp = false;
     return false;
-  } else if (key == Keys::challengeOpen || key == Keys::newLevel || key == Keys::fastRaceOpen || key == Keys::rateus) {
+  } else if (key == Keys::rateus) {
+    // Asked by the game, not from the settings, at the level just passed.
+    UserManager* record = Record();
+    if (auto* rate = dynamic_cast<UIFormRateus*>(OpenPopup(key))) rate->SetIsSeting(false, (record ? record->GetTopLevelId() : 1) - 1);
+  } else if (key == Keys::challengeOpen || key == Keys::newLevel || key == Keys::fastRaceOpen) {
     OpenPopup(key);
   }
   return true;

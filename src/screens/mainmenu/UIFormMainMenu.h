@@ -64,6 +64,10 @@ class UIFormMainMenu : public MainMenuItemCellView, public IUIFormMainMenu {
   void Deserialize(const engine::Fields& fields) override;
 
  private:
+  // Home set-up: the event seasons asked for again, the day's tasks and the weekly race brought
+  // up to date.
+  void AskEvents();
+  void RefreshDailyTasksAndWeeklyRace();
   void InitShop();
   void InitSetting();
   void InitRemovedAdUI();
