@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "ShellWindowFixture.h"
+#include "events/EventModels.h"
+#include "events/menu/MainMenuEventModels.h"
 #include "board/pack/LevelManager.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
@@ -18,6 +20,8 @@
 #include "scene/AssetManager.h"
 #include "screens/cover/ShellScenes.h"
 #include "screens/fakes/FakeEventSystems.h"
+#include "screens/prompts/UIFormNewLevel.h"
+#include "screens/prompts/UIFormRateus.h"
 #include "screens/mainmenu/FlickSnap.h"
 #include "screens/mainmenu/MainIconScrollerController.h"
 #include "screens/mainmenu/SaveloginIcon.h"
@@ -34,6 +38,7 @@
 #include "services/refresh/UI_Base_EventName.h"
 #include "services/remote/RemoteConfig.h"
 #include "services/sdk/VantSdk.h"
+#include "services/tables/RunDataManager.h"
 
 namespace {
 
@@ -324,4 +329,61 @@ TEST_F(MainMenuTest, EachEntryAsksForTheSeasonsRefreshesTheDaysTasksAndExchanges
   EXPECT_EQ(events.log, (screenstest::CallLog{"Drill.InitConfigData(true)", "Unicorn.InitConfigData(true)",
                                               "Leaderboard.PullRoundRobinData", "Leaderboard.PushRoundRobinData"}))
       << "no daily tasks below level 8";
+}
+
+namespace {
+
+// The menu over the real live-event models, loaded and asked as the game does.
+class MainMenuEventsTest : public MainMenuTest {
+ protected:
+  void SetUp() override {
+    MainMenuTest::SetUp();
+    eventstest::ResetEventModels();
+    qb::RunDataManager::GetInstance()->Load();
+    eventstest::LoadEventModels();
+    qb::IMainMenuEvents::Install(&models);
+  }
+  void TearDown() override {
+    qb::IMainMenuEvents::Install(nullptr);
+    MainMenuTest::TearDown();
+    eventstest::ResetEventModels();
+    qb::RunDataManager::ResetForTests();
+  }
+
+  qb::MainMenuEventModels models;
+};
+
+}  // namespace
+
+TEST_F(MainMenuEventsTest, TheCardTutorialTurnsTheMenuToTheCardPageWhichGivesTheTouchBack) {
+  Open(40);
+  EXPECT_EQ(home->PopupStack(), std::vector<std::string>{Keys::cardSet});
+  EXPECT_FALSE(pager->IsTouchEnable());
+  Seconds(1.1f);
+  EXPECT_EQ(pager->curIdx(), 3);
+  EXPECT_FALSE(home->IsUpDatePopUp()) << "the queue handed the menu over";
+  EXPECT_TRUE(home->PopupStack().empty());
+  Seconds(0.6f);
+  EXPECT_TRUE(pager->IsTouchEnable()) << "the page, with no tutorial of its own yet, lets the player go on";
+  EXPECT_FALSE(IsOpen("UIFormStandby"));
+}
+
+TEST_F(MainMenuEventsTest, ALaterEntryAtAMilestoneAsksForARatingThenTellsOfTheNewLevels) {
+  qb::GameData::enterMapTimes = 1;  // the run's first entry was earlier
+  qb::GameData::isUnlockNewLevel = true;
+  qb::UserManager::GetInstance()->IsRankTeach(true);
+  qb::UserManager::GetInstance()->LastMaxLv(800);  // told of the levels up to 800
+  Open(36);
+  EXPECT_EQ(home->PopupStack(), (std::vector<std::string>{Keys::standby, Keys::moveScrollView, Keys::challengeOpen,
+                                                          Keys::dailyTask, Keys::newLevel, Keys::rateus}));
+  Seconds(1.1f);
+  auto* rate = qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormRateus>();
+  ASSERT_NE(rate, nullptr);
+  EXPECT_FALSE(rate->isStting) << "asked by the game, not from the settings";
+  EXPECT_EQ(rate->topLv, 35) << "at the level just passed";
+  Seconds(0.5f);
+  EXPECT_EQ(home->PopupStack().back(), Keys::newLevel) << "the runner waits while a prompt is open";
+  qb::UI_ManagerEx::RemovePopUpForm<qb::UIFormRateus>(qb::UI_Manager::GetInstance());
+  Seconds(0.2f);
+  EXPECT_NE(qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormNewLevel>(), nullptr);
 }

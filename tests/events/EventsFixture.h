@@ -11,12 +11,7 @@
 #include "corelib/window/UI_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "events/cards/CardSystem.h"
-#include "events/challenge/ChallengeSystem.h"
-#include "events/dailytask/DailyTaskSystem.h"
-#include "events/drill/DrillSystem.h"
-#include "events/leaderboard/LeaderboardSystem.h"
-#include "events/race/UnicornSystem.h"
+#include "EventModels.h"
 #include "services/net/ActivityConfig.h"
 #include "services/RecordFixture.h"
 
@@ -76,12 +71,7 @@ class EventsTest : public servicestest::RecordTest {
   }
   static void ResetModels() {
     qb::UI_Manager::ResetForTests();
-    qb::DrillSystem::ResetForTests();
-    qb::CardSystem::ResetForTests();
-    qb::ChallengeSystem::ResetForTests();
-    qb::DailyTaskSystem::ResetForTests();
-    qb::UnicornSystem::ResetForTests();
-    qb::LeaderboardSystem::ResetForTests();
+    ResetEventModels();
     qb::ActivityConfig::ResetForTests();
   }
 };
