@@ -1,5 +1,5 @@
 #pragma once
-#include "events/SeamInstall.h"
+#include "events/ModelSeam.h"
 #include "screens/hud/IHudChallenge.h"
 #include "screens/seams/IScreensChallengeSystem.h"
 
@@ -9,9 +9,9 @@ class ChallengeSystem;
 
 // The daily challenge as the screens ask it (the menu, the calendar and level windows, and the
 // challenge level's top board), answered by its model; installed while the model lives.
-class ChallengeScreens : public IScreensChallengeSystem, public IHudChallenge {
+class ChallengeScreens : public ModelSeam<IScreensChallengeSystem, ChallengeSystem>, public IHudChallenge {
  public:
-  explicit ChallengeScreens(ChallengeSystem& model) : model_(model) {}
+  using ModelSeam::ModelSeam;
   bool IsWinLevel() const override;
   void IsWinLevel(bool value) override;
   bool IsFailLevel() const override;
@@ -31,8 +31,6 @@ class ChallengeScreens : public IScreensChallengeSystem, public IHudChallenge {
   std::string CurPageMonthTerm() const override;
 
  private:
-  ChallengeSystem& model_;
-  SeamInstall<IScreensChallengeSystem> seam_{this};
   SeamInstall<IHudChallenge> hudSeam_{this};
 };
 

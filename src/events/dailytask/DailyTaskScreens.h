@@ -1,5 +1,5 @@
 #pragma once
-#include "events/SeamInstall.h"
+#include "events/ModelSeam.h"
 #include "screens/seams/IScreensDailyTaskSystem.h"
 
 namespace qb {
@@ -8,17 +8,13 @@ class DailyTaskSystem;
 
 // The daily tasks as the home page asks them, answered by their model; installed while the
 // model lives.
-class DailyTaskScreens : public IScreensDailyTaskSystem {
+class DailyTaskScreens : public ModelSeam<IScreensDailyTaskSystem, DailyTaskSystem> {
  public:
-  explicit DailyTaskScreens(DailyTaskSystem& model) : model_(model) {}
+  using ModelSeam::ModelSeam;
   bool IsOpen(int32_t topLevel) const override;
   void CheckDailyTaskRefresh(int32_t topLevel, bool isRewardAdRefresh) override;
   int32_t GetUnlockPro() const override;
   bool GetHasShowGuideToday() const override;
-
- private:
-  DailyTaskSystem& model_;
-  SeamInstall<IScreensDailyTaskSystem> seam_{this};
 };
 
 }  // namespace qb

@@ -1,5 +1,5 @@
 #pragma once
-#include "events/SeamInstall.h"
+#include "events/ModelSeam.h"
 #include "screens/seams/IScreensDrillSystem.h"
 
 namespace qb {
@@ -8,9 +8,9 @@ class DrillSystem;
 
 // The drilling event as the screens ask it, answered by its model; installed while the model
 // lives.
-class DrillScreens : public IScreensDrillSystem {
+class DrillScreens : public ModelSeam<IScreensDrillSystem, DrillSystem> {
  public:
-  explicit DrillScreens(DrillSystem& model) : model_(model) {}
+  using ModelSeam::ModelSeam;
   bool IsOpen() override;
   bool IsPullSucces() const override;
   void InitConfigData(bool isRefresh) override;
@@ -23,10 +23,6 @@ class DrillScreens : public IScreensDrillSystem {
   void SetFristOpen(bool value) override;
   bool IsFristFullFuel() const override;
   void SetFristFullFuel(bool value) override;
-
- private:
-  DrillSystem& model_;
-  SeamInstall<IScreensDrillSystem> seam_{this};
 };
 
 }  // namespace qb

@@ -1,5 +1,5 @@
 #pragma once
-#include "events/SeamInstall.h"
+#include "events/ModelSeam.h"
 #include "screens/seams/IScreensUnicornSystem.h"
 
 namespace qb {
@@ -8,9 +8,9 @@ class UnicornSystem;
 
 // The five-player race as the screens ask it, answered by its model; installed while the model
 // lives.
-class UnicornScreens : public IScreensUnicornSystem {
+class UnicornScreens : public ModelSeam<IScreensUnicornSystem, UnicornSystem> {
  public:
-  explicit UnicornScreens(UnicornSystem& model) : model_(model) {}
+  using ModelSeam::ModelSeam;
   bool IsUnicornOpen() override;
   bool IsPullSucces() const override;
   void InitConfigData(bool isRefresh) override;
@@ -22,10 +22,6 @@ class UnicornScreens : public IScreensUnicornSystem {
   int32_t GetGoalLevel() const override;
   int64_t GetUnicornTimeLong() override;
   std::vector<Racer> GetUniMemberVec(bool sort, bool save) override;
-
- private:
-  UnicornSystem& model_;
-  SeamInstall<IScreensUnicornSystem> seam_{this};
 };
 
 }  // namespace qb
