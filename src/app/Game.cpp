@@ -33,6 +33,7 @@
 #include "events/drill/DrillSystem.h"
 #include "events/EventsComponents.h"
 #include "events/leaderboard/LeaderboardSystem.h"
+#include "events/LevelEndWork.h"
 #include "events/menu/MainMenuEventModels.h"
 #include "events/race/UnicornSystem.h"
 #include "events/StandbyEvents.h"
@@ -110,6 +111,8 @@ void Game::AddEventSteps() {
   IMainMenuEvents::Install(&menuEvents);
   // The level-start window's boards read the drilling event and the race; installed as made.
   static StandbyEvents standbyEvents;
+  // A won level feeds them from the play scene.
+  static LevelEndWork levelEndWork;
 }
 
 int Game::Run() {
