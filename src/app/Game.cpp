@@ -109,10 +109,6 @@ void Game::AddEventSteps() {
   // The main menu asks them through its own interface; they are loaded before it opens.
   static MainMenuEventModels menuEvents;
   IMainMenuEvents::Install(&menuEvents);
-  // The level-start window's boards read the drilling event and the race; installed as made.
-  static StandbyEvents standbyEvents;
-  // A won level feeds them from the play scene.
-  static LevelEndWork levelEndWork;
 }
 
 int Game::Run() {
@@ -189,6 +185,10 @@ int Game::Run() {
     // a level asked for by number opens the play scene at once, which starts what it needs.
     ShellScenes::Register();
     AddEventSteps();
+    // For this run the live events fill the level-start window's boards and take a won level's
+    // work from the play scene.
+    StandbyEvents standbyEvents;
+    LevelEndWork levelEndWork;
     if (options_.level > 0) GameData::currentLevelId = options_.level;
     engine::SceneManager::LoadScene(std::string(options_.level > 0 ? ShellScenes::kGameScene : ShellScenes::kLoading));
     engine.Run(options_.frames);
