@@ -5,6 +5,7 @@
 #include "ShellWindowFixture.h"
 #include "board/pack/LevelManager.h"
 #include "engine/ui/Slider.h"
+#include "engine_sdl/SceneFixture.h"
 #include "engine/ui/Text.h"
 #include "events/drill/DrillSystem.h"
 #include "events/race/UnicornSystem.h"
@@ -62,6 +63,19 @@ class StandbyEventsTest : public e2etest::ShellWindowTest {
     return window;
   }
   static bool Shown(const engine::Handle<engine::GameObject>& o) { return o && o->activeSelf(); }
+  // The race of the season joined, member i with i levels: "You", member 0, is last.
+  static void JoinRace() {
+    UnicornSystem& race = *UnicornSystem::GetInstance();
+    race.ApplySeasonReply(kRaceSeason, false);
+    race.Join();
+    ASSERT_TRUE(race.IsUnicornOpen());
+    auto& members = race.GetData()._memberVec;
+    for (size_t i = 0; i < members.size(); ++i) members[i].score = static_cast<int32_t>(i);
+  }
+  // The five racers' blue rows on the board.
+  static int RaceRows(const engine::Bitmap& picture) {
+    return Count(picture, 90, 540, 630, 805, [](engine::Color c) { return c.b > 0.8f && c.r < 0.6f; });
+  }
   // Pixels of the box (design points from the top-left) that pass the colour test.
   template <class Test>
   static int Count(const engine::Bitmap& image, int x0, int y0, int x1, int y1, Test test) {
@@ -76,16 +90,14 @@ class StandbyEventsTest : public e2etest::ShellWindowTest {
   qb::StandbyEvents standby;
 };
 
+using StandbyEventsWindowTest = sdltest::InWindow<StandbyEventsTest>;
+
 }  // namespace
 
 TEST_F(StandbyEventsTest, TheRaceBoardShowsTheJoinedRaceSortedAndSaved) {
-  UnicornSystem& race = *UnicornSystem::GetInstance();
-  race.ApplySeasonReply(kRaceSeason, false);
-  race.Join();
-  ASSERT_TRUE(race.IsUnicornOpen());
-  auto& members = race.GetData()._memberVec;
+  JoinRace();
+  auto& members = UnicornSystem::GetInstance()->GetData()._memberVec;
   ASSERT_EQ(members.size(), 5u);
-  for (size_t i = 0; i < members.size(); ++i) members[i].score = static_cast<int32_t>(i);  // "You" is member 0, last
   std::string leader = members.back().name;
   UIFormStandby* window = OpenLevel(20);
   ASSERT_NE(window, nullptr);
@@ -109,8 +121,7 @@ TEST_F(StandbyEventsTest, TheRaceBoardShowsTheJoinedRaceSortedAndSaved) {
       << "and saved them in the record";
   auto picture = Picture("UIFormStandby_race_events");
   ASSERT_TRUE(picture);
-  int rows = Count(*picture, 90, 540, 630, 805, [](engine::Color c) { return c.b > 0.8f && c.r < 0.6f; });
-  EXPECT_GT(rows, 30000) << "the five racers' blue rows";
+  EXPECT_GT(RaceRows(*picture), 30000);
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
@@ -151,4 +162,14 @@ TEST_F(StandbyEventsTest, WithoutTheEventsModelsNeitherBoardShows) {
   EXPECT_FALSE(Shown(window->fastrace_board));
   EXPECT_FALSE(Shown(window->Space_drill_board));
   EXPECT_TRUE(Shown(window->savelogin_board));
+}
+
+TEST_F(StandbyEventsWindowTest, TheWindowDrawsTheRaceBoard) {
+  JoinRace();
+  ASSERT_NE(OpenLevel(20), nullptr);
+  auto picture = platform->RenderAndRead();
+  ASSERT_TRUE(picture);
+  std::filesystem::create_directories("screenshots");
+  EXPECT_TRUE(platform->SaveScreenshot("screenshots/UIFormStandby_race_events_window.png"));
+  EXPECT_GT(RaceRows(*picture), 30000);
 }
