@@ -2,6 +2,10 @@
 // player record at a chosen top level, with the pager, the tab bar, the home page, its map and
 // its start-up queue; headless pictures are written to screenshots/main_menu_*.png.
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "ShellWindowFixture.h"
 #include "events/EventModels.h"
@@ -16,11 +20,14 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/sdk/DesktopSdk.h"
+#include "engine/sdk/SdkBridge.h"
 #include "engine_sdl/SceneFixture.h"
 #include "scene/AssetManager.h"
 #include "screens/cover/ShellScenes.h"
 #include "screens/fakes/FakeEventSystems.h"
 #include "screens/prompts/UIFormNewLevel.h"
+#include "screens/prompts/UIFormNewUpdate.h"
 #include "screens/prompts/UIFormRateus.h"
 #include "screens/mainmenu/FlickSnap.h"
 #include "screens/mainmenu/MainIconScrollerController.h"
@@ -315,6 +322,28 @@ TEST_F(MainMenuWindowTest, TheWindowDrawsTheHomePage) {
   std::filesystem::create_directories("screenshots");
   EXPECT_TRUE(platform->SaveScreenshot("screenshots/main_menu_window.png"));
   ExpectHomePage(*picture);
+}
+
+TEST_F(MainMenuTest, AStoreUpdateIsAnnouncedOnceARunAndCountedForTheDayWhenShown) {
+  std::filesystem::path remote = std::filesystem::temp_directory_path() / ("qb_remote_" + std::to_string(::getpid()) + ".json");
+  std::ofstream(remote) << R"({"new_version": {"show": true, "level": 10, "version": "1.10.0", "times": 2}})";
+  engine::Settings::Set("sdk.remoteConfigFile", remote.string());
+  engine::SdkBridge::Install(std::make_unique<engine::DesktopSdk>());
+  qb::VantSdk::Instance().Init();  // the application's version "1.0.0": "1.10.0" sorts after it
+  qb::UserManager* record = qb::UserManager::GetInstance();
+  Open(12);
+  EXPECT_EQ(home->PopupStack(), (std::vector<std::string>{Keys::standby, Keys::moveScrollView, Keys::upDate}));
+  EXPECT_EQ(record->UpdateFormShowTimes(), 0) << "counted when shown, not when queued";
+  Seconds(1.1f);
+  EXPECT_NE(qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormNewUpdate>(), nullptr);
+  EXPECT_EQ(record->UpdateFormShowTimes(), 1);
+  qb::UI_ManagerEx::RemovePopUpForm<qb::UIFormNewUpdate>(qb::UI_Manager::GetInstance());
+  CloseStandby();
+  Open(12);
+  EXPECT_EQ(home->PopupStack(), (std::vector<std::string>{Keys::standby, Keys::moveScrollView}))
+      << "once a run, though the day allows two";
+  engine::SdkBridge::Reset();
+  std::filesystem::remove(remote);
 }
 
 TEST_F(MainMenuTest, EachEntryAsksForTheSeasonsRefreshesTheDaysTasksAndExchangesTheWeeklyRace) {
