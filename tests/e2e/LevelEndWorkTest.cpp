@@ -5,7 +5,6 @@
 #include "events/LevelEndWork.h"
 
 #include <chrono>
-#include <functional>
 #include <set>
 #include <thread>
 
