@@ -16,6 +16,7 @@
 #include "screens/hud/UIFormGame.h"
 #include "screens/hud/Up_board.h"
 #include "screens/hud/Up_board_challenge.h"
+#include "screens/levelend/LevelEndComponents.h"
 #include "screens/levelstart/Player_list.h"
 #include "screens/levelstart/UIFormStandby.h"
 #include "screens/prompts/UIFormChangeUsed.h"
@@ -98,6 +99,7 @@ void RegisterScreensComponents() {
   engine::ComponentTypes::Register<Player_list>("Player_list");
   engine::ComponentTypes::Register<UIFormStandby>("UIFormStandby");
   RegisterHudComponents();
+  RegisterLevelEndComponents();
   engine::ComponentTypes::Register<MainScrollerController>("MainScrollerController");
   engine::ComponentTypes::Register<FlickSnap>("FlickSnap");
   engine::ComponentTypes::Register<Top_ui>("Top_ui");

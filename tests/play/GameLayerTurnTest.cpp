@@ -113,6 +113,14 @@ TEST_F(GameLayerTurnTest, AWonLevelReportsItsScoreAndTheShotsLeftAtTheWin) {
   layer.Turn().onWon = [&won](int32_t score, int32_t shotsLeft) { won = {score, shotsLeft}; };
   PlayToTheEnd(layer.Turn());
   EXPECT_EQ(won, std::make_pair(500 + 4 * BubbleScore::RestBall, 4)) << "the fireworks took the shots; the count is the win's";
+  // The same layer replayed scores from nothing and reports its win again.
+  won = {-1, -1};
+  layer.Clear();
+  layer.InitWith(BoardText::Meta({"1 1"}, {"shots 5", "colors 1", "weights 0 0 0", "stars 500 1000 2000"}), LevelType::eNormal, 1);
+  EXPECT_FALSE(layer.Turn().Ended());
+  EXPECT_EQ(layer.Turn().Score(), 0);
+  PlayToTheEnd(layer.Turn());
+  EXPECT_EQ(won, std::make_pair(500 + 4 * BubbleScore::RestBall, 4));
 }
 
 TEST_F(GameLayerTurnTest, ALevelStartsWithTheScenesPiecesOnItsCellsAndTwoBallsLoaded) {

@@ -40,6 +40,13 @@ bool IsPreset(const IBubble& ball) {
 }  // namespace
 
 void TurnFlow::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed) {
+  // A replay starts the level afresh: it scores from 0 and ends again.
+  ended_ = false;
+  outcome_ = {};
+  score_ = 0;
+  shotsFired_ = 0;
+  shotsLeftAtWin_ = 0;
+  destroyBall_.clear();
   levelType_ = levelType;
   model_ = std::make_unique<LevelModel>(meta, seed);
   board_ = std::make_unique<BoardContext>(view_, *this, *model_);

@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "play/control/GameSceneContent.h"
 #include "screens/cover/LoadControl.h"
+#include "screens/levelend/LevelEndWindows.h"
 #include "services/data/GameData.h"
 
 namespace qb {
@@ -34,6 +35,7 @@ void ShellScenes::Register() {
   engine::SceneManager::Register(std::string(kGameScene), [](engine::Scene&) {
     AddCameraAndEvents();
     GameSceneContent::Build(GameData::currentLevelId);
+    engine::GameObject::Create("LevelEndWindows")->AddComponent<LevelEndWindows>();
   });
 }
 

@@ -1,0 +1,92 @@
+#pragma once
+// The play scene as the game opens it, on a normal level of the shipped pack, with the level-end
+// windows installed and a recording SDK bound; the level's windows open over it.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SdkWindowFixture.h"
+#include "board/pack/LevelManager.h"
+#include "board/rules/GamePlayConfig.h"
+#include "corelib/actions/GameActionManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "play/GameLayer.h"
+#include "play/control/GameControl.h"
+#include "scene/AssetManager.h"
+#include "screens/cover/ShellScenes.h"
+#include "screens/shell/CustomSceneManager.h"
+#include "services/ads/ADsLogic.h"
+#include "services/data/GameData.h"
+#include "services/remote/RemoteConfig.h"
+#include "services/stats/DcUtil.h"
+#include "services/tables/RunDataManager.h"
+
+namespace e2etest {
+
+class LevelEndTest : public SdkWindowTest {
+ protected:
+  void SetUp() override {
+    SdkWindowTest::SetUp();
+    qb::ShellScenes::Register();
+    qb::GameData::ResetForTests();
+    qb::GameData::isStartupByCoverScene = true;
+    qb::AssetManager::GetInstance().Load();
+    ASSERT_TRUE(qb::LevelManager::GetInstance().Load(qb::LevelType::eNormal));
+    qb::RunDataManager::GetInstance()->Load();
+    qb::GameActionManager::InitWhenEngineStart();
+    sdk->answers["hasRewardAd"] = false;
+  }
+  void TearDown() override {
+    qb::GamePlayConfig::attack = {};
+    qb::GameControl::enableOneStep = false;
+    qb::CustomSceneManager::ResetForTests();
+    qb::ADsLogic::ResetForTests();
+    qb::DcUtil::ResetForTests();
+    SdkWindowTest::TearDown();
+    qb::LevelManager::ResetInstance();
+    qb::AssetManager::ResetForTests();
+    qb::GameData::ResetForTests();
+    qb::RemoteConfig::ResetForTests();
+  }
+  // The SDK's remote value of a key (a JSON object text), read afresh from now on.
+  void Remote(const std::string& key, const std::string& json) {
+    qb::RemoteConfig::ResetForTests();
+    sdk->answersByCall["getRemoteConfigString(" + key + ")"] = json;
+  }
+  // The play scene on `level`, started by a player at top level `top`, after its slide-in.
+  bool Play(int level, int top = 1) {
+    qb::UserManager::GetInstance()->SetTopLevelId(top);
+    qb::GameData::currentLevelId = level;
+    engine::Random::InitState(3);
+    engine::SceneManager::LoadScene(std::string(qb::ShellScenes::kGameScene));
+    Seconds(3);
+    control = qb::GameControl::instance();
+    EXPECT_NE(control, nullptr) << "the play scene on level " << level;
+    return control != nullptr;
+  }
+  qb::GameLayer& Layer() const { return *control->layer.Get(); }
+  // The shots run out on the running level (the turn finds it lost).
+  void RunOutOfShots() {
+    Layer().SetRemainingbubble(0);
+    Layer().Board()->gameState = qb::GameStateEnum::eFail;
+    Layer().Turn().CheckGameState();
+    Frames(3);
+  }
+  template <class T>
+  T* Window() const {
+    return qb::UI_Manager::GetInstance()->GetWindow<T>();
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60) + 1); }
+  int Coins() const { return qb::UserManager::GetInstance()->GetItemCount(qb::ItemType::Golds); }
+  void SetCoins(int coins) { qb::UserManager::GetInstance()->AddItemCount(qb::ItemType::Golds, coins - Coins(), false, false, false); }
+  // An SDK call (an analytics event: "push_pack, show,replay,pack,ads") holds the text.
+  bool Sent(const std::string& text) const {
+    auto lines = sdk->CallLines();
+    return std::any_of(lines.begin(), lines.end(), [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+  }
+
+  qb::GameControl* control = nullptr;
+};
+
+}  // namespace e2etest

@@ -1,0 +1,168 @@
+// The continue offer over a level whose shots ran out, from the shipped layout: the price and the
+// stage by the continues already bought, the coin and the video continues, the poll for a video,
+// giving up, and one continue per opening; with its pictures.
+#include "screens/levelend/UIFormPlayOn.h"
+
+#include "LevelEndFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/levelend/UIFormReplay.h"
+#include "services/refresh/UI_Base_EventName.h"
+
+namespace {
+
+using qb::UIFormPlayOn;
+
+class UIFormPlayOnTest : public e2etest::LevelEndTest {
+ protected:
+  UIFormPlayOn* Offer() {
+    RunOutOfShots();
+    auto* window = Window<UIFormPlayOn>();
+    EXPECT_NE(window, nullptr) << "the shots ran out";
+    return window;
+  }
+  static bool Shown(const engine::Handle<engine::GameObject>& o) { return o && o->activeSelf(); }
+  template <class C>
+  static bool Shown(const engine::Handle<C>& c) { return c && c->gameObject()->activeSelf(); }
+};
+
+}  // namespace
+
+TEST(UIFormPlayOnPriceTest, ThePriceAndTheStageGrowWithTheContinuesBought) {
+  struct Case {
+    int32_t bought;
+    int32_t price, stageUnlocked;
+  };
+  for (const Case& c : {Case{0, 500, 0}, Case{1, 1000, 1}, Case{2, 1500, 2}, Case{3, 1500, 2}, Case{7, 1500, 2}}) {
+    EXPECT_EQ(UIFormPlayOn::Price(c.bought), c.price) << c.bought;
+    EXPECT_EQ(UIFormPlayOn::CoinStage(c.bought, true), c.stageUnlocked) << c.bought;
+    EXPECT_EQ(UIFormPlayOn::CoinStage(c.bought, false), 0) << "the free rocket still locked, " << c.bought;
+  }
+}
+
+TEST_F(UIFormPlayOnTest, CoinContinuesCostMoreEachTimeAndFromTheSecondOnShowTheFreeBoosters) {
+  Play(9, 9);  // the free rocket is unlocked from top level 9 on
+  SetCoins(5000);
+  for (int bought = 0; bought < 3; ++bought) {
+    UIFormPlayOn* window = Offer();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->tb_coin->text(), std::to_string(UIFormPlayOn::Price(bought)));
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(Shown(window->phase[static_cast<size_t>(p)]), p == bought) << bought;
+    if (bought == 0) {
+      Seconds(0.5f);
+      Picture("UIFormPlayOn_phase1_no_video");
+    }
+    if (bought == 2) {
+      Seconds(0.5f);
+      Picture("UIFormPlayOn_phase3_no_video");
+    }
+    int before = Coins();
+    window->btn_coin->onClick().Invoke();
+    window->btn_coin->onClick().Invoke();  // a second tap continues nothing
+    EXPECT_EQ(Coins(), before - UIFormPlayOn::Price(bought));
+    EXPECT_EQ(Layer().Board()->remainingbubble, UIFormPlayOn::kCoinShots);
+    EXPECT_TRUE(Sent("level_revival," + std::to_string(UIFormPlayOn::Price(bought))));
+    Seconds(1);
+    EXPECT_EQ(Window<UIFormPlayOn>(), nullptr) << "the window closes after a continue";
+    EXPECT_TRUE(Layer().TouchEnabled());
+  }
+  EXPECT_EQ(qb::DcUtil::GetInstance()->GetCostRetry(), 3);
+}
+
+TEST_F(UIFormPlayOnTest, BelowTheFreeRocketEveryContinueShowsTheFirstLook) {
+  ASSERT_TRUE(Play(5, 5));
+  SetCoins(5000);
+  for (int bought = 0; bought < 2; ++bought) {
+    UIFormPlayOn* window = Offer();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Shown(window->phase[0]));
+    EXPECT_FALSE(Shown(window->phase[1]));
+    window->CoinButtonClick();
+    Seconds(1);
+  }
+}
+
+TEST_F(UIFormPlayOnTest, TooFewCoinsSendToTheShopAndTheOfferStays) {
+  ASSERT_TRUE(Play(5, 5));
+  SetCoins(499);
+  UIFormPlayOn* window = Offer();
+  ASSERT_NE(window, nullptr);
+  window->CoinButtonClick();
+  Frames(3);
+  EXPECT_EQ(Coins(), 499);
+  EXPECT_TRUE(Sent("show_shop, avenues,revival"));
+  EXPECT_NE(Window<UIFormPlayOn>(), nullptr);
+  EXPECT_FALSE(window->continued) << "the coin button stays usable";
+  SetCoins(500);
+  window->CoinButtonClick();
+  EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(UIFormPlayOnTest, AWatchedVideoContinuesWithThreeShotsOnceAndNoCoinContinueFollows) {
+  Remote("show_revival_video", R"({"show":true,"level":1,"times":2})");
+  sdk->answers["hasRewardAd"] = true;
+  ASSERT_TRUE(Play(5, 5));
+  SetCoins(5000);
+  UIFormPlayOn* window = Offer();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(Shown(window->btn_ad));
+  EXPECT_FALSE(Shown(window->btn_ad_loading));
+  EXPECT_TRUE(Sent("video_type,revival,video_mode,show"));
+  Seconds(0.5f);
+  Picture("UIFormPlayOn_phase1_video");
+  window->VideoButtonClick();
+  EXPECT_TRUE(Sent("video_type,revival,video_mode,click"));
+  qb::UI_Manager::GetInstance()->InvokeRefreshEvent("", qb::UI_Base_EventName::RefreshPlayOnAd);
+  EXPECT_EQ(Layer().Board()->remainingbubble, UIFormPlayOn::kVideoShots);
+  window->CoinButtonClick();
+  qb::UI_Manager::GetInstance()->InvokeRefreshEvent("", qb::UI_Base_EventName::RefreshPlayOnAd);
+  EXPECT_EQ(Coins(), 5000) << "one continue per opening";
+  EXPECT_EQ(Layer().Board()->remainingbubble, UIFormPlayOn::kVideoShots);
+  EXPECT_EQ(qb::DcUtil::GetInstance()->GetLevelInfo().videoRetry, 1);
+  Seconds(1);
+  EXPECT_EQ(Window<UIFormPlayOn>(), nullptr);
+}
+
+TEST_F(UIFormPlayOnTest, WithoutAReadyVideoTheLoadingPlaceholderShowsAndTheButtonComesWhenOneIs) {
+  Remote("show_revival_video", R"({"show":true,"level":1,"times":2})");
+  ASSERT_TRUE(Play(5, 5));
+  UIFormPlayOn* window = Offer();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(Shown(window->btn_ad));
+  EXPECT_TRUE(Shown(window->btn_ad_loading));
+  EXPECT_TRUE(Shown(window->tb_loading));
+  EXPECT_FALSE(Shown(window->tb_count));
+  Seconds(3.5f);
+  EXPECT_FALSE(Shown(window->btn_ad)) << "still none after a poll";
+  sdk->answers["hasRewardAd"] = true;
+  Seconds(3);
+  EXPECT_TRUE(Shown(window->btn_ad));
+  EXPECT_TRUE(Sent("video_type,revival,video_mode,show"));
+}
+
+TEST_F(UIFormPlayOnTest, WithTheVideosUsedUpTheCaptionSaysSoAndNoPollRuns) {
+  Remote("show_revival_video", R"({"show":true,"level":1,"times":0})");
+  sdk->answers["hasRewardAd"] = true;
+  ASSERT_TRUE(Play(5, 5));
+  UIFormPlayOn* window = Offer();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(Shown(window->btn_ad));
+  EXPECT_TRUE(Shown(window->tb_count));
+  EXPECT_FALSE(Shown(window->tb_loading));
+  Seconds(0.5f);
+  Picture("UIFormPlayOn_phase1_videos_used");
+}
+
+TEST_F(UIFormPlayOnTest, GivingUpDropsTheBoardClosesTheOfferAndOpensTheFailedWindow) {
+  ASSERT_TRUE(Play(5, 5));
+  UIFormPlayOn* window = Offer();
+  ASSERT_NE(window, nullptr);
+  window->btn_close->onClick().Invoke();
+  Seconds(1.5f);
+  EXPECT_EQ(Window<UIFormPlayOn>(), nullptr) << "no offer stays behind the failed window";
+  EXPECT_NE(Window<qb::UIFormReplay>(), nullptr);
+  EXPECT_TRUE(qb::UserManager::GetInstance()->IsFirstFail());
+  EXPECT_TRUE(Layer().Turn().Ended());
+  qb::UI_Manager::GetInstance()->InvokeRefreshEvent("", qb::UI_Base_EventName::RefreshPlayOnAd);
+  EXPECT_EQ(Layer().Board()->remainingbubble, 0) << "a late video reward continues nothing";
+}
