@@ -7,6 +7,7 @@
 #include "board/model/LevelModel.h"
 #include "board/model/PropertyUtil.h"
 #include "board/rules/BoardQueries.h"
+#include "board/pack/LevelManager.h"
 #include "board/rules/GamePlayConfig.h"
 #include "board/seams/GameSortingLayers.h"
 #include "board/turn/BoardContext.h"
@@ -18,13 +19,17 @@
 #include "engine/tween/Tweens.h"
 #include "corelib/sound/SoundManager.h"
 #include "corelib/sound/SoundManagerEx.h"
+#include "corelib/tutor/UI_TutorManager.h"
 #include "play/Display.h"
 #include "play/PlayLayerSteps.h"
+#include "play/control/GameControl.h"
 #include "play/flight/ShotFlight.h"
 #include "play/input/TouchSimulator.h"
 #include "play/turn/BoardScroll.h"
 #include "play/turn/BubbleDrop.h"
 #include "scene/AssetManager.h"
+#include "services/data/GameData.h"
+#include "services/tables/RunDataManager.h"
 #include "scene/CCSprite.h"
 #include "scene/actions/move/VoMoveTo.h"
 #include "scene/actions/instant/VoRemoveSelf.h"
@@ -63,6 +68,7 @@ void GameLayer::OnCreated() {
     layer->AddChild(marker);
     topLine_ = marker;
   }
+  teach_.SetTeachBlack(BasicTeach::CreateTeachBlack(transform()));
   Battery* launcher = Battery::Create();
   AddChild(launcher);
   launcher->SetPosition(DefaultLauncherPosition());
@@ -74,7 +80,16 @@ void GameLayer::InitWith(const LevelMeta& meta, LevelType levelType, int32_t see
   bombEnergyFull_ = false;
   maxDropBubbles_ = 0;
   tips_.Clear();
-  turn_.InitWith(meta, levelType, seed);
+  isPropFreeBomb_ = false;
+  boosters_.ClearListeners();
+  levelType_ = levelType;
+  teachID_ = meta.teachID;
+  // Under auto attack the first shot waits for the level to be ready.
+  turn_.InitWith(meta, levelType, seed, false);
+  if (gameHud_) {
+    gameHud_->SetRemainingbubbleText(GetRemainingbubble());
+    gameHud_->SetScoreText(0, true);
+  }
   AddTouchSimulator();
   RunEnterAction();
 }
@@ -88,9 +103,21 @@ float GameLayer::SlideInDuration(float distance) { return std::clamp(distance / 
 void GameLayer::RunEnterAction() {
   CCLayer* layer = bubbleLayer_.Get();
   if (!board_ || !layer) return;
+  teach_.Arm(GameData::currentLevelId, gameHud_ && gameHud_->IsFirstTry());
   auto bannerOrArrival = std::make_shared<bool>(false);
-  // No HUD shows an opening banner yet: it has ended at once.
-  JoinEnter(bannerOrArrival);
+  RDTeachData::TeachData element = DueNewElement();
+  bool showsElement = element.teach_elementId != 0;
+  if (!showsElement) {
+    engine::Handle<GameLayer> self(this);
+    auto bannerEnded = [self, bannerOrArrival] {
+      if (GameLayer* gameLayer = self.Get()) gameLayer->JoinEnter(bannerOrArrival);
+    };
+    // Without a HUD there is no banner: it has ended at once.
+    if (gameHud_)
+      gameHud_->ShowPopAllBubbles(bannerEnded);
+    else
+      bannerEnded();
+  }
   // The aim line's top wall follows the ceiling at its place of rest.
   if (Battery* launcher = launcher_.Get()) {
     launcher->InitWith(*this);
@@ -100,22 +127,44 @@ void GameLayer::RunEnterAction() {
   layer->SetPosition(layer->localPosition() - engine::Vec2{0, distance});
   if (Battery* launcher = launcher_.Get()) launcher->SetActive(false);
   SetTouchEnabled(false, kEnterLock);
+  if (gameHud_) gameHud_->SetRemainderBubbles(boosters_.AccumulateTargetCount(levelType_));
   float halfRow = BoardGeometry::B_HEIGHT / 2;
   engine::Handle<GameLayer> self(this);
   layer->RunActions({std::make_shared<VoEaseSineOut>(std::make_shared<VoMoveBy>(SlideInDuration(distance), 0, distance + halfRow)),
-                     std::make_shared<PelCallFunc>([self, bannerOrArrival] {
-                       if (GameLayer* gameLayer = self.Get()) gameLayer->OnSlideInArrived(bannerOrArrival);
+                     std::make_shared<PelCallFunc>([self, bannerOrArrival, element] {
+                       if (GameLayer* gameLayer = self.Get()) gameLayer->OnSlideInArrived(bannerOrArrival, element);
                      }),
                      std::make_shared<VoMoveBy>(kSettleTime, 0, -halfRow)});
 }
 
-void GameLayer::OnSlideInArrived(const std::shared_ptr<bool>& otherEnded) {
+void GameLayer::OnSlideInArrived(const std::shared_ptr<bool>& otherEnded, const RDTeachData::TeachData& element) {
   ActiveLaser();
-  JoinEnter(otherEnded);
-  if (Battery* launcher = launcher_.Get()) {
-    launcher->SetActive(true);
-    launcher->RunAimation(AssetManager::GetInstance().GetAimationClip(kLauncherShow));
+  engine::Handle<GameLayer> self(this);
+  if (element.teach_elementId != 0 && gameHud_) {
+    // The element's introduction, not the banner, holds the level until it is closed.
+    gameHud_->ShowNewElement(element, [self] {
+      if (GameLayer* gameLayer = self.Get()) gameLayer->OnReady();
+    });
+  } else {
+    JoinEnter(otherEnded);
   }
+  // The booster bar comes in once the launcher has rolled in (at once without the roll's clip).
+  auto rolledIn = [self] {
+    if (GameLayer* gameLayer = self.Get(); gameLayer && gameLayer->gameHud_) gameLayer->gameHud_->RunEnterAction();
+  };
+  std::shared_ptr<engine::AnimationClip> roll = AssetManager::GetInstance().GetAimationClip(kLauncherShow);
+  Battery* launcher = launcher_.Get();
+  if (launcher) launcher->SetActive(true);
+  if (launcher && roll)
+    launcher->RunAimation(std::move(roll), rolledIn);
+  else
+    rolledIn();
+}
+
+RDTeachData::TeachData GameLayer::DueNewElement() const {
+  if (!gameHud_ || teachID_ == 0 || !gameHud_->IsFirstTry()) return {};
+  std::shared_ptr<RDTeachData> table = RunDataManager::GetInstance()->GetRunDataAsset<RDTeachData>();
+  return table ? table->CheckTeachElementId(teachID_) : RDTeachData::TeachData{};
 }
 
 void GameLayer::JoinEnter(const std::shared_ptr<bool>& otherEnded) {
@@ -123,7 +172,102 @@ void GameLayer::JoinEnter(const std::shared_ptr<bool>& otherEnded) {
   *otherEnded = true;
 }
 
-void GameLayer::OnReady() { SetTouchEnabled(true, kEnterLock); }
+void GameLayer::OnReady() {
+  // Auto play's first touch would stop the lesson at once: it never starts.
+  if (GamePlayConfig::attack.enable) {
+    SetTouchEnabled(true, kEnterLock);
+    turn_.AutoAttack();
+    return;
+  }
+  teach_.BasicTeaching();
+  engine::Handle<GameLayer> self(this);
+  auto releaseSoon = [self] {
+    if (GameLayer* layer = self.Get()) layer->Invoke(std::string(kEnterLock), kTeachRelease, [self] {
+        if (GameLayer* later = self.Get()) later->SetTouchEnabled(true, kEnterLock);
+      });
+  };
+  IGameHud* hud = gameHud_;
+  if (hud && GameData::currentLevelId == kSwapTeachLevel && hud->IsFirstTry()) {
+    // The third level teaches the swap: its marker shows while the tutorial runs.
+    hud->SwapTeach(true);
+    UI_TutorManager::GetInstance()->RunTutorWithName(std::string(kSwapTeach), [self] {
+      if (GameLayer* layer = self.Get(); layer && layer->gameHud_) layer->gameHud_->SwapTeach(false);
+    });
+    releaseSoon();
+  } else if (hud && hud->IsPropTeach()) {
+    hud->ShowPropTeach();
+    UI_TutorManager::GetInstance()->RunTutorWithName(hud->GetPropTeachName(), [self] {
+      if (GameLayer* layer = self.Get(); layer && layer->gameHud_) layer->gameHud_->EndPropTeach();
+    });
+    releaseSoon();
+  } else if (teach_.basicTeach()) {
+    // The lesson shows first; the swap control ignores taps and the pause button waits.
+    Invoke(std::string(kEnterLock), kTeachRelease, [self] {
+      GameLayer* layer = self.Get();
+      if (!layer) return;
+      if (Battery* launcher = layer->launcher_.Get()) launcher->SetTeach(true);
+      if (layer->gameHud_) layer->gameHud_->SetTeach(true);
+      layer->SetTouchEnabled(true, kEnterLock);
+    });
+  } else {
+    SetTouchEnabled(true, kEnterLock);
+  }
+}
+
+void GameLayer::OnLevelEnded(bool won) {
+  if (won && GamePlayConfig::attack.enable) AutoAttackLevel();
+}
+
+int32_t GameLayer::NextAutoAttackLevel(int32_t current, int32_t& timesOfSameLevel, GamePlayConfig::Attack& attack) {
+  auto next = [&] {
+    timesOfSameLevel = -1;
+    if (attack.levels.empty()) return current + 1;
+    int32_t front = attack.levels.front();
+    attack.levels.erase(attack.levels.begin());
+    return front;
+  };
+  if (attack.repeat == 0) return next();
+  if (attack.repeat < 0) return current;
+  if (timesOfSameLevel == -1) {
+    timesOfSameLevel = attack.repeat - 1;
+  } else if (timesOfSameLevel > 0) {
+    --timesOfSameLevel;
+  } else {
+    int32_t chosen = next();
+    timesOfSameLevel = attack.repeat;
+    return chosen;
+  }
+  return current;
+}
+
+void GameLayer::AutoAttackLevel() {
+  GameControl* control = GameControl::instance();
+  if (!control) return;
+  int32_t current = control->levelId;
+  int32_t chosen = NextAutoAttackLevel(current, autoAttackTimesOfSameLevel, GamePlayConfig::attack);
+  // Ids start at 1, so the pack's count is its last level.
+  if (chosen < 1 || chosen > LevelManager::GetInstance().GetLevelCount(LevelType::eNormal)) return;
+  // The restart runs on the next frame, outside the turn that has just ended.
+  engine::Handle<GameControl> handle(control);
+  control->Invoke("AutoAttackLevel", 0, [handle, current, chosen] {
+    GameControl* later = handle.Get();
+    if (!later) return;
+    if (chosen == current)
+      later->Replay();
+    else
+      later->GotoLevel(chosen);
+  });
+}
+
+bool GameLayer::ReplayLevel() {
+  GameControl* control = GameControl::instance();
+  if (!control) return false;
+  engine::Handle<GameControl> handle(control);
+  control->Invoke("AutoAttackReplay", 0, [handle] {
+    if (GameControl* later = handle.Get()) later->Replay();
+  });
+  return true;
+}
 
 void GameLayer::Swap() {
   if (Battery* launcher = launcher_.Get()) launcher->Swap(false);
@@ -154,11 +298,22 @@ void GameLayer::Clear() {
   input_.HideProjectionBubble();
   if (auto* touches = gameObject()->GetComponent<TouchSimulator>()) touches->SetEnabled(false);
   ClearTouchLocks();
+  teach_.Clear();
+  // A release still due from the old level's ready step would unlock the new level's slide-in.
+  CancelInvoke(kEnterLock);
   shineDuration_ = 0;
 }
 
 void GameLayer::SetRemainingbubble(int32_t count) {
   if (board_) board_->remainingbubble = count;
+  if (gameHud_) gameHud_->SetRemainingbubbleText(count);
+}
+
+void GameLayer::SetTouchEnabled(bool enabled, std::string_view tag) {
+  bool was = TouchEnabled();
+  LayerViewDefaults::SetTouchEnabled(enabled, tag);
+  // The HUD's buttons follow the locks: off with the first, on when the last goes.
+  if (gameHud_ && (!enabled || was != TouchEnabled())) gameHud_->SetUITouchEnable(TouchEnabled());
 }
 
 void GameLayer::Update() {
@@ -213,7 +368,9 @@ void GameLayer::CheckPlacement() const {
 }
 
 void GameLayer::AttachBoard(BoardContext& board) {
-  AttachBoard(board, DefaultBallTopY());
+  // The launcher stands on the HUD's mark before the aim line reads where it is.
+  if (Battery* launcher = launcher_.Get()) launcher->SetWorldPosition(gameHud_ ? gameHud_->GetBatteryPosition() : DefaultLauncherPosition());
+  AttachBoard(board, gameHud_ ? gameHud_->GetBallTopPosition().y : DefaultBallTopY());
   aim_ = std::make_unique<ModelAimLine>(board, ScreenMeasures());
   if (Battery* launcher = launcher_.Get()) launcher->Attach(board);
 }
@@ -326,13 +483,16 @@ Bubble* GameLayer::EraseBubble(const IntCoord& cell) {
   return bubble;
 }
 
-void GameLayer::PlayDroppingAction(IBubble* piece, bool, float delay) {
+void GameLayer::PlayDroppingAction(IBubble* piece, bool collect, float delay) {
   auto* bubble = dynamic_cast<Bubble*>(piece);
   if (bubble == nullptr) return;
-  BubbleDrop::Play(*this, *bubble, dropData(), dropCurves_, DownPosY(), board_ && board_->gameState == GameStateEnum::eFail, delay);
+  // A dropped ball charges the free bomb while the HUD takes more and no free bomb is flying.
+  bool toBomb = collect && !isPropFreeBomb_ && gameHud_ && gameHud_->CanUseFreePropBombBall();
+  BubbleDrop::Play(*this, *bubble, dropData(), dropCurves_, DownPosY(), board_ && board_->gameState == GameStateEnum::eFail, delay,
+                   toBomb ? gameHud_ : nullptr);
 }
 
-float GameLayer::DownPosY() const { return kDownAboveBottom - Display::visible_half_height(); }
+float GameLayer::DownPosY() const { return gameHud_ ? gameHud_->GetBallFallPosition() : kDownAboveBottom - Display::visible_half_height(); }
 
 void GameLayer::ReplaceBubble(IBubble* oldBubble, IBubble* newBubble) {
   auto* old = dynamic_cast<Bubble*>(oldBubble);
@@ -436,8 +596,8 @@ void GameLayer::CollectFireEnergy(const IntCoord& cell, std::function<void()> ca
   static constexpr std::string_view kLayer = "Common";
   CCLayer* board = bubbleLayer_.Get();
   engine::Vec2 from = board ? board->ConvertToWorldSpace(ConvertToLocalPosition(cell)) : engine::Vec2{};
-  // The HUD's fire-ball button; the world origin without a HUD.
-  engine::Vec2 to = gameHud_ ? gameHud_->GetFireBallUIWorldPosition() : engine::Vec2{};
+  // The free rocket it charges; the world origin without a HUD.
+  engine::Vec2 to = gameHud_ ? gameHud_->GetRocketCollectPosition() : engine::Vec2{};
   CCSprite* energy = CCSprite::Create("fire_energy");
   AddChild(energy, kLayer);
   energy->SetSortingOrder(kOrder);
@@ -471,6 +631,49 @@ void GameLayer::OnRemainingbubbleChanged(int32_t count, bool gameOver) {
   if (gameOver || !board_ || board_->gameState != GameStateEnum::eWaiting) return;
   if (count == 5) RunTipsEffect("5_shots_left");
   if (count == 10) RunTipsEffect("10_shots_left");
+}
+
+void GameLayer::OnScoreChanged(int32_t score, bool immediately) {
+  if (!gameHud_) return;
+  // A daily challenge shows the gold still on the board while it is played.
+  bool coins = levelType_ == LevelType::eChallenge && score != 0 && !immediately;
+  gameHud_->SetScoreText(coins ? boosters_.AccumulateCoinValue() : score, immediately);
+}
+
+void GameLayer::OnShotFired(BallType shot) {
+  if (Battery* launcher = launcher_.Get(); launcher && launcher->IsTeach()) {
+    launcher->SetTeach(false);
+    if (gameHud_) gameHud_->SetTeach(false);
+  }
+  if (!PropertyUtil::IsPropBall(shot)) return;
+  boosters_.OnSpecBallShot();
+  if (shot == BallType::ePropFreeBomb) isPropFreeBomb_ = true;
+}
+
+void GameLayer::OnTurnChecked(bool boosterShot) {
+  if (boosterShot) {
+    boosters_.OnSpecBallSettled();
+    isPropFreeBomb_ = false;
+  }
+  boosters_.ClearListeners();
+  if (gameHud_) gameHud_->SetRemainderBubbles(boosters_.AccumulateTargetCount(levelType_));
+}
+
+void GameLayer::ShowTapToSkip(std::function<void()> skip) {
+  if (!gameHud_) return;
+  engine::Handle<GameLayer> self(this);
+  gameHud_->ShowTapToSkip([self, skip = std::move(skip)] {
+    GameLayer* layer = self.Get();
+    if (!layer) return;
+    // The show's timed steps stop; the fireworks in flight burst at once and pay their shot.
+    layer->StopAllAction();
+    PlayLayerSteps::BurstFireworks(*layer, *layer);
+    if (skip) skip();
+  });
+}
+
+void GameLayer::HideTapToSkip() {
+  if (gameHud_) gameHud_->HideTapToSkip();
 }
 
 void GameLayer::RunTipsEffect(std::string_view name, bool isAdd) {

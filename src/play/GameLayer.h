@@ -14,6 +14,7 @@
 #include "board/model/LevelMeta.h"
 #include "board/model/LevelType.h"
 #include "board/model/Property.h"
+#include "board/rules/GamePlayConfig.h"
 #include "board/seams/IGameLayer.h"
 #include "play/LayerViewDefaults.h"
 #include "board/turn/TurnFlow.h"
@@ -25,6 +26,7 @@
 #include "play/piece/Bubble.h"
 #include "play/piece/Cover.h"
 #include "play/input/AimInput.h"
+#include "play/input/BasicTeach.h"
 #include "play/score/TipsEffectQueue.h"
 #include "play/turn/DropCurves.h"
 #include "play/launcher/Battery.h"
@@ -46,8 +48,11 @@ class CCSprite;
 // to each new bottom line (BoardScroll) and every falling ball drops along its curve
 // (BubbleDrop). The layer loads its balls into the launcher (Battery, at the launcher's place).
 // The turn and its colour chooser trace with the board's aim line on this screen's measures
-// (ModelAimLine), which the drawn aim line (AimLine) matches; until the HUD joins the layer it
-// offers no free booster.
+// (ModelAimLine), which the drawn aim line (AimLine) matches. With the in-level HUD set
+// (SetGameHud, before InitWith), the board hangs below the HUD's ball-top mark, the launcher
+// stands on its launcher mark and falling balls land on its fall line; the HUD shows the
+// level's numbers, its banner holds the start, its booster bar comes in with the launcher, and
+// it answers the rules' free-booster questions.
 //
 // The play layer stands at the world origin with scale 1 and the board layer keeps scale 1, so
 // that world and layer positions differ only by the board layer's offset; debug builds check it.
@@ -60,11 +65,11 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   // with a draw of at most 25 out of [0, 100).
   static constexpr float SHINE_DURATION = 3;
   static constexpr int32_t SHINE_PROBABILITY = 25;
-  // Until the HUD places its marks: the ball-top mark 1.5 below the screen's top edge and the
+  // Without a HUD to place them: the ball-top mark 1.5 below the screen's top edge and the
   // launcher 2 above its bottom edge, as on the design screen.
   static constexpr float kBallTopBelowTop = 1.5f;
   static constexpr float kLauncherAboveBottom = 2.0f;
-  // Falling balls land this far above the screen's bottom edge until the HUD gives the height.
+  // Falling balls land this far above the screen's bottom edge without a HUD to give the height.
   static constexpr float kDownAboveBottom = 1.0f;
 
   ~GameLayer() override;
@@ -92,11 +97,33 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   // distance / 12 seconds, within [1, 2].
   static float SlideInDuration(float distance);
   static constexpr float kSettleTime = 0.05f;
-  // Input is released: play begins.
+  // Play begins: under auto attack the first shot is fired at once; on the third level's first
+  // try the swap is taught, on a booster's unlock level that booster ("teach_lv3", the HUD's
+  // booster tutorial) and input returns kTeachRelease s later; else input returns at once.
   void OnReady();
+  static constexpr int32_t kSwapTeachLevel = 3;
+  static constexpr std::string_view kSwapTeach = "teach_lv3";
+  static constexpr float kTeachRelease = 0.2f;
+
+  // Auto play, once a level has been won: the same level again while the repeat count lasts,
+  // then the next of the attack's level list (the next level when it is empty); a level past
+  // the normal pack ends the run. The level starts on the next frame.
+  void AutoAttackLevel();
+  // The level auto play chooses after `current`, counting `timesOfSameLevel` down (-1 before the
+  // first repeat) and taking from `attack.levels`.
+  static int32_t NextAutoAttackLevel(int32_t current, int32_t& timesOfSameLevel, GamePlayConfig::Attack& attack);
+  // Kept across restarts.
+  int32_t autoAttackTimesOfSameLevel = -1;
+  // ITurnView: a won level under auto play moves on; a shot search that finds nothing has the
+  // level controller replay the level on the next frame (false without one).
+  void OnLevelEnded(bool won) override;
+  bool ReplayLevel() override;
   // The touches aim and fire from here on (released once with the empty tag).
   void AddTouchSimulator();
   AimInput& Input() { return input_; }
+  // The first levels' aiming lesson.
+  BasicTeach& Teach() { return teach_; }
+  void StopTeach() { teach_.StopTeach(); }
   // The HUD's boosters on this layer.
   Boosters& GetBoosters() { return boosters_; }
   // The animated swap of the launcher's two balls.
@@ -114,7 +141,7 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   // mark at world height `ballTopY` (CalculateBoundary).
   void AttachBoard(BoardContext& board, float ballTopY);
   BoardContext* Board() const { return board_; }
-  // The world heights of the HUD's marks until the HUD places them.
+  // The world heights of the HUD's marks without a HUD.
   static float DefaultBallTopY();
   static engine::Vec2 DefaultLauncherPosition();
 
@@ -220,6 +247,17 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   void OnRemainingbubbleChanged(int32_t count, bool gameOver) override;
   void OnComboChanged(int32_t combo) override { ShowFireEnergy(static_cast<float>(combo)); }
   void SetDropCount(int32_t count) override;
+  void OnScoreChanged(int32_t score, bool immediately) override;
+  // A fired booster ball runs its began listener; a free bomb stops the drops charging the next.
+  void OnShotFired(BallType shot) override;
+  // A booster shot's ended listener runs once its board has settled; the HUD counts the
+  // targets left.
+  void OnTurnChecked(bool boosterShot) override;
+  // The HUD's skip button; a tap stops the show (the fireworks in flight burst at once).
+  void ShowTapToSkip(std::function<void()> skip) override;
+  void HideTapToSkip() override;
+  // The HUD's buttons are off while any lock is held.
+  void SetTouchEnabled(bool enabled, std::string_view tag) override;
 
   // IBoardView
   Bubble* CreateBubble(const PropertyVector& properties, const IntCoord& cell) override;
@@ -242,7 +280,7 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   Battery* GetBattery() const { return launcher_.Get(); }
   IAimLine* aimLine() override { return aim_.get(); }
 
-  // ITurnView: the board hangs from the HUD's ball-top mark (DefaultBallTopY until the HUD).
+  // ITurnView: the board hangs from the HUD's ball-top mark (DefaultBallTopY without a HUD).
   void AttachBoard(BoardContext& board) override;
   void AddBubbleLayer() override;
   // A ball of the shot's type flies from the launcher to the landing cell's centre (ShotFlight);
@@ -300,8 +338,11 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   void PlaceBoardLayer();
   // The timer restarts at SHINE_DURATION whenever the turn is not waiting for a shot.
   void StepShine(float dt);
-  // The end of the rise, before the settle.
-  void OnSlideInArrived(const std::shared_ptr<bool>& otherEnded);
+  // The end of the rise, before the settle: the element's introduction when one is due (it
+  // makes the level ready when closed), else the join with the banner.
+  void OnSlideInArrived(const std::shared_ptr<bool>& otherEnded, const RDTeachData::TeachData& element);
+  // The new board element the level introduces on its first try (id 0: none).
+  RDTeachData::TeachData DueNewElement() const;
   // The later of the banner's end and the arrival makes the level ready: each calls this, and
   // the second call runs OnReady (the flag belongs to one slide-in).
   void JoinEnter(const std::shared_ptr<bool>& otherEnded);
@@ -319,6 +360,10 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   float ballTopY_ = 0;
   float shineDuration_ = 0;
   IGameHud* gameHud_ = nullptr;
+  LevelType levelType_ = LevelType::eNormal;
+  uint64_t teachID_ = 0;
+  // A free bomb is in flight or going off: the balls it drops do not charge the next.
+  bool isPropFreeBomb_ = false;
   float fireEnergyBar_ = 0;
   bool bombEnergyFull_ = false;
   int32_t maxDropBubbles_ = 0;
@@ -326,6 +371,7 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   std::shared_ptr<engine::Tween> shake_;
   TurnFlow turn_{*this};
   AimInput input_{*this};
+  BasicTeach teach_{*this};
   Boosters boosters_{*this};
   std::unique_ptr<ModelAimLine> aim_;
 };

@@ -1,12 +1,16 @@
 #include "play/PlayLayerSteps.h"
 
+#include <string>
+
 #include "board/model/LevelModel.h"
 #include "board/rules/BoardQueries.h"
 #include "board/seams/GameSortingLayers.h"
 #include "board/seams/IGameLayer.h"
 #include "board/turn/BoardContext.h"
 #include "board/turn/ITurnFlow.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "scene/CCNode.h"
 #include "scene/actions/VoDelayTime.h"
 #include "scene/actions/composite/VoSpawn.h"
@@ -34,6 +38,7 @@ void LaunchFirework(CCNode& host, IGameLayer& layer, ITurnFlow& turn, engine::Ve
   IBubble* firework = layer.CreateBubble(kColors[engine::Random::Range(0, 4)]);
   engine::Handle<CCNode> node = firework ? firework->Node() : engine::Handle<CCNode>();
   if (CCNode* ball = node.Get()) {
+    ball->gameObject()->SetName(std::string(PlayLayerSteps::kFireworkName));
     host.AddChild(ball, GameSortingLayers::ShootBubbleLayer);
     ball->SetPosition(from);
     ball->SetScale(kFireworkStartScale);
@@ -98,6 +103,17 @@ void PlayLayerSteps::PlayFireworkDisplay(CCNode& host, IGameLayer& layer, ITurnF
         [hostNode, view, flow, from, ended, last = i == shotsLeft] { LaunchFirework(*hostNode, *view, *flow, from, last, ended); }));
   }
   host.RunActions(launches);
+}
+
+void PlayLayerSteps::BurstFireworks(CCNode& host, IGameLayer& layer) {
+  std::vector<engine::Handle<CCNode>> flying;
+  for (engine::Transform* child : host.transform()->children())
+    if (child->gameObject()->name() == kFireworkName)
+      if (auto* node = child->gameObject()->GetComponent<CCNode>()) flying.emplace_back(node);
+  for (const engine::Handle<CCNode>& node : flying) {
+    ITileNode* firework = node ? layer.TileNodeOf(node) : nullptr;
+    if (firework && !firework->IsDied()) firework->Die(ITileNode::Argument().Set(BallDeleteType::eByRest).Set(&layer));
+  }
 }
 
 float PlayLayerSteps::FlightTime(engine::Vec2 from, const std::vector<engine::Vec2>& path, float speed) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "board/model/BallType.h"
@@ -37,6 +38,11 @@ class PlayLayerSteps {
   // 0.4 s of flight, dies by rest and so pays for it; `ended` after the last one's death.
   static void PlayFireworkDisplay(CCNode& host, IGameLayer& layer, ITurnFlow& turn, engine::Vec2 from, int32_t shotsLeft,
                                   std::function<void()> ended);
+  // The name of a firework's object while it flies.
+  static constexpr std::string_view kFireworkName = "firework";
+  // Every firework of `host` still in flight dies by rest at once (a skipped show), so that each
+  // taken shot is paid exactly once.
+  static void BurstFireworks(CCNode& host, IGameLayer& layer);
   // Seconds a shot takes from `from` along `path` at `speed` units per second.
   static float FlightTime(engine::Vec2 from, const std::vector<engine::Vec2>& path, float speed);
   // Calls back after `seconds` of game time, through an action on `node`.

@@ -1,6 +1,6 @@
 // `quorbel --level N` opens the play scene on normal level N at once: after the board's slide-in
-// the level's balls hang below the top of the screen and the launcher holds its ball, headless
-// and in a window.
+// the level's balls hang below the HUD's top bar and the launcher holds its ball above the
+// booster bar, headless and in a window.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ constexpr Rgb kBackdrop{40, 52, 84};
 int Distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
 
 // Level 5 after its slide-in: a board of blue, sky-blue and purple balls over the top third and
-// a loaded ball in the launcher, with the backdrop between them.
+// a loaded ball in the launcher, with the backdrop between them, under the HUD's bars.
 void ExpectLevelFiveBoard(const Picture& shot) {
   ASSERT_TRUE(shot.ok());
   int covered = 0, samples = 0, blue = 0, sky = 0, purple = 0;
@@ -95,8 +95,10 @@ void ExpectLevelFiveBoard(const Picture& shot) {
   EXPECT_GT(sky, samples / 20);
   EXPECT_GT(purple, samples / 50);
   EXPECT_LE(Distance(shot.At(0.5f, 0.62f), kBackdrop), 4) << "open field below the board";
-  EXPECT_LE(Distance(shot.At(0.04f, 0.97f), kBackdrop), 4);
+  EXPECT_LE(Distance(shot.At(0.04f, 0.8f), kBackdrop), 4) << "open field beside the launcher";
   EXPECT_GT(Distance(shot.At(0.5f, 0.844f), kBackdrop), 40) << "the launcher's ball";
+  EXPECT_GT(Distance(shot.At(0.05f, 0.12f), kBackdrop), 20) << "the HUD's top bar over the board";
+  EXPECT_GT(Distance(shot.At(0.04f, 0.97f), kBackdrop), 20) << "and its booster bar under the launcher";
 }
 
 qb::GameOptions LevelFive(const std::filesystem::path& shot) {

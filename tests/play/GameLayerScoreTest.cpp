@@ -6,63 +6,17 @@
 #include <vector>
 
 #include "PlaySoundFixture.h"
+#include "RecordingHud.h"
 #include "board/fakes/BoardText.h"
 #include "board/rules/GamePlayConfig.h"
 #include "board/turn/BoardContext.h"
 #include "engine/core/GameObject.h"
 #include "play/GameLayer.h"
-#include "play/hud/IGameHud.h"
 #include "scene/CCMarrow.h"
 #include "scene/CCSprite.h"
 
 namespace qb::testing {
 namespace {
-
-// The HUD as far as the play layer's numbers reach it: it records what it is shown.
-class RecordingHud : public IGameHud {
- public:
-  void SetRemainingbubbleText(int32_t count) override { shots = count; }
-  void SetFireEnergyBar(float cur, float max) override { fire = {cur, max}; }
-  void SetBombEnergyBar(bool isFull) override { bombFull = isFull; }
-  engine::Vec2 GetFireBallUIWorldPosition() const override { return {1.5f, -4}; }
-  int32_t shots = -1;
-  engine::Vec2 fire{-1, -1};
-  bool bombFull = false;
-
-  bool CanUseFreePropBombBall() const override { return false; }
-  bool CanUseFreePropFireBall() const override { return false; }
-  void UseFreeFireBall() override {}
-  void UseFreeBombBall() override {}
-  void InitWith(IHudLevel*, LevelType, const LevelMeta&) override {}
-  void Clear() override {}
-  bool IsFirstTry() const override { return false; }
-  engine::Vec2 GetBallTopPosition() const override { return {}; }
-  float GetBallFallPosition() const override { return 0; }
-  engine::Vec2 GetBatteryPosition() const override { return {}; }
-  void SetPlayOnRemainingbubbleText(int32_t, Callback) override {}
-  void SetScoreText(int32_t, bool) override {}
-  void SetRemainderBubbles(int32_t) override {}
-  void ShowPopAllBubbles(Callback) override {}
-  void ShowNewElement(const RDTeachData::TeachData&, Callback) override {}
-  void RunEnterAction() override {}
-  void SwapTeach(bool) override {}
-  void SetTeach(bool) override {}
-  void ShowTeachTb(bool, TeachType) override {}
-  void SetUITouchEnable(bool) override {}
-  void HideTitle() override {}
-  void ShowTitle() override {}
-  void ClearPropTips() override {}
-  void ShowTapToSkip(Callback) override {}
-  void HideTapToSkip() override {}
-  void BombCollect() override {}
-  engine::Vec2 GetBombCollectPosition() const override { return {}; }
-  bool IsPropTeach() const override { return false; }
-  void ShowPropTeach() override {}
-  std::string GetPropTeachName() const override { return {}; }
-  void EndPropTeach() override {}
-  engine::Vec2 GetBallNumPosition() const override { return {}; }
-  void SetPropBarActive(bool) override {}
-};
 
 class GameLayerScoreTest : public PlaySoundTest {
  protected:

@@ -42,6 +42,23 @@ class ITurnView {
   virtual void OnRemainingbubbleChanged(int32_t /*count*/, bool /*gameOver*/) {}
   virtual void OnComboChanged(int32_t /*combo*/) {}
   virtual void SetDropCount(int32_t /*count*/) {}
+  // The score changed; `immediately` (the win's raise to the first star) shows it without a
+  // count-up.
+  virtual void OnScoreChanged(int32_t /*score*/, bool /*immediately*/) {}
+  // A ball of type `shot` has left the launcher.
+  virtual void OnShotFired(BallType /*shot*/) {}
+  // The board has settled after a shot and the next ball is loaded, before the turn goes on,
+  // wins or fails; `boosterShot`: the shot was a booster ball.
+  virtual void OnTurnChecked(bool /*boosterShot*/) {}
+  // The win's show with many shots left offers to skip its fireworks: `skip` ends the level at
+  // once. Hidden again when the show ends by itself.
+  virtual void ShowTapToSkip(std::function<void()> /*skip*/) {}
+  virtual void HideTapToSkip() {}
+  // The level has ended (after the win's show or the loss's drop).
+  virtual void OnLevelEnded(bool /*won*/) {}
+  // The auto attack found no shot: the view has the level replayed (true), or has no one to
+  // ask (false: the level ends unwon).
+  virtual bool ReplayLevel() { return false; }
 };
 
 }  // namespace qb

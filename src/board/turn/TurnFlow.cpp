@@ -7,6 +7,7 @@
 #include "board/chooser/AutoAttackLogic.h"
 #include "board/model/PropertyUtil.h"
 #include "board/rules/BoardQueries.h"
+#include "board/rules/BubbleScore.h"
 #include "board/rules/GamePlayConfig.h"
 #include "board/rules/GamePlayLogic.h"
 #include "board/rules/ShotLanding.h"
@@ -39,7 +40,7 @@ bool IsPreset(const IBubble& ball) {
 }
 }  // namespace
 
-void TurnFlow::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed) {
+void TurnFlow::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed, bool attackAtOnce) {
   // A replay starts the level afresh: it scores from 0 and ends again.
   ended_ = false;
   outcome_ = {};
@@ -63,8 +64,11 @@ void TurnFlow::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed
   AddShootBubble();
   view_.ActiveLaser();
   scheduled_ = true;
-  if (!GamePlayConfig::attack.enable) return;
-  // Without a level controller to replay, a level whose first shot finds no angle ends too.
+  if (attackAtOnce) AutoAttack();
+}
+
+void TurnFlow::AutoAttack() {
+  if (!GamePlayConfig::attack.enable || !board_) return;
   if (AutoAttackLogic::Attack(*board_) == AutoAttackLogic::kNoAngle) AutoAttackReplay();
 }
 
@@ -82,6 +86,11 @@ int32_t TurnFlow::StarsFor(int32_t score) const {
   int32_t stars = 0;
   for (uint32_t threshold : model_->starThreshold) stars += static_cast<int64_t>(score) >= static_cast<int64_t>(threshold) ? 1 : 0;
   return stars;
+}
+
+void TurnFlow::AddScore(int32_t points) {
+  score_ += points;
+  view_.OnScoreChanged(score_, false);
 }
 
 void TurnFlow::AddRemainingbubble(int32_t count, bool gameOver) {
@@ -129,6 +138,7 @@ void TurnFlow::ShootBubble(std::function<void()> landed) {
     return;
   }
   board_->playLogic().statistics.bounces.push_back(static_cast<int32_t>(aim.path.size()) - 1);
+  view_.OnShotFired(shot);
   AddRemainingbubble(-1, false);
   ++shotsFired_;
   board_->ResetBubbleState();
@@ -232,6 +242,7 @@ void TurnFlow::ChamberingShootBubble() {
 void TurnFlow::CheckGameState() {
   view_.SetDropCount(board_->shootingDataInLoop.dropCount);
   ChamberingShootBubble();
+  view_.OnTurnChecked(board_->shootingDataInLoop.isSpecialBall);
   switch (board_->gameState) {
     case GameStateEnum::eWaiting:
       fsm_->OnBoardStableEnded();
@@ -248,6 +259,7 @@ void TurnFlow::CheckGameState() {
 }
 
 void TurnFlow::AutoAttackReplay() {
+  if (view_.ReplayLevel()) return;
   engine::Log::Warning("GameLayer: the auto attack finds no shot; the level ends unwon");
   EndLevel(false);
 }
@@ -258,18 +270,33 @@ void TurnFlow::DoWinLogic() {
   view_.SetTouchEnabled(false, kWinLock);
   view_.battery()->HideShootBubble();
   score_ = std::max(score_, static_cast<int32_t>(model_->starThreshold[0]));
+  view_.OnScoreChanged(score_, true);
   int32_t shotsLeft = board_->remainingbubble;
   shotsLeftAtWin_ = shotsLeft;
   view_.RunAfter(kWinPause, [this, shotsLeft] {
+    if (shotsLeft > kSkipAboveShots) view_.ShowTapToSkip([this] { SkipWinShow(); });
+    auto done = [this] {
+      if (ended_) return;
+      view_.HideTapToSkip();
+      EndLevel(true);
+    };
     // A challenge level shows its victory instead of turning the shots left into points.
     if (levelType_ == LevelType::eChallenge) {
-      EndLevel(true);
+      done();
     } else if (shotsLeft <= 0) {
-      view_.RunAfter(kNoFireworksWait, [this] { EndLevel(true); });
+      view_.RunAfter(kNoFireworksWait, done);
     } else {
-      view_.PlayFireworkDisplay(shotsLeft, [this] { EndLevel(true); });
+      view_.PlayFireworkDisplay(shotsLeft, done);
     }
   });
+}
+
+void TurnFlow::SkipWinShow() {
+  if (ended_) return;
+  int32_t unfired = board_->remainingbubble;
+  AddScore(unfired * BubbleScore::RestBall);
+  AddRemainingbubble(-unfired, true);
+  EndLevel(true);
 }
 
 void TurnFlow::DoFailLogic() {
@@ -320,6 +347,7 @@ void TurnFlow::EndLevel(bool won) {
   outcome_ = {won, score_, won ? StarsFor(score_) : 0, shotsFired_};
   if (won && onWon) onWon(score_, shotsLeftAtWin_);
   if (onLevelEnded) onLevelEnded(outcome_);
+  view_.OnLevelEnded(won);
 }
 
 }  // namespace qb

@@ -37,14 +37,18 @@ class TurnFlow : public ITurnFlow {
 
   static constexpr std::string_view kShootLock = "GameLayer::shootBubble";
   static constexpr std::string_view kWinLock = "GameLayer::doWinLogic";
+  // The win's show offers its skip with more shots left than this.
+  static constexpr int32_t kSkipAboveShots = 9;
 
   explicit TurnFlow(IGameLayer& view) : view_(view) {}
   TurnFlow(const TurnFlow&) = delete;
   TurnFlow& operator=(const TurnFlow&) = delete;
 
   // Starts a level; play begins at once, and under auto attack (GamePlayConfig::attack.enable)
-  // the first shot is fired.
-  void InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed);
+  // the first shot is fired, unless the view fires it later itself (`attackAtOnce` false).
+  void InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed, bool attackAtOnce = true);
+  // Under auto attack, a shot of the shot search; one that finds none has the level replayed.
+  void AutoAttack();
   // Steps the turn machine once the level has begun.
   void Update(float dt);
   // A lost level goes on (the continue was paid for): the turn waits for a shot again.
@@ -68,7 +72,8 @@ class TurnFlow : public ITurnFlow {
   const BoardContext& Board() const { return *board_; }
   int32_t Score() const { return score_; }
   int32_t ShotsFired() const { return shotsFired_; }
-  void AddScore(int32_t points) { score_ += points; }
+  // The view is told of every change.
+  void AddScore(int32_t points);
   // 3, 2 or 1 for a score that reaches the third, second or first of the level's thresholds.
   int32_t StarsFor(int32_t score) const;
   // true (the start of every level): new shot colours are drawn uniformly and the first two
@@ -81,7 +86,7 @@ class TurnFlow : public ITurnFlow {
   void ShootBubble(std::function<void()> landed) override;
   void FallingMatchUpdate(float dt) override;
   void CheckGameState() override;
-  // No replay without a level controller: the level ends unwon.
+  // The view has the level replayed; without one to ask, the level ends unwon.
   void AutoAttackReplay() override;
   void OnTouchBegan(float angle) override;
   void OnTouchEnded(float angle) override;
@@ -103,6 +108,9 @@ class TurnFlow : public ITurnFlow {
   // The bottom line follows the board; the view's board layer follows it when it moved.
   void ScrollBubbleLayer();
   void DoWinLogic();
+  // The skip of the win's show: the shots not yet fired pay their points at once and the
+  // level ends.
+  void SkipWinShow();
   void DoFailLogic();
   void TryDroppingAllBubble();
   void EndLevel(bool won);

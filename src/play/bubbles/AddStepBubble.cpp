@@ -36,20 +36,25 @@ void AddStepBubble::Die(const Argument& argument) {
   if (!sign) return Arrive(argument, IsPlus());
   SetLayer(sign, "Common");
   sign->SetSortingOrder(1);
-  engine::Handle<AddStepBubble> self(this);
   Argument kept = argument;
   bool plus = IsPlus();
+  engine::Vec2 to = CounterPosition(layer);
   sign->RunAction(std::make_shared<VoSequence>(
-      VoActionList{std::make_shared<VoMoveTo>(kFlySeconds, counterPosition.x, counterPosition.y),
-                   std::make_shared<PelCallFunc>([kept, plus] { Arrive(kept, plus); }),
+      VoActionList{std::make_shared<VoMoveTo>(kFlySeconds, to.x, to.y), std::make_shared<PelCallFunc>([kept, plus] { Arrive(kept, plus); }),
                    std::make_shared<VoRemoveSelf>()}));
+}
+
+engine::Vec2 AddStepBubble::CounterPosition(const GameLayer* layer) {
+  IGameHud* hud = layer ? layer->GameHud() : nullptr;
+  return hud ? hud->GetBallNumPosition() : counterPosition;
 }
 
 void AddStepBubble::Arrive(const Argument& argument, bool plus) {
   GameLayer* layer = LayerOf(argument);
   if (CCMarrow* arrival = layer ? CCMarrow::Create("zhengfuqiu") : nullptr) {
     layer->AddChild(arrival, kFlightZOrder);
-    arrival->SetWorldPosition({counterPosition.x, counterPosition.y + kStackStep * static_cast<float>(argument.index)});
+    engine::Vec2 to = CounterPosition(layer);
+    arrival->SetWorldPosition({to.x, to.y + kStackStep * static_cast<float>(argument.index)});
     arrival->SetAnimation(0, plus ? "show_zheng_1" : "show_fu_1", false);
     arrival->AutoRemove();
   }

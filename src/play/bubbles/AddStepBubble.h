@@ -4,6 +4,8 @@
 
 namespace qb {
 
+class GameLayer;
+
 // A ball that gives a shot (plus) or takes one (minus); broken, its sign flies to the shot
 // counter.
 class AddStepBubble : public Bubble {
@@ -12,7 +14,8 @@ class AddStepBubble : public Bubble {
   static constexpr float kStackStep = 0.5f;
   static constexpr int32_t kFlightZOrder = 1000;
 
-  // Where the shot counter stands in the world; the in-level HUD sets it.
+  // Where the shot counter stands in the world on a play layer without a HUD; with one, the
+  // HUD's shots-left number.
   static inline engine::Vec2 counterPosition{};
 
   bool Init() override;
@@ -29,6 +32,7 @@ class AddStepBubble : public Bubble {
   bool IsPlus() const { return GetTypeId() == BallType::eAddStepAdd; }
   // The arrival at the counter, stacked by the argument's index.
   static void Arrive(const Argument& argument, bool plus);
+  static engine::Vec2 CounterPosition(const GameLayer* layer);
 };
 
 }  // namespace qb

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "play/Display.h"
 #include "play/GameLayer.h"
+#include "play/hud/IGameHud.h"
 #include "scene/AssetManager.h"
 #include "board/rules/GamePlayLogic.h"
 #include "board/rules/GameStatistics.h"
@@ -96,9 +97,16 @@ void GameControl::OnDestroy() {
   if (Instance().Get() == this) Instance() = nullptr;
 }
 
+IGameHud* GameControl::BattleUI() const { return dynamic_cast<IGameHud*>(battleUI.Get()); }
+
 void GameControl::StartLevel() {
   GameLayer* playLayer = layer.Get();
   if (!levelMeta || !playLayer) return;
+  hudLevel_.SetLayer(playLayer);
+  IGameHud* hud = BattleUI();
+  // The HUD is laid out before the layer places the board and the launcher at its marks.
+  if (hud) hud->InitWith(&hudLevel_, levelType, *levelMeta);
+  playLayer->SetGameHud(hud);
   // The level's own stream is drawn from the engine's source, which --seed makes reproducible.
   HookLevelEnd(*playLayer);
   playLayer->InitWith(*levelMeta, levelType, engine::Random::Range(0, std::numeric_limits<int32_t>::max()));
@@ -129,9 +137,17 @@ void GameControl::ShowReplay() {
 }
 
 void GameControl::Replay() {
+  IGameHud* hud = BattleUI();
+  if (hud) hud->Clear();
   if (GameLayer* playLayer = layer.Get()) playLayer->Clear();
-  // The curtain between the levels is the screens' to show; the level restarts at once.
+  // The curtain between the levels is the screens' to show; the level restarts at once, the
+  // booster bar hidden until the launcher has rolled in again.
   StartLevel();
+  if (hud) hud->SetPropBarActive(false);
+}
+
+void GameControl::Exit() {
+  if (GameLayer* playLayer = layer.Get()) playLayer->StopTeach();
 }
 
 bool GameControl::ChangeLevel(int32_t id) {
@@ -164,7 +180,14 @@ void GameControl::GotoLevel(int32_t id) { ChangeLevel(id); }
 void GameControl::PlayOn(int32_t addStep) {
   GameLayer* playLayer = layer.Get();
   if (!playLayer) return;
-  playLayer->SetRemainingbubble(addStep);
+  engine::Handle<GameLayer> handle(playLayer);
+  auto counted = [handle, addStep] {
+    if (GameLayer* counting = handle.Get()) counting->SetRemainingbubble(addStep);
+  };
+  if (IGameHud* hud = BattleUI())
+    hud->SetPlayOnRemainingbubbleText(addStep, counted);
+  else
+    counted();
   playLayer->SetTouchEnabled(true, "");
   playLayer->Turn().PlayOn();
 }

@@ -13,11 +13,13 @@
 #include "play/control/ILevelEndWindows.h"
 #include "play/control/ILevelEndWork.h"
 #include "engine/core/Object.h"
+#include "play/hud/LayerHudLevel.h"
 
 namespace qb {
 
 class GameLayer;
 class GameStatistics;
+class IGameHud;
 
 // Runs one play scene: which level is played, its start on the play layer, restarts and level
 // changes, and the continue of a lost level. The play scene opened without the loading scene
@@ -59,13 +61,16 @@ class GameControl : public engine::Component {
 
   // Restarts the current level in place.
   void Replay();
+  // Before the pause window leaves the level: the aiming lesson stops.
+  void Exit();
   // The next level (refused from the last one), the previous one (refused at level 1), or any id
   // of the normal pack; each restarts. Refused or unknown ids change nothing.
   void NextLevel();
   void LaseLevel();
   void GotoLevel(int32_t id);
-  // Continues a lost level with `addStep` shots: the shot count becomes addStep, the turn waits
-  // for a shot again and input returns at once.
+  // Continues a lost level with `addStep` shots: the turn waits for a shot again and input
+  // returns at once; the shot count becomes addStep when the HUD has counted the added shots up
+  // (at once without a HUD), so no shot is fired before.
   void PlayOn(int32_t addStep);
   // The shots ran out: the continue offer, or without the windows the loss at once.
   void ShowPlayOn();
@@ -79,6 +84,10 @@ class GameControl : public engine::Component {
   void OnLevelIdChanged();
 
   engine::Handle<GameLayer> layer;
+  // The in-level HUD (an IGameHud) placed in the play scene beside the layer; none: the level
+  // runs without one.
+  engine::Handle<engine::Component> battleUI;
+  IGameHud* BattleUI() const;
   int32_t levelId = 1;
   LevelType levelType = LevelType::eNormal;
   std::shared_ptr<LevelMeta> levelMeta;
@@ -103,9 +112,13 @@ class GameControl : public engine::Component {
   void HookLevelEnd(GameLayer& playLayer);
   void UpdateDMission(ILevelEndWork& work, int32_t stars);
   void AddDrillFuelCnt(ILevelEndWork& work, int32_t stars);
+  // The HUD, then the play layer, for the current level.
   void StartLevel();
   // Moves to a level of the normal pack; false when it has no level of that id.
   bool ChangeLevel(int32_t id);
+
+  // What the HUD asks of the running level.
+  LayerHudLevel hudLevel_;
 };
 
 }  // namespace qb

@@ -66,6 +66,8 @@ class IGameHud : public IUIFormGame {
   virtual engine::Vec2 GetFireBallUIWorldPosition() const = 0;
   // The world position of the shots-left number, where the add-step sign flies.
   virtual engine::Vec2 GetBallNumPosition() const = 0;
+  // The world position of the free rocket's collect mark, where a cell's fire energy flies.
+  virtual engine::Vec2 GetRocketCollectPosition() const = 0;
   // The booster bar's object is hidden right after InitWith on a replay; RunEnterAction shows it.
   virtual void SetPropBarActive(bool active) = 0;
 };

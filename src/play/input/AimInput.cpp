@@ -38,6 +38,12 @@ bool AimInput::OnTouchBegan(engine::Vec2 point) {
   touching_ = true;
   isTouchSwap_ = battery->IsTouchSwap(point);
   if (isTouchSwap_) return true;
+  layer_.StopTeach();
+  // The top board dims and the booster tips go while the player aims.
+  if (IGameHud* hud = layer_.GameHud()) {
+    hud->HideTitle();
+    hud->ClearPropTips();
+  }
   Aim(point);
   SetMaskUIPointer(false);
   return true;
@@ -58,6 +64,7 @@ void AimInput::OnTouchMoved(engine::Vec2 point) {
     isTouchSwap_ = battery->IsTouchSwap(point);
     return;
   }
+  layer_.StopTeach();
   Aim(point);
 }
 
@@ -71,16 +78,21 @@ void AimInput::OnTouchEnded(engine::Vec2 point) {
     return;
   }
   isTouchSwap_ = false;
+  // During the lesson the aim jumps to the release point first.
+  if (layer_.Teach().basicTeach()) battery->OnTouchMoved(point);
+  layer_.StopTeach();
   preview_.OnAimEnded();
   AimLine* aim = battery->GetAimLine();
   if (layer_.Board()->remainingbubble > 0 && aim) {
     const IAimLine::AimLineData& data = aim->GetAimLineData();
     if (data.path.empty()) {
       layer_.Turn().OnShootFail();
+      layer_.Teach().OnShootFail();
     } else {
       layer_.Turn().OnTouchEnded(data.angle);
     }
   }
+  if (IGameHud* hud = layer_.GameHud()) hud->ShowTitle();
   HideProjectionBubble();
   battery->OnTouchEnded(point);
   SetMaskUIPointer(true);

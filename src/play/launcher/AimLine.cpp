@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/tween/Tweens.h"
 #include "play/Display.h"
 #include "play/GameLayer.h"
 #include "play/effects/Laser.h"
@@ -223,8 +224,15 @@ void AimLine::DrawLine() {
     laser->SetStage(stage);
     laser->SetLinePosition(begin, end);
     laser->SetBallType(ballType_);
+    hint_.OnSegmentDrawn(end, i == 0);
     begin = end;
   }
+}
+
+void AimLine::CreateHint(float rotation, std::function<void()> shown) {
+  if (CCMarrow* marrow = arrow_.Get())
+    engine::Tweens::Rotate(marrow->transform(), {0, 0, rotation - 90}, AimHint::kArrowTurn, engine::RotateMode::Shortest, engine::Space::Local);
+  hint_.CreateHint(rotation, std::move(shown));
 }
 
 void AimLine::CancelCurveLine() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/model/BallType.h"
@@ -7,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Physics2D.h"
+#include "play/launcher/AimHint.h"
 #include "scene/CCNode.h"
 
 namespace engine {
@@ -70,6 +73,14 @@ class AimLine : public CCNode, public IAimLine {
   void SetExtensionCord(bool on) { useExtensionCord_ = on; }
   bool GetExtensionCord() const { return useExtensionCord_; }
 
+  // The first levels' teaching hand and light (AimHint); CreateHint also turns the arrow to
+  // `rotation` in AimHint::kArrowTurn s.
+  void CreateHint(float rotation, std::function<void()> shown);
+  void HintMoveTo(bool isUp, std::function<void()> done) { hint_.HintMoveTo(isUp, std::move(done)); }
+  void ShowHint() { hint_.ShowHint(); }
+  void RemoveTeach() { hint_.RemoveTeach(); }
+  const AimHint& Hint() const { return hint_; }
+
   bool useLaser = true;
   CCMarrow* arrow() const { return arrow_.Get(); }
   const std::vector<engine::Handle<Laser>>& lasers() const { return lasers_; }
@@ -96,6 +107,7 @@ class AimLine : public CCNode, public IAimLine {
   BallType ballType_ = BallType::eNull;
   float walHalfHeight_ = 0;
   bool useExtensionCord_ = true;
+  AimHint hint_{*this};
 };
 
 }  // namespace qb

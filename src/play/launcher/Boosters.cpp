@@ -76,23 +76,49 @@ void Boosters::RecoverSpecBall() {
   if (Battery* battery = layer_.GetBattery()) battery->RecoverSpecBall();
 }
 
-int32_t Boosters::AccumulateTargetCount(LevelType levelType) const {
+void Boosters::OnSpecBallShot() const {
+  // A copy: the listener may replace the listeners.
+  if (std::function<void()> began = began_) began();
+}
+
+void Boosters::OnSpecBallSettled() {
+  std::function<void()> ended = std::move(ended_);
+  ClearListeners();
+  if (ended) ended();
+}
+
+void Boosters::ClearListeners() {
+  began_ = nullptr;
+  ended_ = nullptr;
+}
+
+int32_t Boosters::SumOverBoard(const std::function<int32_t(BallType)>& value) const {
   const BoardContext* board = layer_.Board();
   if (!board) return 0;
   const LevelModel& model = board->levelModel();
-  int32_t count = 0;
+  int32_t sum = 0;
   for (int32_t r = std::min(board->mapRows, model.RowCount() - 1); r >= 0; --r) {
     for (int32_t c = 0; c < model.ColumnCount(r); ++c) {
       const TileModel& tile = model.Tile(r, c);
-      if (!tile.IsUsed()) continue;
-      BallType type = tile.TypeId();
-      bool target = levelType == LevelType::eChallenge
-                        ? PropertyUtil::IsGoldCoinBall(type)
-                        : PropertyUtil::IsColorBall(type) || PropertyUtil::IsMirrorBall(type) || type == BallType::eCrystal;
-      count += target ? 1 : 0;
+      if (tile.IsUsed()) sum += value(tile.TypeId());
     }
   }
-  return count;
+  return sum;
+}
+
+int32_t Boosters::AccumulateTargetCount(LevelType levelType) const {
+  return SumOverBoard([levelType](BallType type) {
+    bool target = levelType == LevelType::eChallenge
+                      ? PropertyUtil::IsGoldCoinBall(type)
+                      : PropertyUtil::IsColorBall(type) || PropertyUtil::IsMirrorBall(type) || type == BallType::eCrystal;
+    return target ? 1 : 0;
+  });
+}
+
+int32_t Boosters::AccumulateCoinValue() const {
+  return SumOverBoard([](BallType type) {
+    return PropertyUtil::IsGoldCoinBall(type) ? static_cast<int32_t>(type) - static_cast<int32_t>(BallType::eGoldCoin1) + 1 : 0;
+  });
 }
 
 }  // namespace qb

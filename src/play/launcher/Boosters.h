@@ -35,14 +35,23 @@ class Boosters {
   void RecoverSpecBall();
   const std::function<void()>& onShootSpecBallBeganListener() const { return began_; }
   const std::function<void()>& onShootSpecBallEndedListener() const { return ended_; }
+  // The loaded booster ball was fired: its began listener runs.
+  void OnSpecBallShot() const;
+  // The booster shot's board has settled: both listeners go and the ended one runs.
+  void OnSpecBallSettled();
+  void ClearListeners();
 
   // The targets left from the bottom line up: gold coins in a daily challenge, else colour
   // balls, mirrors and crystals.
   int32_t AccumulateTargetCount(LevelType levelType) const;
+  // The gold still on the board in a daily challenge: 1 to 5 for each coin by its value.
+  int32_t AccumulateCoinValue() const;
 
  private:
   // Inserts the next of the three balls; `left` more follow.
   void InsertColourBall(int32_t left, std::function<void(bool)> callback);
+  // `value` of every used cell's ball from the bottom line up to row 0, summed.
+  int32_t SumOverBoard(const std::function<int32_t(BallType)>& value) const;
 
   GameLayer& layer_;
   std::function<void()> began_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "scene/CCMarrow.h"
 
 namespace qb {
@@ -55,7 +56,14 @@ void TipsEffectQueue::Show(const EffectData& effectData) {
   *running_ = true;
   if (effectData.startCallBack) effectData.startCallBack();
   std::shared_ptr<engine::TrackEntry> entry = node->SetAnimation(0, effectData.animationName, false);
-  if (CCNode* parent = effectData.parentNode.Get()) parent->AddChild(node);
+  if (CCNode* parent = effectData.parentNode.Get()) {
+    parent->AddChild(node);
+  } else if (engine::GameObject* mark = effectData.parentObject.Get()) {
+    engine::Transform* t = node->transform();
+    t->SetParent(mark->transform(), false);
+    engine::Vec3 scale = mark->transform()->lossyScale();
+    if (scale.x != 0 && scale.y != 0) t->SetLocalScale({1 / scale.x, 1 / scale.y, 1});
+  }
   node->SetWorldPosition(node->worldPosition() + effectData.position.xy());
   node->gameObject()->SetName(effectData.name);
   node->SetSortingLayerName(effectData.sortingLayerName);

@@ -8,6 +8,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace qb {
 
 class CCMarrow;
@@ -29,6 +33,9 @@ class TipsEffectQueue {
     // Played once after the main animation, the node then stays; empty: the node goes.
     std::string endAnimationName;
     engine::Handle<CCNode> parentNode;
+    // A parent that is not a node (a HUD mark) when parentNode is none: the tip hangs on it
+    // at its world size.
+    engine::Handle<engine::GameObject> parentObject;
     // Added to the node's world position once it hangs from its parent.
     engine::Vec3 position;
     std::string name;

@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "play/Display.h"
 #include "play/GameLayer.h"
+#include "play/hud/IGameHud.h"
 #include "play/piece/Bubble.h"
 #include "scene/actions/ease/VoCurveEase.h"
 #include "scene/actions/display/VoFadeOut.h"
@@ -37,17 +38,33 @@ std::minstd_rand FreshGenerator() {
 
 engine::Vec3 Bezier(engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t) { return GameLayer::Bezier(p0, p1, p2, p3, t); }
 
-// At the bottom: the thud, a small step aside and, fading, the end of the node.
-void Land(const engine::Handle<Bubble>& ball) {
+// Fades the ball out in `fade` s (sine in) and ends its node `fade` s later.
+void FadeAway(Bubble& bubble, float fade) {
+  engine::Handle<Bubble> ball(&bubble);
+  bubble.RunActions({std::make_shared<VoEaseSineIn>(std::make_shared<VoFadeOut>(fade)), std::make_shared<VoDelayTime>(fade),
+                     std::make_shared<PelCallFunc>([ball] {
+                       if (Bubble* gone = ball.Get()) gone->RemoveFromParent();
+                     })});
+}
+
+// At the bottom: the thud, a small step aside and, unless it flies on to be collected, fading,
+// the end of the node.
+void Land(const engine::Handle<Bubble>& ball, bool collected) {
   Bubble* bubble = ball.Get();
   if (bubble == nullptr) return;
   SoundManagerEx::PlaySound(SoundManager::GetInstance(), std::string(BubbleDrop::kFallSound), BubbleDrop::kFallSoundInterval);
   float side = engine::Random::Range(0, 2) == 0 ? BubbleDrop::kSideStep : -BubbleDrop::kSideStep;
   engine::Tweens::Move(bubble->transform(), engine::Axis::X, side, BubbleDrop::kSideTime, engine::Space::Local)->SetRelative();
-  bubble->RunActions({std::make_shared<VoEaseSineIn>(std::make_shared<VoFadeOut>(BubbleDrop::kFadeTime)),
-                      std::make_shared<VoDelayTime>(BubbleDrop::kFadeTime), std::make_shared<PelCallFunc>([ball] {
-                        if (Bubble* gone = ball.Get()) gone->RemoveFromParent();
-                      })});
+  if (!collected) FadeAway(*bubble, BubbleDrop::kFadeTime);
+}
+
+// The collected ball reaches the HUD's free-bomb counter.
+void Collected(const engine::Handle<Bubble>& ball, IGameHud* collector) {
+  Bubble* bubble = ball.Get();
+  if (bubble == nullptr) return;
+  collector->BombCollect();
+  SoundManagerEx::PlaySound(SoundManager::GetInstance(), std::string(BubbleDrop::kCollectSound), BubbleDrop::kFallSoundInterval);
+  FadeAway(*bubble, BubbleDrop::kCollectFade);
 }
 }  // namespace
 
@@ -64,7 +81,7 @@ float BubbleDrop::Drift(const IntCoord& cell, uint32_t r1, uint32_t r2, const Dr
 }
 
 void BubbleDrop::Play(GameLayer& host, Bubble& bubble, const DropData& data, const DropCurves& curves, float downPosY, bool lost,
-                      float delay) {
+                      float delay, IGameHud* collector) {
   bubble.Fall();
   if (bubble.GetParent() != &host) host.AddChild(&bubble, GameSortingLayers::DropLayer, true);
   engine::Vec2 at = bubble.localPosition();
@@ -89,7 +106,8 @@ void BubbleDrop::Play(GameLayer& host, Bubble& bubble, const DropData& data, con
   fall->AppendInterval(delay);
   fall->Append(engine::Tweens::Path(transform, std::move(points), FallTime(rows, data, Display::visible_half_height()))
                    ->SetEase(curves.Curve(DropCurves::LineStage(rows, data))));
-  fall->AppendCallback([ball] { Land(ball); });
+  bool collected = collector != nullptr;
+  fall->AppendCallback([ball, collected] { Land(ball, collected); });
   fall->Append(engine::Tweens::Move(transform, engine::Axis::Y, kBounceUp, kBounceUpTime, engine::Space::Local)->SetRelative());
   fall->Append(engine::Tweens::Move(transform, engine::Axis::Y, kBounceDown, kBounceDownTime, engine::Space::Local)->SetRelative());
   fall->AppendCallback([ball, lost] {
@@ -99,6 +117,10 @@ void BubbleDrop::Play(GameLayer& host, Bubble& bubble, const DropData& data, con
     bubble->SetSortingOrder(kLabelOrder);
     if (!lost) bubble->ShowScoreLabel(BubbleScore::DropBall, true);
   });
+  if (!collector) return;
+  engine::Vec2 counter = collector->GetBombCollectPosition();
+  fall->Append(engine::Tweens::Move(transform, engine::Vec3{counter.x, counter.y, 0}, kCollectFlight)->SetEase(engine::Ease::InOutSine));
+  fall->AppendCallback([ball, collector] { Collected(ball, collector); });
 }
 
 }  // namespace qb

@@ -10,6 +10,7 @@ namespace qb {
 
 class Bubble;
 class GameLayer;
+class IGameHud;
 
 // The fall of one bubble off the board: it swings out along a Bezier curve down to the landing
 // height, bounces, and fades away, paying the drop score as it starts (never in a lost level)
@@ -32,6 +33,10 @@ class BubbleDrop {
   static constexpr int32_t kLabelOrder = 100;
   static constexpr std::string_view kFallSound = "sounds/gameplay/ball_fall_pos";
   static constexpr float kFallSoundInterval = 0.1f;
+  // A ball collected for the free bomb flies to the HUD's counter after its bounce and fades.
+  static constexpr float kCollectFlight = 0.3f;
+  static constexpr float kCollectFade = 0.2f;
+  static constexpr std::string_view kCollectSound = "sounds/gameplay/ball_bomb_collect";
 
   // Rows from world height `y` down to `downPosY`.
   static float FallRows(float downPosY, float y) { return (downPosY > y ? downPosY - y : y - downPosY) / kRowHeight; }
@@ -42,8 +47,11 @@ class BubbleDrop {
   static float Drift(const IntCoord& cell, uint32_t r1, uint32_t r2, const DropData& data);
 
   // Drops `bubble` to `downPosY` after `delay` seconds under the play layer `host`, which it
-  // joins on the drop layer keeping its place. `lost` falls pay and show nothing.
-  static void Play(GameLayer& host, Bubble& bubble, const DropData& data, const DropCurves& curves, float downPosY, bool lost, float delay);
+  // joins on the drop layer keeping its place. `lost` falls pay and show nothing. With
+  // `collector` the ball does not fade where it lands but flies on to the HUD's free-bomb
+  // counter, which counts it.
+  static void Play(GameLayer& host, Bubble& bubble, const DropData& data, const DropCurves& curves, float downPosY, bool lost, float delay,
+                   IGameHud* collector = nullptr);
 };
 
 }  // namespace qb

@@ -7,7 +7,9 @@
 #include "engine/core/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "play/control/GameControl.h"
 #include "play/control/GameSceneContent.h"
+#include "screens/hud/UIFormGame.h"
 #include "screens/cover/LoadControl.h"
 #include "screens/levelend/LevelEndWindows.h"
 #include "services/data/GameData.h"
@@ -34,7 +36,10 @@ void ShellScenes::Register() {
   });
   engine::SceneManager::Register(std::string(kGameScene), [](engine::Scene&) {
     AddCameraAndEvents();
-    GameSceneContent::Build(GameData::currentLevelId);
+    GameControl* control = GameSceneContent::Build(GameData::currentLevelId);
+    // The HUD over the level, made once the camera is fitted so that its marks are world points.
+    if (auto hud = engine::Prefab::Load(UIFormGame::kTemplate))
+      if (engine::GameObject* object = hud->Instantiate()) control->battleUI = object->GetComponent<UIFormGame>();
     engine::GameObject::Create("LevelEndWindows")->AddComponent<LevelEndWindows>();
   });
 }

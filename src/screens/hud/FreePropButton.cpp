@@ -12,6 +12,7 @@
 #include "play/hud/IHudLevel.h"
 #include "scene/MarrowGraphic_Extend.h"
 #include "screens/hud/Item_di.h"
+#include "screens/hud/ScreenObjects.h"
 #include "services/stats/DcUtil.h"
 
 namespace qb {
@@ -93,7 +94,7 @@ void FreePropButton::Ended() {
 
 engine::Vec2 FreePropButton::GetCollectPosition() const {
   if (!cot_pos) return {};
-  engine::Vec3 world = cot_pos->transform()->position();
+  engine::Vec3 world = LaidOutPosition(cot_pos->transform());
   return {world.x, world.y};
 }
 

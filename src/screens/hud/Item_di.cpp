@@ -284,7 +284,7 @@ void Item_di::Clear() {
 
 void Item_di::SwapTeach(bool isShow) { SetActive(Marker(3), isShow); }
 
-float Item_di::GetBallFallPosition() const { return ball_fall_pos ? ball_fall_pos->transform()->position().y : 0.0f; }
+float Item_di::GetBallFallPosition() const { return ball_fall_pos ? LaidOutPosition(ball_fall_pos->transform()).y : 0.0f; }
 
 bool Item_di::IsPropTeach() const { return isPropFree && StateValue(propUnlock) > 8; }
 

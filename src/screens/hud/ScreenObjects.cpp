@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
 
 namespace qb {
 
@@ -12,6 +15,15 @@ engine::Transform* FindDescendant(const engine::Transform* root, std::string_vie
     if (engine::Transform* found = FindDescendant(child, name)) return found;
   }
   return nullptr;
+}
+
+engine::Vec3 LaidOutPosition(engine::Transform* object) {
+  std::vector<engine::Transform*> chain;
+  for (engine::Transform* t = object; t; t = t->parent()) chain.push_back(t);
+  // Top-down: each rectangle follows its parent's fresh one.
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if (auto* rect = (*it)->gameObject()->GetComponent<engine::RectTransform>()) rect->Sync();
+  return object->position();
 }
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {

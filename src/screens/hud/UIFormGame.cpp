@@ -1,6 +1,7 @@
 #include "screens/hud/UIFormGame.h"
 
 #include "corelib/sound/SoundManager.h"
+#include "corelib/window/UI_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Camera.h"
@@ -45,6 +46,11 @@ void UIFormGame::Awake() {
   canvas->Refresh();
 }
 
+void UIFormGame::Start() {
+  UI_WindowBase::Start();
+  if (UI_Manager* windows = UI_Manager::GetInstance()) windows->AddWindowByLayerName(kLayer, gameObject());
+}
+
 void UIFormGame::ClearUIComponents() {
   up_board.Reset();
   item_di.Reset();
@@ -56,6 +62,8 @@ void UIFormGame::ClearUIComponents() {
 }
 
 void UIFormGame::InitWith(IHudLevel* level, LevelType levelType, const LevelMeta& levelMeta) {
+  // Laid over the screen now: the play layer reads the marks right after.
+  if (auto* canvas = GetComponent<engine::Canvas>()) canvas->Refresh();
   controlor = level;
   type = levelType;
   if (IsChallenge()) {
@@ -91,7 +99,7 @@ bool UIFormGame::IsFirstTry() const {
 engine::Vec2 UIFormGame::AnchorPosition(const char* name) const {
   engine::Transform* anchor = FindDescendant(transform(), name);
   if (!anchor) return {};
-  engine::Vec3 world = anchor->position();
+  engine::Vec3 world = LaidOutPosition(anchor);
   return {world.x, world.y};
 }
 
@@ -230,8 +238,12 @@ void UIFormGame::EndPropTeach() {
 
 engine::Vec2 UIFormGame::GetBallNumPosition() const {
   if (!item_di || !item_di->ball_num) return {};
-  engine::Vec3 world = item_di->ball_num->transform()->position();
+  engine::Vec3 world = LaidOutPosition(item_di->ball_num->transform());
   return {world.x, world.y};
+}
+
+engine::Vec2 UIFormGame::GetRocketCollectPosition() const {
+  return item_di && item_di->btn_battleui_rocket ? item_di->btn_battleui_rocket->GetCollectPosition() : engine::Vec2{};
 }
 
 void UIFormGame::SetPropBarActive(bool active) {

@@ -30,6 +30,9 @@ class UIFormGame : public UI_WindowBase, public IGameHud {
   static constexpr int kBannerPosition = 4;
   static constexpr float kSkipDelaySeconds = 0.5f;
   static constexpr float kSkipFadeSeconds = 0.2f;
+  // Not opened as a pop-up, it records itself as an open window of this layer when it starts,
+  // so that tutorials find its controls.
+  static constexpr const char* kLayer = "Common";
 
   std::string GetWindowName() const override { return "UIFormGame"; }
   void ClearUIComponents() override;
@@ -71,6 +74,7 @@ class UIFormGame : public UI_WindowBase, public IGameHud {
   void EndPropTeach() override;
   engine::Vec2 GetFireBallUIWorldPosition() const override { return {}; }
   engine::Vec2 GetBallNumPosition() const override;
+  engine::Vec2 GetRocketCollectPosition() const override;
   void SetPropBarActive(bool active) override;
 
   IHudLevel* controlor = nullptr;
@@ -88,6 +92,7 @@ class UIFormGame : public UI_WindowBase, public IGameHud {
   // The play layer places the launcher and the falling line at the HUD's marks, so the HUD
   // stands before the scene's camera and its marks are world points.
   void Awake() override;
+  void Start() override;
 
  private:
   bool IsChallenge() const { return type == LevelType::eChallenge; }

@@ -1,0 +1,230 @@
+// The play scene as the game opens it by name: the in-level HUD over the level, the board under
+// its top bar, the launcher on its mark, its numbers following the play, its booster bar in with
+// the launcher, the third level's swap lesson, and a level played by auto play to its win with
+// the HUD following, after which auto play starts the next level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ShellWindowFixture.h"
+#include "board/pack/LevelManager.h"
+#include "board/rules/GamePlayConfig.h"
+#include "board/turn/BoardContext.h"
+#include "corelib/tutor/UI_TutorManager.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "play/GameLayer.h"
+#include "play/PlayComponents.h"
+#include "play/control/GameControl.h"
+#include "play/launcher/AimLine.h"
+#include "play/launcher/Battery.h"
+#include "play/piece/Bubble.h"
+#include "scene/AssetManager.h"
+#include "screens/cover/ShellScenes.h"
+#include "screens/hud/Item_di.h"
+#include "screens/hud/Score_bar_all.h"
+#include "screens/hud/Teach_action.h"
+#include "screens/hud/UIFormGame.h"
+#include "screens/hud/Up_board.h"
+#include "services/data/GameData.h"
+#include "services/tables/RunDataManager.h"
+
+namespace e2etest {
+namespace {
+
+class GameSceneHudTest : public ShellWindowTest {
+ protected:
+  void SetUp() override {
+    ShellWindowTest::SetUp();
+    qb::RegisterPlayComponents();
+    qb::ShellScenes::Register();
+    qb::GameData::isStartupByCoverScene = true;  // the services the loading scene brings up:
+    qb::AssetManager::GetInstance().Load();
+    ASSERT_TRUE(qb::LevelManager::GetInstance().Load(qb::LevelType::eNormal));
+    qb::RunDataManager::GetInstance()->Load();
+    engine::Random::InitState(3);
+  }
+  void TearDown() override {
+    qb::GamePlayConfig::attack = {};
+    qb::GameData::ResetForTests();
+    qb::LevelManager::ResetInstance();
+    qb::RunDataManager::ResetForTests();
+    qb::AssetManager::ResetForTests();
+    ShellWindowTest::TearDown();
+  }
+  // Opens the play scene on `level` for a player whose top level is `top`, and lets the board
+  // slide in and the opening banner play.
+  void Open(int level, int top, int frames = 240) {
+    qb::UserManager::GetInstance()->user.topLevelId = top;
+    qb::GameData::currentLevelId = level;
+    engine::SceneManager::LoadScene(std::string(qb::ShellScenes::kGameScene));
+    Frames(frames);
+    control_ = qb::GameControl::instance();
+    ASSERT_NE(control_, nullptr);
+    hud_ = dynamic_cast<qb::UIFormGame*>(control_->BattleUI());
+    ASSERT_NE(hud_, nullptr);
+  }
+  qb::GameLayer& Layer() const { return *control_->layer.Get(); }
+  qb::Item_di& Bar() const { return *hud_->item_di; }
+  std::string ShotsShown() const { return Bar().ball_num->text(); }
+  engine::Vec2 ScreenOf(engine::Vec2 world) const {
+    engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    return {p.x, p.y};
+  }
+  // The world rectangle of a layout object: bottom and top.
+  static std::pair<float, float> WorldSpan(engine::Component* object) {
+    engine::Vec3 corners[4];
+    object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    return {corners[0].y, corners[1].y};
+  }
+
+  qb::GameControl* control_ = nullptr;
+  qb::UIFormGame* hud_ = nullptr;
+};
+
+TEST_F(GameSceneHudTest, TheHudStandsOverTheLevelWithItsNumbersTheBoardUnderItsBarAndItsBoosterBar) {
+  Open(5, 5);
+  qb::GameLayer& layer = Layer();
+  ASSERT_TRUE(layer.TouchEnabled()) << "the banner and the slide-in have ended";
+  EXPECT_EQ(layer.GameHud(), hud_);
+  auto meta = qb::LevelManager::GetInstance().GetLevelMeta(5, qb::LevelType::eNormal);
+  EXPECT_EQ(ShotsShown(), std::to_string(meta->remainingbubble));
+  EXPECT_EQ(hud_->up_board->game_goal->text(), std::to_string(layer.GetBoosters().AccumulateTargetCount(qb::LevelType::eNormal)));
+  EXPECT_EQ(hud_->up_board->tb_level1_9->text(), "Level 5");
+  EXPECT_TRUE(Bar().gameObject()->activeSelf()) << "the booster bar came in with the launcher";
+  EXPECT_LT(engine::Vec2::Distance(layer.GetBattery()->worldPosition(), hud_->GetBatteryPosition()), 1e-3f);
+  EXPECT_FLOAT_EQ(layer.DownPosY(), hud_->GetBallFallPosition());
+
+  // Every ball of the board hangs below the top bar and above the booster bar.
+  float barBottom = WorldSpan(hud_->up_board.Get()).first;
+  float propTop = WorldSpan(&Bar()).second;
+  qb::BoardContext& board = *layer.Board();
+  int seen = 0;
+  for (int r = 0; r <= board.mapRows; ++r) {
+    for (int c = 0; c < board.levelModel().ColumnCount(r); ++c) {
+      qb::Bubble* ball = layer.GetBubble(r, c);
+      if (!ball) continue;
+      ++seen;
+      float y = ball->worldPosition().y;
+      EXPECT_LE(y + 0.33f, barBottom + 0.02f) << r << "," << c;
+      EXPECT_GT(y, propTop) << r << "," << c;
+    }
+  }
+  EXPECT_GT(seen, 20);
+  // The picture: the top bar, the board right under it, the open field, the booster bar.
+  std::optional<engine::Bitmap> shot = Picture("play_scene_hud_level5");
+  ASSERT_TRUE(shot);
+  const engine::Color backdrop = engine::Color::FromBytes(40, 52, 84);
+  auto at = [&shot](float fx, float fy) { return shot->GetPixel(static_cast<int>(fx * 720), static_cast<int>(fy * 1280)); };
+  int barCovered = 0, boardCovered = 0, propCovered = 0, samples = 0;
+  for (float fx = 0.05f; fx < 0.95f; fx += 0.05f) {
+    ++samples;
+    barCovered += Distance(at(fx, 0.12f), backdrop) > 0.1f;
+    boardCovered += Distance(at(fx, 0.2f), backdrop) > 0.1f;
+    propCovered += Distance(at(fx, 0.97f), backdrop) > 0.1f;
+  }
+  EXPECT_EQ(barCovered, samples) << "the top bar spans the screen";
+  EXPECT_GT(boardCovered, samples * 3 / 4) << "the board's first rows right under it";
+  EXPECT_GT(propCovered, samples * 3 / 4) << "the booster bar";
+  EXPECT_LE(Distance(at(0.5f, 0.62f), backdrop), 0.02f) << "open field below the board";
+}
+
+TEST_F(GameSceneHudTest, ALevelAutoPlayedToItsWinDrivesTheHudAndThenTheNextLevelStarts) {
+  qb::GamePlayConfig::attack.enable = true;
+  Open(1, 1, 5);
+  qb::GameLayer& layer = Layer();
+  auto meta = qb::LevelManager::GetInstance().GetLevelMeta(1, qb::LevelType::eNormal);
+  qb::Score_bar_all& bar = *hud_->up_board->score_bar_all;
+  int lowestShots = static_cast<int>(meta->remainingbubble), mostStars = 0;
+  float fullest = 0;
+  bool won = false;
+  // Until the level has ended: the shots shown count down with the play, the bar fills and
+  // stars pop as the score passes them.
+  for (int frame = 0; frame < 60 * 120 && !layer.Turn().Ended(); ++frame) {
+    Frames(1);
+    won = won || layer.Board()->gameState == qb::GameStateEnum::eWin;
+    if (!won) {
+      EXPECT_EQ(std::stoi(ShotsShown()), layer.GetRemainingbubble());
+      lowestShots = std::min(lowestShots, std::stoi(ShotsShown()));
+    }
+    fullest = std::max(fullest, bar.SrcType->value());
+    int lit = 0;
+    for (const auto& star : bar.stars) lit += star && star->gameObject()->activeSelf();
+    mostStars = std::max(mostStars, lit);
+  }
+  ASSERT_TRUE(layer.Turn().Ended());
+  ASSERT_TRUE(layer.Turn().GetOutcome().won);
+  EXPECT_LT(lowestShots, static_cast<int>(meta->remainingbubble)) << "the shots counted down";
+  EXPECT_GT(fullest, 0) << "the score bar filled";
+  EXPECT_GE(mostStars, 1) << "a star popped";
+  // Auto play moves on: the next level starts behind the same HUD.
+  for (int frame = 0; frame < 60 * 20 && control_->levelId == 1; ++frame) Frames(1);
+  EXPECT_EQ(control_->levelId, 2);
+  Frames(10);
+  EXPECT_EQ(hud_->up_board->tb_level1_9->text(), "Level 2");
+  EXPECT_EQ(ShotsShown(), std::to_string(qb::LevelManager::GetInstance().GetLevelMeta(2, qb::LevelType::eNormal)->remainingbubble));
+}
+
+TEST_F(GameSceneHudTest, TheThirdLevelsFirstTryPointsAtTheSwapUntilTheMarkerIsTapped) {
+  Open(3, 3);
+  engine::GameObject* marker = Bar().teachMarkers[0].Get();
+  ASSERT_NE(marker, nullptr);
+  ASSERT_TRUE(marker->activeSelf()) << "shown while the lesson runs";
+  EXPECT_TRUE(qb::UI_TutorManager::GetInstance()->IsTutoring());
+  std::optional<engine::Bitmap> shot = Picture("play_scene_teach_lv3");
+  ASSERT_TRUE(shot);
+  engine::Vec3 p = marker->transform()->position();
+  engine::Input::PushTap(0, ScreenOf({p.x, p.y}));
+  Frames(60);
+  EXPECT_FALSE(marker->activeSelf()) << "the tap ended the lesson";
+  EXPECT_FALSE(qb::UI_TutorManager::GetInstance()->IsTutoring());
+  EXPECT_TRUE(Layer().TouchEnabled());
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(GameSceneHudTest, TheFirstLevelsLessonSweepsTheAimUntilATouchAndComesBackAfterAFailedRelease) {
+  Open(1, 1, 60 * 5);
+  qb::GameLayer& layer = Layer();
+  qb::AimLine& aim = *layer.GetBattery()->GetAimLine();
+  ASSERT_TRUE(layer.Teach().basicTeach());
+  EXPECT_EQ(layer.Teach().teachType(), qb::TeachType::eLvOneTeach);
+  EXPECT_TRUE(layer.Teach().teachBlack()->activeSelf()) << "the screen is dimmed";
+  EXPECT_NE(aim.Hint().hand(), nullptr) << "the hand rides the aim";
+  EXPECT_TRUE(Bar().teach_action->lv1_teach->gameObject()->activeInHierarchy()) << "with the HUD's text";
+  float before = aim.GetAimLineData().angle;
+  Frames(20);
+  EXPECT_NE(aim.GetAimLineData().angle, before) << "the aim sweeps by itself";
+  std::optional<engine::Bitmap> shot = Picture("play_scene_lesson_level1");
+  ASSERT_TRUE(shot);
+
+  engine::Vec2 launcher = layer.GetBattery()->worldPosition();
+  ASSERT_TRUE(layer.Input().OnTouchBegan(launcher + engine::Vec2{0.5f, 3}));
+  EXPECT_FALSE(layer.Teach().basicTeach()) << "a touch stops it";
+  EXPECT_FALSE(layer.Teach().teachBlack()->activeSelf());
+  EXPECT_EQ(aim.Hint().hand(), nullptr);
+  EXPECT_FALSE(Bar().teach_action->gameObject()->activeSelf());
+  // Moved below the launcher and released there, the aim is not valid: no shot, and the lesson
+  // comes back.
+  layer.Input().OnTouchMoved(launcher + engine::Vec2{1, -0.5f});
+  layer.Input().OnTouchEnded(launcher + engine::Vec2{1, -0.5f});
+  Frames(1);
+  EXPECT_EQ(layer.Turn().ShotsFired(), 0);
+  EXPECT_TRUE(layer.Teach().basicTeach());
+  EXPECT_TRUE(layer.Teach().teachBlack()->activeSelf());
+}
+
+TEST_F(GameSceneHudTest, ALevelWonBeforeTeachesNothing) {
+  Open(1, 2, 60 * 5);
+  EXPECT_FALSE(Layer().Teach().basicTeach());
+  EXPECT_FALSE(Layer().Teach().teachBlack()->activeSelf());
+  EXPECT_TRUE(Layer().TouchEnabled());
+}
+
+}  // namespace
+}  // namespace e2etest
