@@ -28,6 +28,7 @@
 #include "engine/ui/EventSystem.h"
 #include "support/Screenshot.h"
 #include "engine_sdl/TtfFonts.h"
+#include "events/EventsComponents.h"
 #include "foundation/FileCacheUtil.h"
 #include "scene/SceneComponents.h"
 #include "screens/ScreensComponents.h"
@@ -36,8 +37,8 @@
 namespace e2etest {
 
 // What the game sets up on a new engine before its first scene: the design screen, the real
-// font, every layer's component kinds, the file cache and window manager before the scene and
-// the tween actions after it.
+// font, every layer's component kinds (the live events' too), the file cache and window manager
+// before the scene and the tween actions after it.
 inline std::unique_ptr<engine::Engine> StartShellEngine() {
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(720, 1280);
@@ -46,6 +47,7 @@ inline std::unique_ptr<engine::Engine> StartShellEngine() {
   qb::RegisterSceneComponents();
   qb::RegisterCorelibComponents();
   qb::RegisterScreensComponents();
+  qb::RegisterEventsComponents();
   engine->AddBeforeFirstSceneHook(&qb::FileCacheUtil::LoadCacheFileName);
   engine->AddBeforeFirstSceneHook(&qb::UI_Manager::OnInitializeLoad);
   qb::GameActionManager::InstallOn(*engine);

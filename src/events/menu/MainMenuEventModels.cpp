@@ -83,6 +83,8 @@ bool MainMenuEventModels::SideIcon(int iconType) {
     UnicornSystem* race = UnicornSystem::GetInstance();
     return EventIconShows(race->IsUnicornOpen(), race->IsPullSucces());
   }
+  // The challenge's icon opens its calendar as a pop-up while the challenge is open.
+  if (iconType == static_cast<int>(IconType::Dailychallenge)) return ChallengeSystem::GetInstance()->IsOpen();
   return false;
 }
 

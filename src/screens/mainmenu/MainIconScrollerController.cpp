@@ -81,6 +81,7 @@ std::vector<IconType> MainIconScrollerController::IconsFor(bool isLeft) {
   if (pack && record && (record->IsFirstFail() || record->GetTopLevelId() >= 12) && pack->pack == 1)
     icons.push_back(IconType::Specialgift);
   if (MainMenuEvents::SideIcon(static_cast<int>(IconType::Drill))) icons.push_back(IconType::Drill);
+  if (MainMenuEvents::SideIcon(static_cast<int>(IconType::Dailychallenge))) icons.push_back(IconType::Dailychallenge);
   return icons;
 }
 
