@@ -3,7 +3,12 @@
 // won challenge level; headless pictures in screenshots/UIFormChallenge*.png.
 #include "events/challenge/UIFormChallenge.h"
 
+#include <filesystem>
+
 #include "ChallengeFixture.h"
+#include "engine_sdl/SceneFixture.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "corelib/window/UI_Base.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/io/Settings.h"
@@ -60,6 +65,8 @@ class UIFormChallengeTest : public e2etest::ChallengeTest {
 
   ChallengeCalendar* calendar = nullptr;
 };
+
+using UIFormChallengeWindowTest = sdltest::InWindow<UIFormChallengeTest>;
 
 }  // namespace
 
@@ -208,4 +215,28 @@ TEST_F(UIFormChallengeTest, AWonDayBelowAThresholdOnlyFillsItsBar) {
   EXPECT_EQ(calendar->curIndex, 0) << "nothing left to play this month";
   EXPECT_EQ(Buttons(), ChallengeCalendar::PlayButton::None);
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(UIFormChallengeTest, TheSmallCoinsTrailWidensWithAScreenLargerThanTheDesign) {
+  auto trailOf = [this] {
+    return calendar->challenge_coin_fly->gameObject()->GetComponentInChildren<engine::TrailRenderer>(true)->widthMultiplier();
+  };
+  OpenCalendar();
+  EXPECT_FLOAT_EQ(trailOf(), 1) << "at 720 x 1280";
+  engine::Screen::SetSize(1080, 1600);
+  OpenCalendar();
+  EXPECT_FLOAT_EQ(trailOf(), (1080 / 720.0f + 1600 / 1280.0f) / 2);
+}
+
+TEST_F(UIFormChallengeWindowTest, TheWindowDrawsTheMonth) {
+  CompleteMarch(1, 6);
+  OpenCalendar();
+  Seconds(0.5f);
+  ASSERT_EQ(engine::Screen::width(), 720) << "the display gave another window size";
+  auto pixels = platform->RenderAndRead();
+  ASSERT_TRUE(pixels);
+  std::filesystem::create_directories("screenshots");
+  EXPECT_TRUE(platform->SaveScreenshot("screenshots/UIFormChallenge_window.png"));
+  ExpectColour(*pixels, 516, 489, SpriteTexel("Art/challenge", "cell_completed", 0.2f, 0.6f), "a completed day");
+  ExpectColour(*pixels, 300, 975, SpriteTexel("Art/ui", "button_green", 0.5f, 0.65f), "the play button");
 }
