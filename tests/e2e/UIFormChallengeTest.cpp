@@ -98,6 +98,9 @@ TEST_F(UIFormChallengeTest, TheMonthShowsEachDayInItsSlotAndStateWithTodaySelect
   ExpectColour(*image, 516, 489, SpriteTexel("Art/challenge", "cell_completed", 0.2f, 0.6f), "a completed day");
   ExpectColour(*image, 66, 637, SpriteTexel("Art/challenge", "cell_selected", 0.2f, 0.6f), "the selected day");
   ExpectColour(*image, 300, 975, SpriteTexel("Art/ui", "button_green", 0.5f, 0.65f), "the play button");
+  calendar->btn_trophy->onClick().Invoke();
+  Frames(3);
+  EXPECT_TRUE(IsOpen("UIFormTrophyAll"));
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
