@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
+#include "events/EventsComponents.h"
 #include "scene/SceneComponents.h"
 #include "screens/ScreensComponents.h"
 
@@ -27,6 +28,7 @@ class UI_WindowRegisterDataTest : public ::testing::Test {
     qb::RegisterSceneComponents();
     qb::RegisterCorelibComponents();
     qb::RegisterScreensComponents();
+    qb::RegisterEventsComponents();
     previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
       if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
     });

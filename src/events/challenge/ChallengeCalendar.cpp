@@ -194,13 +194,7 @@ void ChallengeCalendar::InitData() {
 }
 
 void ChallengeCalendar::InitUI() {
-  if (text_title_data) {
-    std::string month;
-    if (rdData)
-      if (auto term = rdData->data.find(curPage.Month()); term != rdData->data.end())
-        month = engine::Localization::GetTranslation(term->second);
-    text_title_data->SetText(fmt::format("{} {:04}", month, curPage.Year()));
-  }
+  if (text_title_data) text_title_data->SetText(fmt::format("{} {:04}", MonthName(rdData.get(), curPage.Month()), curPage.Year()));
   if (text_progress[2]) text_progress[2]->SetText(std::to_string(DaysOf(curPage)));
   InitProgressBar();
   InitBtn();
@@ -341,6 +335,12 @@ void ChallengeCalendar::StepMonth(int direction) {
   curIndex = model.UpdateIndex();
   InitCalendar();
   InitUI();
+}
+
+std::string ChallengeCalendar::MonthName(const RDChallengeData* table, int month) {
+  if (!table) return "";
+  auto term = table->data.find(month);
+  return term == table->data.end() ? "" : engine::Localization::GetTranslation(term->second);
 }
 
 void ChallengeCalendar::ThroughNetworkGate(const std::function<void()>& play) {

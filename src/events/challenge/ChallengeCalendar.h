@@ -72,6 +72,8 @@ class ChallengeCalendar : public engine::Component {
   // Whether the calendar may show a month: from the opening month to today's, by month.
   static bool IsShownMonth(const DateTime& month, const DateTime& open, const DateTime& today);
 
+  // The localised name of a month by the challenge table's terms; "" without the table or term.
+  static std::string MonthName(const RDChallengeData* table, int month);
   // Runs play when the network is there, else opens the no-network tip.
   static void ThroughNetworkGate(const std::function<void()>& play);
   // Sends a challenge level to the play scene behind the curtain.

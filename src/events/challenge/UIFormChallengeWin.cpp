@@ -16,13 +16,13 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Localization.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/challenge/ChallengeCalendar.h"
 #include "events/challenge/ChallengeSystem.h"
 #include "foundation/Tools.h"
 #include "scene/AssetManager.h"
@@ -34,7 +34,6 @@
 #include "services/analytics/CollectData.h"
 #include "services/record/UserManager.h"
 #include "services/refresh/UI_Base_EventName.h"
-#include "services/tables/RDChallengeData.h"
 
 namespace qb {
 
@@ -83,12 +82,12 @@ void UIFormChallengeWin::ClearUIComponents() {
 void UIFormChallengeWin::Init() {
   if (initialised_) return;
   ChallengeSystem& model = *ChallengeSystem::GetInstance();
-  std::shared_ptr<LevelMeta> meta = LevelManager::GetInstance().GetLevelMeta(model.GetCurLevelId(), LevelType::eChallenge);
-  if (!meta) {
+  std::shared_ptr<LevelMeta> meta;
+  if (model.CurIndex < 1)
+    engine::Log::Info("[ UIFormChallengeWin:] no challenge day is selected: the reward is 0");
+  else if (!(meta = LevelManager::GetInstance().GetLevelMeta(model.GetCurLevelId(), LevelType::eChallenge)))
     engine::Log::Warning("[ UIFormChallengeWin:] no level {} in the challenge pack: the reward is 0", model.GetCurLevelId());
-    meta = std::make_shared<LevelMeta>();
-  }
-  InitWith(*meta);
+  InitWith(meta ? *meta : LevelMeta{});
 }
 
 void UIFormChallengeWin::InitWith(const LevelMeta& levelMeta) {
@@ -97,11 +96,7 @@ void UIFormChallengeWin::InitWith(const LevelMeta& levelMeta) {
   if (coin_num)
     if (auto* number = coin_num->gameObject()->GetComponentInChildren<engine::Text>(true)) number->SetText(std::to_string(maxScore));
   ChallengeSystem& model = *ChallengeSystem::GetInstance();
-  std::string month;
-  if (model.CData)
-    if (auto term = model.CData->data.find(model.CurPage.Month()); term != model.CData->data.end())
-      month = engine::Localization::GetTranslation(term->second);
-  if (text_data) text_data->SetText(DayText(month, model.CurIndex));
+  if (text_data) text_data->SetText(DayText(ChallengeCalendar::MonthName(model.CData.get(), model.CurPage.Month()), model.CurIndex));
   UserManager* user = UserManager::GetInstance();
   oldGolds = user ? user->GetItemCount(ItemType::Golds) : 0;
   if (player_coin) player_coin->SetText(std::to_string(oldGolds));
