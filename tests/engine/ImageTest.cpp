@@ -149,3 +149,46 @@ TEST_F(ImageTest, ASlicedImageKeepsItsCornersAndStretchesTheRest) {
   EXPECT_EQ(small.front().first, (engine::Rect{100, 100, 5, 10}));
   EXPECT_FLOAT_EQ(image->minWidth(), 40);
 }
+
+TEST_F(ImageTest, TheScrollOffsetWrapsThePictureAroundInTwoPieces) {
+  image->SetType(Image::Type::Simple);
+  auto material = std::make_shared<engine::Material>("scroll");
+  image->SetMaterial(material);
+  // Quads on the screen (y from the bottom) and the texture rows they show (from the top)
+  auto pieces = [&] {
+    std::vector<std::pair<engine::Rect, Vec2>> out;
+    engine::RenderFrame frame = Collect();
+    float h = static_cast<float>(frame.height);
+    for (const auto& c : frame.commands) {
+      if (c.kind != engine::DrawCommand::Kind::Quad) continue;
+      const auto* v = &frame.vertices[c.first];  // bottom-left, top-left, top-right, bottom-right
+      out.push_back({{v[0].position.x, h - v[0].position.y, v[2].position.x - v[0].position.x,
+                      v[0].position.y - v[2].position.y},
+                     {v[1].uv.y, v[0].uv.y}});
+    }
+    return out;
+  };
+  // offset -> the lower piece's height and rows, then the upper piece's
+  struct Case {
+    float offset;
+    size_t count;
+    float lowerHeight;
+    Vec2 lowerRows, upperRows;
+  };
+  const Case cases[] = {{0, 1, 200, {0, 1}, {}},
+                        {0.25f, 2, 150, {0, 0.75f}, {0.75f, 1}},
+                        {-0.25f, 2, 50, {0, 0.25f}, {0.25f, 1}},
+                        {3.5f, 2, 100, {0, 0.5f}, {0.5f, 1}}};
+  for (const Case& c : cases) {
+    material->SetFloat(Image::kScrollY, c.offset);
+    auto drawn = pieces();
+    ASSERT_EQ(drawn.size(), c.count) << c.offset;
+    EXPECT_FLOAT_EQ(drawn[0].first.height, c.lowerHeight) << c.offset;
+    enginetest::ExpectNear(drawn[0].second, c.lowerRows, 1e-5f);
+    if (c.count == 2) {
+      EXPECT_FLOAT_EQ(drawn[1].first.y, 100 + c.lowerHeight) << c.offset;
+      EXPECT_FLOAT_EQ(drawn[0].first.height + drawn[1].first.height, 200);
+      enginetest::ExpectNear(drawn[1].second, c.upperRows, 1e-5f);
+    }
+  }
+}

@@ -5,6 +5,8 @@
 #include "RenderFixture.h"
 #include "SkeletonFixture.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/render/GreyBitmaps.h"
+#include "engine/render/Material.h"
 #include "engine/anim/SkeletonTemplate.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
@@ -111,6 +113,27 @@ TEST_F(SkeletonAnimationTest, AGraphicDrawsOnItsCanvasAtAHundredCanvasUnitsPerSk
   const auto& upperRight = frame.vertices[command.first + 2];
   EXPECT_NEAR(upperRight.position.x - lowerLeft.position.x, 68, 1);
   EXPECT_NEAR((lowerLeft.position.y + upperRight.position.y) / 2, 640 - 100, 1);
+}
+
+TEST_F(SkeletonAnimationTest, AGraphicUnderTheGreyMaterialDrawsTheGreyCopiesOfItsPictures) {
+  auto* canvas = GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+  auto* graphic = GameObject::Create("graphic", canvas->transform())->AddComponent<SkeletonGraphic>();
+  ASSERT_TRUE(graphic->Initialize(TestSkeleton()));
+  engine().Step();
+  auto textures = [&] {
+    std::vector<const engine::Bitmap*> out;
+    for (const auto& c : Collect().commands)
+      if (c.kind == engine::DrawCommand::Kind::Quad) out.push_back(c.texture);
+    return out;
+  };
+  std::vector<const engine::Bitmap*> plain = textures();
+  ASSERT_EQ(plain.size(), 2u);
+  graphic->SetMaterial(engine::Material::Shared(engine::GreyBitmaps::kGreyMaterialName));
+  std::vector<const engine::Bitmap*> grey = textures();
+  ASSERT_EQ(grey.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(grey[i], engine::GreyBitmaps::Of(*plain[i])) << i;
+  graphic->SetMaterial(nullptr);
+  EXPECT_EQ(textures(), plain);
 }
 
 TEST_F(SkeletonAnimationTest, TemplatesStartTheirSkinAndAnimationAndAnswerQuestionsWithoutAnInstance) {

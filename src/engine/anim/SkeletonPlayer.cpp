@@ -2,6 +2,7 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
+#include "engine/render/GreyBitmaps.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -114,10 +115,12 @@ void SkeletonPlayer::ForEachQuad(const Mat4& skeletonToWorld, Visit visit) const
   }
 }
 
-void SkeletonPlayer::DrawSkeleton(DrawContext& context, const Mat4& skeletonToWorld, Color tint) const {
+void SkeletonPlayer::DrawSkeleton(DrawContext& context, const Mat4& skeletonToWorld, Color tint, bool grey) const {
   Color skeletonTint = skeleton_ ? skeleton_->color * tint : tint;
   ForEachQuad(skeletonToWorld, [&](const Mat4& m, Rect rect, const Sprite& sprite, Color color) {
-    context.AddRect(m, rect, sprite.uvTopLeft(), sprite.uvBottomRight(), sprite.texture().get(), color * skeletonTint);
+    const Bitmap* texture = sprite.texture().get();
+    if (grey && texture) texture = GreyBitmaps::Of(*texture);
+    context.AddRect(m, rect, sprite.uvTopLeft(), sprite.uvBottomRight(), texture, color * skeletonTint);
   });
 }
 

@@ -68,8 +68,9 @@ class SkeletonPlayer {
   void InitializeFromFields();
   // The per-frame step.
   void Tick();
-  // Draws every slot's attachment in slot order, skeleton space mapped by skeletonToWorld.
-  void DrawSkeleton(DrawContext& context, const Mat4& skeletonToWorld, Color tint) const;
+  // Draws every slot's attachment in slot order, skeleton space mapped by skeletonToWorld; grey
+  // draws the grey copies of the pictures.
+  void DrawSkeleton(DrawContext& context, const Mat4& skeletonToWorld, Color tint, bool grey = false) const;
   // The world box around the attachments; false when nothing is drawn.
   bool SkeletonBounds(const Mat4& skeletonToWorld, Bounds& bounds) const;
 

@@ -145,11 +145,29 @@ const Bitmap* Image::TextureOf(const Sprite& sprite) const {
 
 void Image::DrawSimple(DrawContext& context, const Mat4& m, Rect r, Color color) const {
   const auto& s = overrideSprite();
-  if (s) {
+  const auto& mat = material();
+  if (s && mat && mat->HasProperty(kScrollY)) {
+    DrawScrolled(context, m, r, color, mat->GetFloat(kScrollY));
+  } else if (s) {
     context.AddRect(m, r, s->uvTopLeft(), s->uvBottomRight(), TextureOf(*s), color);
   } else {
     context.AddRect(m, r, {0, 0}, {1, 1}, nullptr, color);
   }
+}
+
+// The picture wraps around vertically: the rectangle's bottom shows the sprite from the offset's
+// fraction up, and the part pushed off the top comes back in below it, as two plain quads so
+// that every backend draws it alike.
+void Image::DrawScrolled(DrawContext& context, const Mat4& m, Rect r, Color color, float offset) const {
+  const auto& s = overrideSprite();
+  float f = offset - std::floor(offset);
+  Vec2 uvTL = s->uvTopLeft(), uvBR = s->uvBottomRight();
+  const Bitmap* texture = TextureOf(*s);
+  auto v = [&](float up) { return uvBR.y + up * (uvTL.y - uvBR.y); };
+  float split = r.height * (1 - f);
+  if (split > 0) context.AddRect(m, {r.x, r.y, r.width, split}, {uvTL.x, v(1)}, {uvBR.x, v(f)}, texture, color);
+  if (f > 0)
+    context.AddRect(m, {r.x, r.y + split, r.width, r.height - split}, {uvTL.x, v(f)}, {uvBR.x, v(0)}, texture, color);
 }
 
 void Image::DrawFilled(DrawContext& context, const Mat4& m, Rect r, Color color) const {

@@ -22,6 +22,9 @@ class Image : public Graphic, public ILayoutElement {
  public:
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+  // A material float that scrolls a simple image's picture vertically (its fraction of the
+  // height; the picture wraps around).
+  static constexpr std::string_view kScrollY = "_Y_New";
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite);
@@ -64,6 +67,7 @@ class Image : public Graphic, public ILayoutElement {
  private:
   // The sprite's page, or its grey copy under the grey material.
   const Bitmap* TextureOf(const Sprite& sprite) const;
+  void DrawScrolled(DrawContext& context, const Mat4& m, Rect r, Color color, float offset) const;
   void DrawSimple(DrawContext& context, const Mat4& m, Rect r, Color color) const;
   void DrawSliced(DrawContext& context, const Mat4& m, Rect r, Color color) const;
   void DrawFilled(DrawContext& context, const Mat4& m, Rect r, Color color) const;
