@@ -9,6 +9,13 @@
 #include "events/challenge/UIFormChallengeOpen.h"
 #include "events/challenge/UIFormChallengeWin.h"
 #include "events/challenge/UIFormDailyChallenge.h"
+#include "events/drill/BrickLayout.h"
+#include "events/drill/BrickNode.h"
+#include "events/drill/DrillCollection.h"
+#include "events/drill/DrillIcon.h"
+#include "events/drill/UIFormDrill.h"
+#include "events/drill/UIFormDrillGuide.h"
+#include "events/drill/UIFormDrillOpen.h"
 
 namespace qb {
 
@@ -22,6 +29,13 @@ void RegisterEventsComponents() {
   engine::ComponentTypes::Register<UIFormChallengeOpen>("UIFormChallengeOpen");
   engine::ComponentTypes::Register<UIFormChallengeWin>("UIFormChallengeWin");
   engine::ComponentTypes::Register<UIFormDailyChallenge>("UIFormDailyChallenge");
+  engine::ComponentTypes::Register<BrickLayout>("BrickLayout");
+  engine::ComponentTypes::Register<BrickNode>("BrickNode");
+  engine::ComponentTypes::Register<DrillCollection>("DrillCollection");
+  engine::ComponentTypes::Register<DrillIcon>("DrillIcon");
+  engine::ComponentTypes::Register<UIFormDrill>("UIFormDrill");
+  engine::ComponentTypes::Register<UIFormDrillGuide>("UIFormDrillGuide");
+  engine::ComponentTypes::Register<UIFormDrillOpen>("UIFormDrillOpen");
 }
 
 }  // namespace qb
