@@ -16,6 +16,12 @@
 #include "events/drill/UIFormDrill.h"
 #include "events/drill/UIFormDrillGuide.h"
 #include "events/drill/UIFormDrillOpen.h"
+#include "events/leaderboard/Avatar.h"
+#include "events/leaderboard/UIFormRanking.h"
+#include "events/leaderboard/UIFormRankingHelp.h"
+#include "events/leaderboard/UIFormRename.h"
+#include "events/leaderboard/WeeklyItemCellView.h"
+#include "events/leaderboard/WeeklyScrollerController.h"
 
 namespace qb {
 
@@ -36,6 +42,12 @@ void RegisterEventsComponents() {
   engine::ComponentTypes::Register<UIFormDrill>("UIFormDrill");
   engine::ComponentTypes::Register<UIFormDrillGuide>("UIFormDrillGuide");
   engine::ComponentTypes::Register<UIFormDrillOpen>("UIFormDrillOpen");
+  engine::ComponentTypes::Register<Avatar>("Avatar");
+  engine::ComponentTypes::Register<UIFormRanking>("UIFormRanking");
+  engine::ComponentTypes::Register<UIFormRankingHelp>("UIFormRankingHelp");
+  engine::ComponentTypes::Register<UIFormRename>("UIFormRename");
+  engine::ComponentTypes::Register<WeeklyItemCellView>("WeeklyItemCellView");
+  engine::ComponentTypes::Register<WeeklyScrollerController>("WeeklyScrollerController");
 }
 
 }  // namespace qb

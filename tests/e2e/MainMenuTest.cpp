@@ -310,7 +310,10 @@ TEST_F(MainMenuTest, EveryTabShowsItsPageFrame) {
     ASSERT_TRUE(picture);
     const char* icons[] = {"tab_shop_big", "tab_ranking_big", "tab_home_big", "tab_cards_big", "tab_challenge_big"};
     ExpectColour(*picture, 360 - 240 + 120 * tab, kTabIconY - 22, MapTexel("Art/map", icons[tab], 0.5f, 0.5f), "selected tab");
-    if (tab != 2) ExpectColour(*picture, 30, 600, MapTexel("Art/ui", "background", 30 / 720.0f, 600 / 1280.0f), "page background");
+    if (tab == 1)  // the ranking page is locked below its opening level
+      ExpectColour(*picture, 305, 560, MapTexel("Art/ui", "icon_lock", 0.25f, 0.5f), "ranking lock");
+    else if (tab != 2)
+      ExpectColour(*picture, 30, 600, MapTexel("Art/ui", "background", 30 / 720.0f, 600 / 1280.0f), "page background");
   }
 }
 

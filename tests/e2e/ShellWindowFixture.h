@@ -31,6 +31,7 @@
 #include "events/EventsComponents.h"
 #include "foundation/FileCacheUtil.h"
 #include "scene/SceneComponents.h"
+#include "events/EventsComponents.h"
 #include "screens/ScreensComponents.h"
 #include "services/record/UserManager.h"
 

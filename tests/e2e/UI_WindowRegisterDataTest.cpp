@@ -13,6 +13,7 @@
 #include "engine/render/SortingLayers.h"
 #include "events/EventsComponents.h"
 #include "scene/SceneComponents.h"
+#include "events/EventsComponents.h"
 #include "screens/ScreensComponents.h"
 
 namespace e2etest {
@@ -64,7 +65,8 @@ TEST_F(UI_WindowRegisterDataTest, EveryRegisteredWindowOpensAndClosesByNameWitho
     ASSERT_NE(window, nullptr);
     engine::Handle<qb::UI_WindowBase> handle(window);
     engine_->Run(3);
-    window->Close(true);
+    // A window whose countdown has nothing left (a race window without a race) closes itself.
+    if (handle) window->Close(true);
     engine_->Run(1);
     EXPECT_FALSE(handle);
     EXPECT_FALSE(manager->IsWindowExist(record.registName_));

@@ -64,6 +64,8 @@ class RecyclingScroller : public Component {
   void SetSpacing(float spacing) { spacing_ = spacing; }
   // Empty space before the first and after the last cell.
   void SetPadding(float before, float after);
+  float paddingBefore() const { return paddingBefore_; }
+  float paddingAfter() const { return paddingAfter_; }
   void SetLookAhead(float before, float after);
 
   void SetDelegate(IRecyclingScrollerDelegate* owner) { delegate_ = owner; }
