@@ -22,6 +22,12 @@
 #include "events/leaderboard/UIFormRename.h"
 #include "events/leaderboard/WeeklyItemCellView.h"
 #include "events/leaderboard/WeeklyScrollerController.h"
+#include "events/race/FastRaceIcon.h"
+#include "events/race/UIFormFastRace.h"
+#include "events/race/UIFormFastRaceHelp.h"
+#include "events/race/UIFormFastRaceOpen.h"
+#include "events/race/UIFormFastraceEnd.h"
+#include "events/race/UserItem.h"
 
 namespace qb {
 
@@ -43,9 +49,15 @@ void RegisterEventsComponents() {
   engine::ComponentTypes::Register<UIFormDrillGuide>("UIFormDrillGuide");
   engine::ComponentTypes::Register<UIFormDrillOpen>("UIFormDrillOpen");
   engine::ComponentTypes::Register<Avatar>("Avatar");
+  engine::ComponentTypes::Register<FastRaceIcon>("FastRaceIcon");
+  engine::ComponentTypes::Register<UIFormFastRace>("UIFormFastRace");
+  engine::ComponentTypes::Register<UIFormFastRaceHelp>("UIFormFastRaceHelp");
+  engine::ComponentTypes::Register<UIFormFastRaceOpen>("UIFormFastRaceOpen");
+  engine::ComponentTypes::Register<UIFormFastraceEnd>("UIFormFastraceEnd");
   engine::ComponentTypes::Register<UIFormRanking>("UIFormRanking");
   engine::ComponentTypes::Register<UIFormRankingHelp>("UIFormRankingHelp");
   engine::ComponentTypes::Register<UIFormRename>("UIFormRename");
+  engine::ComponentTypes::Register<UserItem>("UserItem");
   engine::ComponentTypes::Register<WeeklyItemCellView>("WeeklyItemCellView");
   engine::ComponentTypes::Register<WeeklyScrollerController>("WeeklyScrollerController");
 }
