@@ -44,6 +44,7 @@
 #include "screens/ScreensComponents.h"
 #include "screens/cover/LoadControl.h"
 #include "screens/cover/ShellScenes.h"
+#include "screens/shell/ServiceWindows.h"
 #include "services/data/GameData.h"
 #include "services/sdk/VantSdk.h"
 
@@ -176,6 +177,8 @@ int Game::Run() {
       engine::Log::Warning("No sound ({}): playing silently", audioError);
   }
   StartSdk(window != nullptr);
+  // Purchases, gift codes and the cloud saves open the game's own windows for this run.
+  ServiceWindows serviceWindows;
   int exitCode = kSuccess;
   if (options_.autoplay) {
     // A level played on its own: no loading scene, no record.

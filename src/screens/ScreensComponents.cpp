@@ -3,7 +3,12 @@
 #include "engine/core/Prefab.h"
 #include "screens/cloud/UIFormConflict.h"
 #include "screens/cloud/UIFormFbLogin.h"
+#include "screens/common/PopUpOnClick.h"
 #include "screens/cover/UIFormCover.h"
+#if QB_DEVELOPER_TOOLS
+#include "screens/developer/ConsoleSimulator.h"
+#include "screens/developer/UIFormGoldFinger.h"
+#endif
 #include "screens/hud/Btn_battleui_bomb.h"
 #include "screens/hud/Btn_battleui_rocket.h"
 #include "screens/hud/Item_di.h"
@@ -19,6 +24,9 @@
 #include "screens/levelend/LevelEndComponents.h"
 #include "screens/levelstart/Player_list.h"
 #include "screens/levelstart/UIFormStandby.h"
+#include "screens/offers/UIFormNoAdsGift.h"
+#include "screens/offers/UIFormSpecialGift.h"
+#include "screens/prompts/UIFormCanvas.h"
 #include "screens/prompts/UIFormChangeUsed.h"
 #include "screens/prompts/UIFormEnjoyGame.h"
 #include "screens/prompts/UIFormNewLevel.h"
@@ -46,6 +54,12 @@
 #include "screens/shell/UIFormLoading.h"
 #include "screens/shell/UIFormPrivacyUpdate.h"
 #include "screens/shell/UIFormTips.h"
+#include "screens/shop/Coin.h"
+#include "screens/shop/Gift.h"
+#include "screens/shop/More.h"
+#include "screens/shop/RemoveGift.h"
+#include "screens/shop/UIFormMainShop.h"
+#include "screens/shop/UIFormShop.h"
 #include "screens/trophy/List_title.h"
 #include "screens/trophy/List_trophy_line.h"
 #include "screens/trophy/List_trophy_single.h"
@@ -69,6 +83,27 @@ void RegisterHudComponents() {
   engine::ComponentTypes::Register<UIFormGame>("UIFormGame");
   engine::ComponentTypes::Register<Up_board>("Up_board");
   engine::ComponentTypes::Register<Up_board_challenge>("Up_board_challenge");
+}
+
+// The shop page and window with their rows, the offers, and the side icons' openers.
+void RegisterShopComponents() {
+  engine::ComponentTypes::Register<Coin>("Coin");
+  engine::ComponentTypes::Register<Gift>("Gift");
+  engine::ComponentTypes::Register<More>("More");
+  engine::ComponentTypes::Register<RemoveGift>("RemoveGift");
+  engine::ComponentTypes::Register<UIFormMainShop>("UIFormMainShop");
+  engine::ComponentTypes::Register<UIFormShop>("UIFormShop");
+  engine::ComponentTypes::Register<UIFormSpecialGift>("UIFormSpecialGift");
+  engine::ComponentTypes::Register<UIFormNoAdsGift>("UIFormNoAdsGift");
+  engine::ComponentTypes::Register<PopUpOnClick>("PopUpOnClick");
+}
+
+// The developer panel and console, in development builds only.
+void RegisterDeveloperComponents() {
+#if QB_DEVELOPER_TOOLS
+  engine::ComponentTypes::Register<UIFormGoldFinger>("UIFormGoldFinger");
+  engine::ComponentTypes::Register<ConsoleSimulator>("ConsoleSimulator");
+#endif
 }
 
 }  // namespace
@@ -100,6 +135,10 @@ void RegisterScreensComponents() {
   engine::ComponentTypes::Register<UIFormStandby>("UIFormStandby");
   RegisterHudComponents();
   RegisterLevelEndComponents();
+  RegisterShopComponents();
+  RegisterDeveloperComponents();
+  // Its window name is "Canvas", which names the UI kit's own component kind.
+  engine::ComponentTypes::Register<UIFormCanvas>("UIFormCanvas");
   engine::ComponentTypes::Register<MainScrollerController>("MainScrollerController");
   engine::ComponentTypes::Register<FlickSnap>("FlickSnap");
   engine::ComponentTypes::Register<Top_ui>("Top_ui");

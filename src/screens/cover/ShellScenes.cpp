@@ -12,6 +12,9 @@
 #include "screens/hud/UIFormGame.h"
 #include "screens/cover/LoadControl.h"
 #include "screens/levelend/LevelEndWindows.h"
+#if QB_DEVELOPER_TOOLS
+#include "screens/developer/ConsoleSimulator.h"
+#endif
 #include "services/data/GameData.h"
 
 namespace qb {
@@ -41,6 +44,9 @@ void ShellScenes::Register() {
     if (auto hud = engine::Prefab::Load(UIFormGame::kTemplate))
       if (engine::GameObject* object = hud->Instantiate()) control->battleUI = object->GetComponent<UIFormGame>();
     engine::GameObject::Create("LevelEndWindows")->AddComponent<LevelEndWindows>();
+#if QB_DEVELOPER_TOOLS
+    engine::GameObject::Create("ConsoleSimulator")->AddComponent<ConsoleSimulator>();
+#endif
   });
 }
 

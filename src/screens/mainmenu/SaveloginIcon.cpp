@@ -26,7 +26,9 @@ void SaveloginIcon::SetData(std::function<void()> refresh) {
     manager->RegisterRefreshEvent(btn_fblogin->gameObject(), [refresh](const std::string&) {
       if (refresh) refresh();
     }, UI_Base_EventName::RefreshFBLoginSucces);
-  btn_fblogin->onClick().Set([this] {
+  // Only its own listener is replaced when the cell is reused: the template may add others.
+  if (clickToken_) btn_fblogin->onClick().Remove(clickToken_);
+  clickToken_ = btn_fblogin->onClick().Add([this] {
     UserManager* user = UserManager::GetInstance();
     if (!user || user->IsFirstPopForm(FormType::fMainMenuFBClick)) return;
     user->SetFirstPopForm(FormType::fMainMenuFBClick, true);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Object.h"
 #include "screens/mainmenu/MainIconCellView.h"
 
@@ -21,6 +23,9 @@ class SaveloginIcon : public MainIconCellView {
  protected:
   // Fields: "btn_fblogin", "fbloginRedPoint" (paths).
   void Deserialize(const engine::Fields& fields) override;
+
+ private:
+  uint64_t clickToken_ = 0;
 };
 
 }  // namespace qb

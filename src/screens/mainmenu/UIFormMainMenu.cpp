@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/AssetManager.h"
+#include "screens/common/CoinCountUp.h"
 #include "screens/mainmenu/MainMenuEvents.h"
 #include "screens/mainmenu/MainScrollerController.h"
 #include "screens/map/Btn_play_lv.h"
@@ -406,20 +407,10 @@ void UIFormMainMenu::RefreshGolds() {
   UserManager* record = Record();
   if (!record || !player_coin) return;
   int target = record->GetItemCount(ItemType::Golds);
-  engine::Tweens::Kill(player_coin.Get());
-  auto value = std::make_shared<float>(static_cast<float>(shownCoins));
   engine::Handle<UIFormMainMenu> self(this);
-  engine::Tweens::To([value] { return *value; },
-                     [value, self](float v) {
-                       *value = v;
-                       if (self && self->player_coin) self->player_coin->SetText(std::to_string(static_cast<int>(std::floor(v))));
-                     },
-                     static_cast<float>(target), 1.4f)
-      ->SetDelay(1.3f)
-      .SetTarget(player_coin.Get())
-      .OnComplete([self, target] {
-        if (self) self->ShowCoins(target);
-      });
+  CoinCountUp::Run(player_coin.Get(), shownCoins, target, [self, target] {
+    if (self) self->ShowCoins(target);
+  });
 }
 
 void UIFormMainMenu::InitRemovedAdUI() {

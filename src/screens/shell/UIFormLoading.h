@@ -5,6 +5,7 @@
 
 #include "corelib/window/UI_WindowBase.h"
 #include "engine/core/Object.h"
+#include "services/seams/IUIFormLoading.h"
 
 namespace engine {
 class SkeletonGraphic;
@@ -14,13 +15,13 @@ namespace qb {
 
 // The busy spinner shown while the game waits for the platform SDK or a server. Its opener
 // closes or removes it, or gives it an end callback that runs two seconds later.
-class UIFormLoading : public UI_WindowBase {
+class UIFormLoading : public UI_WindowBase, public IUIFormLoading {
  public:
   static constexpr float kEndSeconds = 2;
 
   // kEndSeconds later: callback (when given), then the spinner closes. Dropped when the spinner
   // is removed before then.
-  void SetEndCallBack(std::function<void()> callback);
+  void SetEndCallBack(std::function<void()> callback) override;
   // Closes the spinner at once.
   void RunOutAction();
 

@@ -5,6 +5,7 @@
 
 #include "corelib/window/UI_WindowBase.h"
 #include "engine/core/Object.h"
+#include "services/seams/IUIFormTips.h"
 
 namespace engine {
 class Button;
@@ -17,13 +18,15 @@ namespace qb {
 // The tip that something needs the network. The opener picks the kind of text right after
 // opening it; the close button fades the tip out, and the window then leaves "Popup", so that
 // nothing waiting for that layer to empty (the home page's pop-up queue) waits for ever.
-class UIFormTips : public UI_WindowBase {
+class UIFormTips : public UI_WindowBase, public IUIFormTips {
  public:
   enum class TipsType : int32_t { Nowifi = 0, PlayNowifi = 1, RewardNowifi = 2 };
   static constexpr float kFadeSeconds = 0.2f;
 
   // Shows the text of that kind (a kind outside the list shows nothing); texts shown before stay.
   void SetTipsType(TipsType tipsType);
+  // The same kind as the services name it.
+  void SetTipsType(IUIFormTips::TipsType tipsType) override { SetTipsType(static_cast<TipsType>(tipsType)); }
 
   std::string GetWindowName() const override { return "UIFormTips"; }
   void ClearUIComponents() override;
