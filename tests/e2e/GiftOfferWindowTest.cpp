@@ -48,8 +48,6 @@ TEST_F(GiftOfferWindowTest, PackShowPicksWhatEachOfferSellsAndWithoutTheRecordNe
   qb::UserManager::GetInstance()->SetTopLevelId(5);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.window) + " " + c.packShow);
-    qb::RemoteConfig::ResetForTests();
-    qb::RemoteConfig::GetInstance()->Load();
     PackShow(c.packShow);
     sdk->calls.clear();
     qb::GiftOfferWindow* offer = OpenOffer(c.window);
@@ -78,8 +76,6 @@ TEST_F(GiftOfferWindowTest, TheAdRemovalOfferClosesOnceAdsAreRemovedAndTheSuperP
   EXPECT_FALSE(IsOpen("UIFormNoAdsGift"));
   EXPECT_TRUE(IsOpen("UIFormItemGet"));
 
-  qb::RemoteConfig::ResetForTests();
-  qb::RemoteConfig::GetInstance()->Load();
   PackShow(R"({"pack":1})");
   qb::GiftOfferWindow* super = OpenOffer("UIFormSpecialGift");
   ASSERT_NE(super, nullptr);
@@ -99,8 +95,6 @@ TEST_F(GiftOfferWindowTest, EachOfferDrawsItsPackAndPriceButton) {
   const Case cases[] = {{R"({"pack":1})", "UIFormSpecialGift", "panel_purple"}, {R"({"pack":0})", "UIFormNoAdsGift", "panel_orange"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
-    qb::RemoteConfig::ResetForTests();
-    qb::RemoteConfig::GetInstance()->Load();
     PackShow(c.packShow);
     qb::GiftOfferWindow* offer = OpenOffer(c.window);
     ASSERT_NE(offer, nullptr);

@@ -128,8 +128,6 @@ TEST_F(MainMenuShopTest, TheSideIconsAndTheSettingsButtonOpenTheirWindows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
-    qb::RemoteConfig::ResetForTests();
-    qb::RemoteConfig::GetInstance()->Load();
     PackShow(c.packShow);
     qb::UserManager::GetInstance()->FullCount(1);  // an interstitial seen: the ad-removal icon shows
     Open(c.topLevel);

@@ -39,8 +39,13 @@ class ShopTest : public SdkWindowTest {
     qb::RunDataManager::ResetForTests();
     SdkWindowTest::TearDown();
   }
-  // The remote record "pack_show" as the SDK answers it (an empty text: the local default).
-  void PackShow(const std::string& json) { sdk->answersByCall["getRemoteConfigString(pack_show)"] = json; }
+  // The remote record "pack_show" as the SDK answers it from now on (an empty text: the local
+  // default); what was read before is forgotten.
+  void PackShow(const std::string& json) {
+    qb::RemoteConfig::ResetForTests();
+    qb::RemoteConfig::GetInstance()->Load();
+    sdk->answersByCall["getRemoteConfigString(pack_show)"] = json;
+  }
   // The "push_pack" reports sent so far, in order.
   std::vector<std::string> PushPack() const {
     std::vector<std::string> reports;
