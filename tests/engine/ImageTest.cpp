@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "ExpectNear.h"
 #include "UIFixture.h"
+#include "engine/render/Dissolve.h"
+#include "engine/render/Material.h"
 
 using engine::Image;
 using engine::Vec2;
@@ -191,4 +195,57 @@ TEST_F(ImageTest, TheScrollOffsetWrapsThePictureAroundInTwoPieces) {
       enginetest::ExpectNear(drawn[1].second, c.upperRows, 1e-5f);
     }
   }
+}
+
+TEST_F(ImageTest, UnderTheDissolveMaterialThePictureBreaksUpAsItsFloatFalls) {
+  image->SetType(Image::Type::Simple);
+  size_t whole = Collect().commands.size();
+  auto dissolve = std::make_shared<engine::Material>(std::string(engine::Dissolve::kMaterialName));
+  image->SetMaterial(dissolve);
+  auto quadAlpha = [&] {
+    float sum = 0;
+    engine::RenderFrame frame = Collect();
+    for (const auto& c : frame.commands)
+      if (c.kind == engine::DrawCommand::Kind::Quad) sum += frame.vertices[c.first].a / 255.0f;
+    return sum;
+  };
+  EXPECT_EQ(Collect().commands.size(), whole) << "without a value it is whole, in one quad";
+  dissolve->SetFloat("_Float", 1);
+  EXPECT_EQ(Collect().commands.size(), whole);
+  dissolve->SetFloat("_Float", 0);
+  EXPECT_EQ(Collect().commands.size(), whole - 1) << "gone";
+  float others = quadAlpha();
+  // The part of the picture left, over its cells
+  auto shownAt = [&](float level) {
+    dissolve->SetFloat("_Float", level);
+    return (quadAlpha() - others) / (engine::Dissolve::kColumns * engine::Dissolve::kRows);
+  };
+  float previous = 1;
+  for (float level : {0.75f, 0.5f, 0.25f}) {
+    float shown = shownAt(level);
+    EXPECT_LT(shown, previous) << level;
+    EXPECT_GT(shown, 0) << level;
+    previous = shown;
+  }
+  EXPECT_NEAR(shownAt(0.5f), 0.5f, 0.15f) << "half way, about half the picture is left";
+  EXPECT_GT(Collect().commands.size(), whole + 20) << "in cells spread over the picture";
+  // Another material leaves the float alone
+  auto other = std::make_shared<engine::Material>("Other");
+  other->SetFloat("_Float", 0);
+  image->SetMaterial(other);
+  EXPECT_EQ(Collect().commands.size(), whole);
+}
+
+TEST_F(ImageTest, AnImageTurnedAboutXDrawsForeshortened) {
+  image->SetType(Image::Type::Simple);
+  auto height = [&] {
+    engine::RenderFrame frame = Collect();
+    const auto* v = &frame.vertices[frame.commands.back().first];  // bottom-left, top-left, ...
+    return std::fabs(v[0].position.y - v[1].position.y);
+  };
+  EXPECT_NEAR(height(), 200, 1e-3f);
+  image->transform()->SetLocalEulerAngles({60, 0, 0});
+  EXPECT_NEAR(height(), 100, 1e-2f) << "cos 60° of its height";
+  image->transform()->SetLocalEulerAngles({180, 0, 0});
+  EXPECT_NEAR(height(), 200, 1e-2f) << "its back, upside down";
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Dissolve.h"
 #include "engine/render/GreyBitmaps.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -145,9 +146,10 @@ const Bitmap* Image::TextureOf(const Sprite& sprite) const {
 
 void Image::DrawSimple(DrawContext& context, const Mat4& m, Rect r, Color color) const {
   const auto& s = overrideSprite();
-  const auto& mat = material();
-  if (s && mat && mat->HasProperty(kScrollY)) {
-    DrawScrolled(context, m, r, color, mat->GetFloat(kScrollY));
+  if (Dissolve::Applies(material().get()) && Dissolve::Level(*material()) < 1) {
+    DrawDissolved(context, m, r, color);
+  } else if (s && material() && material()->HasProperty(kScrollY)) {
+    DrawScrolled(context, m, r, color, material()->GetFloat(kScrollY));
   } else if (s) {
     context.AddRect(m, r, s->uvTopLeft(), s->uvBottomRight(), TextureOf(*s), color);
   } else {
@@ -168,6 +170,29 @@ void Image::DrawScrolled(DrawContext& context, const Mat4& m, Rect r, Color colo
   if (split > 0) context.AddRect(m, {r.x, r.y, r.width, split}, {uvTL.x, v(1)}, {uvBR.x, v(f)}, texture, color);
   if (f > 0)
     context.AddRect(m, {r.x, r.y + split, r.width, r.height - split}, {uvTL.x, v(f)}, {uvBR.x, v(0)}, texture, color);
+}
+
+void Image::DrawDissolved(DrawContext& context, const Mat4& m, Rect r, Color color) const {
+  float level = Dissolve::Level(*material());
+  if (level <= 0) return;
+  const auto& s = overrideSprite();
+  Vec2 uvTL = s ? s->uvTopLeft() : Vec2{0, 0}, uvBR = s ? s->uvBottomRight() : Vec2{1, 1};
+  const Bitmap* texture = s ? TextureOf(*s) : nullptr;
+  float w = r.width / Dissolve::kColumns, h = r.height / Dissolve::kRows;
+  float du = (uvBR.x - uvTL.x) / Dissolve::kColumns, dv = (uvTL.y - uvBR.y) / Dissolve::kRows;
+  for (int row = 0; row < Dissolve::kRows; ++row) {
+    for (int column = 0; column < Dissolve::kColumns; ++column) {
+      float alpha = Dissolve::CellAlpha(level, column, row);
+      if (alpha <= 0) continue;
+      Color c = color;
+      c.a *= alpha;
+      // Rows count up from the bottom; the sprite's v runs from its bottom edge up to its top one.
+      Rect cell{r.x + w * static_cast<float>(column), r.y + h * static_cast<float>(row), w, h};
+      Vec2 cellTL{uvTL.x + du * static_cast<float>(column), uvBR.y + dv * static_cast<float>(row + 1)};
+      Vec2 cellBR{uvTL.x + du * static_cast<float>(column + 1), uvBR.y + dv * static_cast<float>(row)};
+      context.AddRect(m, cell, cellTL, cellBR, texture, c);
+    }
+  }
 }
 
 void Image::DrawFilled(DrawContext& context, const Mat4& m, Rect r, Color color) const {

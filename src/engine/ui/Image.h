@@ -16,6 +16,7 @@ namespace engine {
 //   horizontal 0 left, 1 right; vertical 0 bottom, 1 top;
 //   radial 90: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right;
 //   radial 180 and 360: 0 bottom, 1 left (360: right), 2 top, 3 right (360: left).
+// Under the dissolve material a simple image breaks up as its "_Float" falls (Dissolve).
 // An override sprite (a button's state sprite) shows in place of the sprite while set. Changes of
 // the sprites and the type reach the layout.
 class Image : public Graphic, public ILayoutElement {
@@ -69,6 +70,8 @@ class Image : public Graphic, public ILayoutElement {
   const Bitmap* TextureOf(const Sprite& sprite) const;
   void DrawScrolled(DrawContext& context, const Mat4& m, Rect r, Color color, float offset) const;
   void DrawSimple(DrawContext& context, const Mat4& m, Rect r, Color color) const;
+  // A simple picture under the dissolve material while its value is below 1.
+  void DrawDissolved(DrawContext& context, const Mat4& m, Rect r, Color color) const;
   void DrawSliced(DrawContext& context, const Mat4& m, Rect r, Color color) const;
   void DrawFilled(DrawContext& context, const Mat4& m, Rect r, Color color) const;
   Rect AspectRect(Rect r) const;
