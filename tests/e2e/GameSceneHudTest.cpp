@@ -22,6 +22,7 @@
 #include "play/GameLayer.h"
 #include "play/PlayComponents.h"
 #include "play/control/GameControl.h"
+#include "play/input/AimSelect.h"
 #include "play/launcher/AimLine.h"
 #include "play/launcher/Battery.h"
 #include "play/piece/Bubble.h"
@@ -217,6 +218,37 @@ TEST_F(GameSceneHudTest, TheFirstLevelsLessonSweepsTheAimUntilATouchAndComesBack
   EXPECT_EQ(layer.Turn().ShotsFired(), 0);
   EXPECT_TRUE(layer.Teach().basicTeach());
   EXPECT_TRUE(layer.Teach().teachBlack()->activeSelf());
+}
+
+TEST_F(GameSceneHudTest, ABombBoostersAimLightsItsArea) {
+  Open(5, 5);
+  qb::GameLayer& layer = Layer();
+  layer.GetBoosters().SetSpecBall(qb::BallType::ePropBomb, nullptr);
+  Frames(2);
+  std::optional<engine::Bitmap> before = Picture("play_scene_before_aim");
+  engine::Vec2 launcher = layer.GetBattery()->worldPosition();
+  ASSERT_TRUE(layer.Input().OnTouchBegan(launcher + engine::Vec2{-0.6f, 3}));
+  const qb::IAimLine::AimLineData& aim = layer.GetBattery()->GetAimLine()->GetAimLineData();
+  ASSERT_FALSE(aim.path.empty());
+  qb::IntCoord landing = layer.AdjustPlaceCoord(aim.hitCoord, aim.turningPoint, aim.path.back());
+  qb::AimSelect& select = layer.Input().Preview().Select();
+  size_t lit = select.SelectionFor(landing).size();
+  EXPECT_GE(lit, 7u) << "the landing and its rings";
+  EXPECT_EQ(static_cast<size_t>(select.ShownCount()), lit);
+  Frames(1);
+  std::optional<engine::Bitmap> after = Picture("play_scene_bomb_aim");
+  ASSERT_TRUE(before && after);
+  // A lit ball beside the landing shows the highlight over it.
+  qb::IntCoord beside = qb::IntCoord::NPOS;
+  for (const qb::IntCoord& cell : select.SelectionFor(landing))
+    if (layer.GetBubble(cell)) beside = cell;
+  ASSERT_NE(beside, qb::IntCoord::NPOS);
+  engine::Vec2 at = layer.bubbleLayer().Get()->ConvertToWorldSpace(layer.ConvertToLocalPosition(beside));
+  engine::Vec2 px = ScreenOf(at);
+  int x = static_cast<int>(px.x), y = 1280 - static_cast<int>(px.y);
+  EXPECT_GT(Distance(before->GetPixel(x, y), after->GetPixel(x, y)), 0.05f);
+  layer.Input().OnTouchMoved(launcher + engine::Vec2{1, -0.5f});
+  EXPECT_EQ(select.ShownCount(), 0) << "an aim without a path lights nothing";
 }
 
 TEST_F(GameSceneHudTest, ALevelWonBeforeTeachesNothing) {

@@ -107,8 +107,8 @@ void GameControl::StartLevel() {
   // The HUD is laid out before the layer places the board and the launcher at its marks.
   if (hud) hud->InitWith(&hudLevel_, levelType, *levelMeta);
   playLayer->SetGameHud(hud);
-  // The level's own stream is drawn from the engine's source, which --seed makes reproducible.
   HookLevelEnd(*playLayer);
+  // The level's own stream is drawn from the engine's source, which --seed makes reproducible.
   playLayer->InitWith(*levelMeta, levelType, engine::Random::Range(0, std::numeric_limits<int32_t>::max()));
   if (enableOneStep) playLayer->SetRemainingbubble(1);
 }

@@ -61,6 +61,8 @@ void AimPreview::OnAimBegan() {
   Battery* battery = layer_.GetBattery();
   IBubble* main = battery ? battery->GetMainBall() : nullptr;
   if (!main || !layer_.Board()) return;
+  select_.HideAimSelect();
+  select_.CloseMask();
   ResetLenses();
   for (auto& entry : cannons_) entry.second.second = false;
   const IAimLine::AimLineData& aim = battery->GetAimLine()->GetAimLineData();
@@ -69,9 +71,20 @@ void AimPreview::OnAimBegan() {
     return;
   }
   IntCoord landing = layer_.AdjustPlaceCoord(aim.hitCoord, aim.turningPoint, aim.path.back());
+  if (landing != IntCoord::NPOS) OpenMasks(landing);
   if (landing != IntCoord::NPOS && TurnsCannons(main->GetTypeId())) TurnCannons(landing);
   ResetCannons();
   MakeLenses(landing);
+  select_.ShowAimSelect(landing);
+}
+
+void AimPreview::OpenMasks(const IntCoord& landing) {
+  LevelModel& model = layer_.Board()->levelModel();
+  int32_t top = layer_.GetTopRow();
+  model.Circles(landing, 1, [&](const IntCoord& n) {
+    const TileModel& tile = model.Tile(n.row, n.col);
+    if (n.row >= top && tile.IsUsed() && !tile.IsFlipClose() && !tile.IsCloakHide()) select_.OpenMask(n);
+  }, false);
 }
 
 void AimPreview::TurnCannons(const IntCoord& landing) {
@@ -141,6 +154,7 @@ void AimPreview::ResetLenses() {
 }
 
 void AimPreview::OnAimEnded() {
+  select_.HideAimSelect();
   ResetCannons();
   ResetLenses();
   cannons_.clear();
