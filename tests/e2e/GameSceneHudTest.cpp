@@ -251,6 +251,19 @@ TEST_F(GameSceneHudTest, ABombBoostersAimLightsItsArea) {
   EXPECT_EQ(select.ShownCount(), 0) << "an aim without a path lights nothing";
 }
 
+TEST_F(GameSceneHudTest, TheSecondLevelsLessonSweepsAShotOffAWall) {
+  Open(2, 2, 60 * 5);
+  qb::GameLayer& layer = Layer();
+  ASSERT_TRUE(layer.Teach().basicTeach());
+  EXPECT_EQ(layer.Teach().teachType(), qb::TeachType::eLvTwoTeach);
+  bool bounced = false;
+  for (int frame = 0; frame < 60 * 5 && !bounced; ++frame) {
+    Frames(1);
+    bounced = layer.GetBattery()->GetAimLine()->GetAimLineData().path.size() == 2;
+  }
+  EXPECT_TRUE(bounced) << "the sweep aims off a wall";
+}
+
 TEST_F(GameSceneHudTest, ALevelWonBeforeTeachesNothing) {
   Open(1, 2, 60 * 5);
   EXPECT_FALSE(Layer().Teach().basicTeach());
