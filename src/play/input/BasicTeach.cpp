@@ -20,7 +20,6 @@
 namespace qb {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 // Level 1 aims at these cells (left, right, end); the end is taken two degrees lower.
 constexpr std::array<IntCoord, 3> kAimCells{IntCoord(21, 0), IntCoord(21, 9), IntCoord(18, 9)};
 constexpr float kEndLower = 2;
@@ -129,7 +128,7 @@ void BasicTeach::TeachHintAndTb(float angle, std::function<void()> callback) {
 void BasicTeach::AimAt(float angle) {
   Battery* battery = layer_.GetBattery();
   if (!battery) return;
-  float radians = angle * kPi / 180;
+  float radians = angle * engine::kDeg2Rad;
   battery->OnTouchMoved(battery->worldPosition() + engine::Vec2{std::cos(radians), std::sin(radians)});
 }
 

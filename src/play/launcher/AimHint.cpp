@@ -13,7 +13,6 @@
 namespace qb {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 // The climb past the aim's end and the settle below it.
 constexpr float kOvershoot = 0.1f;
 constexpr float kSettle = 0.25f;
@@ -40,7 +39,7 @@ void AimHint::CreateHint(float rotation, std::function<void()> shown) {
   }
   aimLine_.AddChild(hand);
   hand->SetScale(kScale);
-  float radians = rotation * kPi / 180;
+  float radians = rotation * engine::kDeg2Rad;
   hand->SetPosition(engine::Vec2{std::cos(radians), std::sin(radians)} * FingerDistance());
   engine::Handle<CCMarrow> self(hand);
   std::shared_ptr<engine::TrackEntry> show = hand->SetAnimation(0, "show", false);
