@@ -2,6 +2,7 @@
 // The play scene as the game opens it, on a normal level of the shipped pack, with the level-end
 // windows installed and a recording SDK bound; the level's windows open over it.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,20 @@ class LevelEndTest : public SdkWindowTest {
     auto lines = sdk->CallLines();
     return std::any_of(lines.begin(), lines.end(), [&text](const std::string& l) { return l.find(text) != std::string::npos; });
   }
+
+  // The share of the box's pixels (design points from the top-left) that match.
+  template <class Match>
+  static float Share(const engine::Bitmap& image, int x0, int y0, int x1, int y1, Match match) {
+    int hits = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) hits += match(image.GetPixel(x, y)) ? 1 : 0;
+    return static_cast<float>(hits) / static_cast<float>((x1 - x0) * (y1 - y0));
+  }
+  static bool Green(engine::Color c) { return c.g > 0.55f && c.r < 0.6f && c.b < 0.35f; }
+  static bool Purple(engine::Color c) { return c.r > 0.5f && c.b > 0.7f && c.g < 0.6f; }
+  static bool Red(engine::Color c) { return c.r > 0.75f && c.g < 0.45f && c.b < 0.45f; }
+  static bool Grey(engine::Color c) { return std::fabs(c.r - c.g) < 0.06f && std::fabs(c.g - c.b) < 0.06f && c.r > 0.55f && c.r < 0.85f; }
+  static bool Cream(engine::Color c) { return c.r > 0.9f && c.g > 0.85f && c.b > 0.75f; }
 
   qb::GameControl* control = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "LevelEndFixture.h"
 #include "engine/ui/Button.h"
 #include "engine_sdl/SceneFixture.h"
+#include "screens/levelend/RunningGameControl.h"
 #include "screens/levelend/UIFormPlayOn.h"
 #include "screens/levelend/UIFormReplay.h"
 #include "screens/levelend/UIFormWin.h"
@@ -87,4 +88,18 @@ TEST_F(LevelEndWindowsTest, AWonLevelShowsTheWonWindowAndNextLeadsToTheMainMenu)
 TEST_F(LevelEndWindowsWindowTest, InAWindowALostLevelIsRetriedAndAWonOneLeadsToTheMenu) {
   LoseTheLevelThenRetry();
   WinTheLevelThenLeave();
+}
+
+TEST_F(LevelEndWindowsTest, TheLevelWindowsControllerIsTheRunningLevelAndReplaysBehindTheCurtain) {
+  ASSERT_TRUE(Play(5, 5));
+  qb::RunningGameControl running;
+  EXPECT_EQ(running.LevelId(), 5);
+  Layer().SetRemainingbubble(2);
+  running.Replay();
+  Frames(2);
+  EXPECT_TRUE(IsOpen("UIFormCloud"));
+  EXPECT_EQ(Layer().Board()->remainingbubble, 2) << "the level restarts once the curtain has closed";
+  Seconds(3);
+  EXPECT_FALSE(IsOpen("UIFormCloud"));
+  EXPECT_EQ(Layer().Board()->remainingbubble, static_cast<int32_t>(control->levelMeta->remainingbubble));
 }

@@ -77,7 +77,11 @@ TEST_F(UIFormItemShopTest, TheShopShowsTheBoostersNameInItsText) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->tb_desc->text().find("{0}"), std::string::npos) << "the format is filled";
   Seconds(0.5f);
-  Picture("UIFormItemShop");
+  auto image = Picture("UIFormItemShop");
+  ASSERT_TRUE(image);
+  EXPECT_GT(Share(*image, 300, 850, 520, 920, Green), 0.6f) << "the pay button";
+  auto blue = [](engine::Color c) { return c.b > 0.7f && c.r < 0.5f; };
+  EXPECT_GT(Share(*image, 330, 480, 390, 540, blue), 0.4f) << "the booster's picture";
 }
 
 TEST_F(UIFormItemShopTest, TheGuideListsEveryElementAndSizesDescriptionsUnlessChinese) {
@@ -97,7 +101,10 @@ TEST_F(UIFormItemShopTest, TheGuideListsEveryElementAndSizesDescriptionsUnlessCh
     EXPECT_EQ(first->teachDes->resizeTextForBestFit(), std::string(language) != "Chinese") << language;
     if (std::string(language) == "English") {
       Seconds(0.5f);
-      Picture("UIFormTeach");
+      auto image = Picture("UIFormTeach");
+      ASSERT_TRUE(image);
+      EXPECT_GT(Share(*image, 100, 285, 620, 295, Grey), 0.35f) << "the first row";
+      EXPECT_GT(Share(*image, 100, 740, 620, 750, Grey), 0.35f) << "the fourth row";
     }
     guide->Close(true);
     Frames(2);
@@ -122,7 +129,10 @@ TEST_F(UIFormItemShopTest, TheHelpPagesWrapBothWaysAndPlayTheirDemonstration) {
   EXPECT_EQ(help->curIdx, 2);
   EXPECT_TRUE(help->guide_ani->GetCurrent(0)->loop());
   Seconds(0.5f);
-  Picture("UIFormHelp");
+  auto image = Picture("UIFormHelp");
+  ASSERT_TRUE(image);
+  EXPECT_GT(Share(*image, 230, 950, 490, 1000, Green), 0.6f) << "the close button";
+  EXPECT_GT(Share(*image, 110, 560, 610, 640, Grey), 0.6f) << "the demonstration's panel";
   help->btn_close_normal->onClick().Invoke();
   Frames(2);
   EXPECT_EQ(Window<qb::UIFormHelp>(), nullptr);

@@ -39,7 +39,11 @@ TEST_F(UIFormPauseTest, TheSwitchesShowTheSettingsAndWriteEachChangeAtOnce) {
   EXPECT_FALSE(window->btn_music->isOn());
   EXPECT_TRUE(window->btn_shake->isOn());
   Seconds(0.5f);
-  Picture("UIFormPause");
+  auto image = Picture("UIFormPause");
+  ASSERT_TRUE(image);
+  EXPECT_GT(Share(*image, 160, 440, 220, 500, Green), 0.4f) << "the sound switch is on";
+  EXPECT_GT(Share(*image, 330, 440, 390, 500, Grey), 0.3f) << "the music switch is off";
+  EXPECT_GT(Share(*image, 200, 870, 520, 920, Red), 0.5f) << "the leave button";
   window->btn_music->SetIsOn(true);
   EXPECT_TRUE(user.IsMusicCanPlay());
   EXPECT_GE(user.MusicVolume(), 1.0f) << "a silent volume is raised when the music is switched on";

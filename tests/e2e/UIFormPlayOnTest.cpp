@@ -6,6 +6,7 @@
 #include "LevelEndFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/fakes/FakeEventSystems.h"
 #include "screens/levelend/UIFormReplay.h"
 #include "services/refresh/UI_Base_EventName.h"
 
@@ -48,13 +49,12 @@ TEST_F(UIFormPlayOnTest, CoinContinuesCostMoreEachTimeAndFromTheSecondOnShowTheF
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->tb_coin->text(), std::to_string(UIFormPlayOn::Price(bought)));
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Shown(window->phase[static_cast<size_t>(p)]), p == bought) << bought;
-    if (bought == 0) {
+    if (bought != 1) {
       Seconds(0.5f);
-      Picture("UIFormPlayOn_phase1_no_video");
-    }
-    if (bought == 2) {
-      Seconds(0.5f);
-      Picture("UIFormPlayOn_phase3_no_video");
+      auto image = Picture(bought == 0 ? "UIFormPlayOn_phase1_no_video" : "UIFormPlayOn_phase3_no_video");
+      ASSERT_TRUE(image);
+      EXPECT_GT(Share(*image, 180, 610, 540, 680, Green), 0.6f) << "the coin button";
+      EXPECT_GT(Share(*image, 180, 760, 540, 830, Grey), 0.5f) << "the video's placeholder";
     }
     int before = Coins();
     window->btn_coin->onClick().Invoke();
@@ -109,7 +109,10 @@ TEST_F(UIFormPlayOnTest, AWatchedVideoContinuesWithThreeShotsOnceAndNoCoinContin
   EXPECT_FALSE(Shown(window->btn_ad_loading));
   EXPECT_TRUE(Sent("video_type,revival,video_mode,show"));
   Seconds(0.5f);
-  Picture("UIFormPlayOn_phase1_video");
+  auto image = Picture("UIFormPlayOn_phase1_video");
+  ASSERT_TRUE(image);
+  EXPECT_GT(Share(*image, 180, 610, 540, 680, Green), 0.6f) << "the coin button";
+  EXPECT_GT(Share(*image, 180, 770, 540, 830, Purple), 0.5f) << "the video button";
   window->VideoButtonClick();
   EXPECT_TRUE(Sent("video_type,revival,video_mode,click"));
   qb::UI_Manager::GetInstance()->InvokeRefreshEvent("", qb::UI_Base_EventName::RefreshPlayOnAd);
@@ -150,7 +153,9 @@ TEST_F(UIFormPlayOnTest, WithTheVideosUsedUpTheCaptionSaysSoAndNoPollRuns) {
   EXPECT_TRUE(Shown(window->tb_count));
   EXPECT_FALSE(Shown(window->tb_loading));
   Seconds(0.5f);
-  Picture("UIFormPlayOn_phase1_videos_used");
+  auto image = Picture("UIFormPlayOn_phase1_videos_used");
+  ASSERT_TRUE(image);
+  EXPECT_GT(Share(*image, 180, 760, 540, 830, Grey), 0.5f);
 }
 
 TEST_F(UIFormPlayOnTest, GivingUpDropsTheBoardClosesTheOfferAndOpensTheFailedWindow) {
@@ -165,4 +170,20 @@ TEST_F(UIFormPlayOnTest, GivingUpDropsTheBoardClosesTheOfferAndOpensTheFailedWin
   EXPECT_TRUE(Layer().Turn().Ended());
   qb::UI_Manager::GetInstance()->InvokeRefreshEvent("", qb::UI_Base_EventName::RefreshPlayOnAd);
   EXPECT_EQ(Layer().Board()->remainingbubble, 0) << "a late video reward continues nothing";
+}
+
+TEST_F(UIFormPlayOnTest, GivingUpAChallengeLevelMarksItLostAndGoesToTheMenuWithoutTheFailedWindow) {
+  screenstest::FakeChallengeSystem challenge;
+  qb::IScreensChallengeSystem::Install(&challenge);
+  ASSERT_TRUE(Play(5, 5));
+  control->levelType = qb::LevelType::eChallenge;
+  UIFormPlayOn* window = Offer();
+  ASSERT_NE(window, nullptr);
+  window->CloseButtonClick();
+  EXPECT_TRUE(challenge.failLevel);
+  Seconds(3);
+  EXPECT_EQ(Window<qb::UIFormReplay>(), nullptr);
+  ASSERT_NE(engine::SceneManager::GetActiveScene(), nullptr);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), std::string(qb::ShellScenes::kMainScene));
+  qb::IScreensChallengeSystem::Install(nullptr);
 }

@@ -108,7 +108,10 @@ TEST_F(UIFormReplayTest, TheSuperPackAlwaysShowsOnTheFailedWindowAndTryAgainRepl
   EXPECT_TRUE(Shown(window->specialgift_board)) << "the failure was recorded before the window opened";
   EXPECT_FALSE(Shown(window->noads_board));
   Seconds(0.5f);
-  Picture("UIFormReplay_superpack");
+  auto image = Picture("UIFormReplay_superpack");
+  ASSERT_TRUE(image);
+  EXPECT_GT(Share(*image, 480, 770, 600, 800, Green), 0.35f) << "the super pack's pay button";
+  EXPECT_GT(Share(*image, 230, 930, 490, 1000, Green), 0.6f) << "try again";
   auto adsBefore = sdk->calls.size();
   window->btn_try_again->onClick().Invoke();
   window->btn_try_again->onClick().Invoke();

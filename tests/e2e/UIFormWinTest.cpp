@@ -47,7 +47,10 @@ TEST_F(UIFormWinTest, ThreeStarsCountTheScoreUpInTwoSecondsAndHideEveryGreyStar)
   EXPECT_EQ(window->tb_score->text(), std::to_string(score));
   Seconds(1);
   for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(Shown(window->star_grey[i])) << i;
-  Picture("UIFormWin_three_stars");
+  auto image = Picture("UIFormWin_three_stars");
+  ASSERT_TRUE(image);
+  auto gold = [](engine::Color c) { return c.r > 0.9f && c.g > 0.6f && c.b < 0.45f; };
+  for (int x : {230, 360, 490}) EXPECT_GT(Share(*image, x - 20, 375, x + 20, 405, gold), 0.5f) << "the gold star at " << x;
 }
 
 TEST_F(UIFormWinTest, OneStarAnimatesOnlyTheFirstStar) {
