@@ -87,13 +87,7 @@ TEST_F(UIFormReplayTest, TheFailedWindowNamesTheLevelAndTheGoalsLeftAndShowsTheN
   Seconds(0.5f);
   auto image = Picture("UIFormReplay_noads");
   ASSERT_TRUE(image);
-  int green = 0;
-  for (int y = 920; y < 1000; ++y)
-    for (int x = 220; x < 500; ++x) {
-      engine::Color c = image->GetPixel(x, y);
-      green += c.g > 0.55f && c.r < 0.6f && c.b < 0.35f;
-    }
-  EXPECT_GT(green, 8000) << "the try-again button";
+  EXPECT_GT(Share(*image, 230, 930, 490, 1000, Green), 0.5f) << "the try-again button";
   window->noads_board->btn_pay->onClick().Invoke();
   EXPECT_TRUE(Sent("push_pack, buy_type,replay,level,7,pack,ads"));
   EXPECT_TRUE(Sent("pay(8)"));

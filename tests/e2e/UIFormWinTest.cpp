@@ -64,13 +64,7 @@ TEST_F(UIFormWinTest, OneStarAnimatesOnlyTheFirstStar) {
   EXPECT_EQ(window->tb_score->text(), std::to_string(window->scores));
   auto image = Picture("UIFormWin_one_star");
   ASSERT_TRUE(image);
-  int green = 0;
-  for (int y = 920; y < 1000; ++y)
-    for (int x = 220; x < 500; ++x) {
-      engine::Color c = image->GetPixel(x, y);
-      green += c.g > 0.55f && c.r < 0.6f && c.b < 0.35f;
-    }
-  EXPECT_GT(green, 8000) << "the next button";
+  EXPECT_GT(Share(*image, 230, 930, 490, 1000, Green), 0.5f) << "the next button";
 }
 
 TEST_F(UIFormWinTest, TwoWinsStepTheFirstPassMarker) {

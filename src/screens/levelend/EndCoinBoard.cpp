@@ -9,17 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "services/record/UserManager.h"
+#include "screens/levelend/CoinWallet.h"
 #include "services/refresh/UI_Base_EventName.h"
 
 namespace qb {
 
 namespace {
-int32_t Coins() {
-  UserManager* user = UserManager::Existing();
-  return user ? user->GetItemCount(ItemType::Golds) : 0;
-}
-
 void RunAction(engine::GameObject* object, UI_Base::UIActionType type) {
   if (!object) return;
   if (auto* element = object->GetComponent<UI_Base>()) element->RunAction(type, false, nullptr, nullptr);
@@ -29,7 +24,7 @@ void RunAction(engine::GameObject* object, UI_Base::UIActionType type) {
 void EndCoinBoard::Init(engine::Text* player_coin, engine::GameObject* btn_coin_board) {
   text_ = player_coin;
   board_ = btn_coin_board;
-  oldCoins_ = Coins();
+  oldCoins_ = CoinWallet::Coins();
   if (!player_coin) return;
   player_coin->SetText(std::to_string(oldCoins_));
   UI_Manager* manager = UI_Manager::GetInstance();
@@ -46,7 +41,7 @@ void EndCoinBoard::Init(engine::Text* player_coin, engine::GameObject* btn_coin_
 }
 
 void EndCoinBoard::CountUp() {
-  int32_t target = Coins();
+  int32_t target = CoinWallet::Coins();
   auto shown = std::make_shared<float>(static_cast<float>(oldCoins_));
   engine::Handle<engine::Text> text = text_;
   engine::Handle<engine::GameObject> board = board_;

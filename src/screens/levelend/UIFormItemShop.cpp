@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "scene/TextLabelExtend.h"
 #include "screens/common/WindowExit.h"
+#include "screens/levelend/CoinWallet.h"
 #include "screens/levelend/PopupByName.h"
 #include "services/analytics/CollectData.h"
 #include "services/record/UserManager.h"
@@ -58,19 +59,12 @@ void UIFormItemShop::ClearUIComponents() {
 }
 
 void UIFormItemShop::Init() {
-  ShowCoins();
-  if (UI_Manager* manager = UI_Manager::GetInstance(); manager && player_coin)
-    manager->RegisterRefreshEvent(player_coin->gameObject(), [this](const std::string&) { ShowCoins(); }, UI_Base_EventName::RefreshGolds);
+  CoinWallet::Follow(player_coin.Get());
   if (btn_coin_board)
     btn_coin_board->onClick().Set([this] {
       TrackShowShop(true, 0);
       PopupByName("UIFormShop");
     });
-}
-
-void UIFormItemShop::ShowCoins() {
-  UserManager* user = UserManager::Existing();
-  if (player_coin) player_coin->SetText(std::to_string(user ? user->GetItemCount(ItemType::Golds) : 0));
 }
 
 void UIFormItemShop::InitWith(ItemType itemType) {
@@ -102,13 +96,11 @@ void UIFormItemShop::InitWith(ItemType itemType) {
 }
 
 bool UIFormItemShop::IsBuySuccess(int32_t price) {
-  UserManager* user = UserManager::GetInstance();
-  if (user->GetItemCount(ItemType::Golds) < price) {
+  if (!CoinWallet::Spend(price)) {
     TrackShowShop(true, 0);
     PopupByName("UIFormShop");
     return false;
   }
-  user->AddItemCount(ItemType::Golds, -price, false, true, true);
   TrackShowShop(false, price);
   return true;
 }

@@ -43,7 +43,6 @@ class UIFormItemShop : public UI_WindowBase {
   void Deserialize(const engine::Fields& fields) override;
 
  private:
-  void ShowCoins();
   bool bought_ = false;
 };
 

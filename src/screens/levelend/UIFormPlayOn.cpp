@@ -18,6 +18,7 @@
 #include "screens/hud/Item_di.h"
 #include "screens/hud/PropUnlockState.h"
 #include "screens/hud/UIFormGame.h"
+#include "screens/levelend/CoinWallet.h"
 #include "screens/levelend/PopupByName.h"
 #include "screens/shell/CustomSceneManager.h"
 #include "services/ads/ADsLogic.h"
@@ -149,9 +150,7 @@ void UIFormPlayOn::ShowAdButton() {
 }
 
 void UIFormPlayOn::Init() {
-  ShowCoins();
-  if (UI_Manager* manager = UI_Manager::GetInstance(); manager && player_coin)
-    manager->RegisterRefreshEvent(player_coin->gameObject(), [this](const std::string&) { ShowCoins(); }, UI_Base_EventName::RefreshGolds);
+  CoinWallet::Follow(player_coin.Get());
   if (btn_coin_board)
     btn_coin_board->onClick().Set([] {
       CollectData::TrackShowSHopData(CollectData::ShowShopType::eRevival);
@@ -163,11 +162,6 @@ void UIFormPlayOn::Init() {
   coinStage = CoinStage(retries, FreeRocketUnlocked());
   for (size_t i = 0; i < phase.size(); ++i)
     if (phase[i]) phase[i]->SetActive(static_cast<int32_t>(i) == coinStage);
-}
-
-void UIFormPlayOn::ShowCoins() {
-  UserManager* user = UserManager::Existing();
-  if (player_coin) player_coin->SetText(std::to_string(user ? user->GetItemCount(ItemType::Golds) : 0));
 }
 
 void UIFormPlayOn::OnVideoWatched() {
@@ -187,14 +181,10 @@ void UIFormPlayOn::VideoButtonClick() {
 }
 
 bool UIFormPlayOn::IsBuySuccess(int32_t cost) {
-  UserManager* user = UserManager::GetInstance();
-  if (user->GetItemCount(ItemType::Golds) < cost) {
-    CollectData::TrackShowSHopData(CollectData::ShowShopType::eRevival);
-    PopupByName("UIFormShop");
-    return false;
-  }
-  user->AddItemCount(ItemType::Golds, -cost, false, true, true);
-  return true;
+  if (CoinWallet::Spend(cost)) return true;
+  CollectData::TrackShowSHopData(CollectData::ShowShopType::eRevival);
+  PopupByName("UIFormShop");
+  return false;
 }
 
 void UIFormPlayOn::CoinButtonClick() {

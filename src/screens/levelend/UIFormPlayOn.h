@@ -71,7 +71,6 @@ class UIFormPlayOn : public UI_WindowBase {
   void OnVideoWatched();
   void ShowAdButton();
   void SchedulePoll();
-  void ShowCoins();
   void Leave(std::function<void()> afterClose);
 };
 
