@@ -99,9 +99,15 @@ TEST_F(GameLayerTurnTest, ALevelOutOfShotsWaitsForTheContinueOrTheGiveUp) {
   ASSERT_EQ(offers, 2) << "the continued shot ran out too";
   EXPECT_EQ(layer.Turn().ShotsFired(), 2);
   bool dropped = false;
-  layer.Turn().GiveUp([&layer, &dropped] { dropped = layer.Turn().Ended(); });
+  int calls = 0;
+  layer.Turn().GiveUp([&layer, &dropped, &calls] {
+    dropped = layer.Turn().Ended();
+    ++calls;
+  });
+  layer.Turn().GiveUp([&calls] { ++calls; });
   Seconds(1);
   EXPECT_TRUE(dropped);
+  EXPECT_EQ(calls, 1) << "one loss";
   EXPECT_FALSE(layer.Turn().GetOutcome().won);
   EXPECT_EQ(layer.Board()->levelModel().Tile(0, 0).IsUsed(), false) << "the board dropped";
 }

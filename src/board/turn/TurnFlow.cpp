@@ -43,6 +43,7 @@ bool IsPreset(const IBubble& ball) {
 void TurnFlow::InitWith(const LevelMeta& meta, LevelType levelType, int32_t seed, bool attackAtOnce) {
   // A replay starts the level afresh: it scores from 0 and ends again.
   ended_ = false;
+  givingUp_ = false;
   outcome_ = {};
   score_ = 0;
   shotsFired_ = 0;
@@ -309,7 +310,8 @@ void TurnFlow::DoFailLogic() {
 }
 
 void TurnFlow::GiveUp(std::function<void()> dropped) {
-  if (!board_ || ended_) return;
+  if (!board_ || ended_ || givingUp_) return;
+  givingUp_ = true;
   view_.PlayFailEffect([this, dropped = std::move(dropped)] {
     TryDroppingAllBubble();
     EndLevel(false);

@@ -61,7 +61,8 @@ class TurnFlow : public ITurnFlow {
   // When set, the shots running out call it instead of losing the level: the level then goes
   // on by PlayOn or ends by GiveUp.
   std::function<void()> onOutOfShots;
-  // The loss: the fail effect, the board's drop, the level's end, then `dropped`.
+  // The loss: the fail effect, the board's drop, the level's end, then `dropped` (once however
+  // often it is asked for).
   void GiveUp(std::function<void()> dropped);
   bool Ended() const { return ended_; }
   // The turn machine is stepped: a level has begun.
@@ -134,6 +135,8 @@ class TurnFlow : public ITurnFlow {
   int32_t score_ = 0;
   int32_t shotsFired_ = 0;
   int32_t shotsLeftAtWin_ = 0;
+  // The loss is under way: a second give-up changes nothing.
+  bool givingUp_ = false;
   bool ended_ = false;
   Outcome outcome_;
 };
