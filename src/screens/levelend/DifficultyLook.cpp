@@ -19,15 +19,16 @@ void DifficultyLook::Read(const engine::Fields& fields, const std::string& title
   if (!boardField.empty()) board = fields.ComponentRef<engine::Image>(boardField);
 }
 
-void DifficultyLook::Apply(int difficulty) const {
+void DifficultyLook::Apply(int difficulty, const std::array<engine::Handle<engine::GameObject>, 3>& titles, engine::Text* title,
+                           const std::vector<std::string>& presets, engine::Image* board,
+                           const std::vector<std::pair<std::string, std::string>>& sprites) {
   if (difficulty < 0 || difficulty > 2) return;
   auto index = static_cast<size_t>(difficulty);
-  for (size_t i = 0; i < img_title.size(); ++i)
-    if (img_title[i]) img_title[i]->SetActive(i == index);
-  if (title && index < titleMaterialPresets.size()) title->SetStyle(titleMaterialPresets[index]);
-  if (board && index < boardNormalSprites.size())
-    if (auto sprite = engine::SpriteAtlas::Find(boardNormalSprites[index].first, boardNormalSprites[index].second))
-      board->SetSprite(sprite);
+  for (size_t i = 0; i < titles.size(); ++i)
+    if (titles[i]) titles[i]->SetActive(i == index);
+  if (title && index < presets.size()) title->SetStyle(presets[index]);
+  if (board && index < sprites.size())
+    if (auto sprite = engine::SpriteAtlas::Find(sprites[index].first, sprites[index].second)) board->SetSprite(sprite);
 }
 
 void DifficultyLook::Clear() {

@@ -23,7 +23,11 @@ class DifficultyLook {
   // "titleMaterialPresets", "boardNormalSprites" ({atlas, sprite} each), the three title
   // pictures, the title text and the board (either may be missing).
   void Read(const engine::Fields& fields, const std::string& titleField, const std::string& boardField);
-  void Apply(int difficulty) const;
+  void Apply(int difficulty) const { Apply(difficulty, img_title, title.Get(), titleMaterialPresets, board.Get(), boardNormalSprites); }
+  // The same for a window that keeps these parts itself.
+  static void Apply(int difficulty, const std::array<engine::Handle<engine::GameObject>, 3>& titles, engine::Text* title,
+                    const std::vector<std::string>& presets, engine::Image* board,
+                    const std::vector<std::pair<std::string, std::string>>& sprites);
   void Clear();
 
   std::vector<std::string> titleMaterialPresets;

@@ -12,12 +12,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "screens/hud/ScreenObjects.h"
+#include "screens/levelend/DifficultyLook.h"
 #include "screens/levelstart/IStandbyEvents.h"
 #include "screens/levelstart/Player_list.h"
 #include "screens/shell/CustomSceneManager.h"
@@ -120,14 +120,8 @@ void UIFormStandby::ChooseBoard() {
     engine::Log::Warning("[ UIFormStandby:]no level {}", levelId);
     return;
   }
-  uint32_t diff = meta->levelDiff;
-  if (diff <= 2) {
-    for (size_t i = 0; i < img_title.size(); ++i) SetActive(img_title[i], i == diff);
-    if (level_title && diff < titleMaterialPresets.size()) level_title->SetStyle(titleMaterialPresets[diff]);
-    if (ui_board_normal && diff < boardNormalSprites.size())
-      if (auto sprite = engine::SpriteAtlas::Find(boardNormalSprites[diff].first, boardNormalSprites[diff].second))
-        ui_board_normal->SetSprite(sprite);
-  }
+  DifficultyLook::Apply(static_cast<int>(meta->levelDiff), img_title, level_title.Get(), titleMaterialPresets, ui_board_normal.Get(),
+                        boardNormalSprites);
   // The layout's texts are the formats, filled once.
   if (step_desc) step_desc->SetText(Filled(step_desc->text(), meta->remainingbubble));
   if (level_title) level_title->SetText(Filled(level_title->text(), levelId));
