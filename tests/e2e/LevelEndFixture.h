@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "play/GameLayer.h"
+#include "play/PlayComponents.h"
 #include "play/control/GameControl.h"
 #include "scene/AssetManager.h"
 #include "screens/cover/ShellScenes.h"
@@ -29,6 +30,7 @@ class LevelEndTest : public SdkWindowTest {
  protected:
   void SetUp() override {
     SdkWindowTest::SetUp();
+    qb::RegisterPlayComponents();  // the play scene's own pieces, as the game registers them
     qb::ShellScenes::Register();
     qb::GameData::ResetForTests();
     qb::GameData::isStartupByCoverScene = true;
