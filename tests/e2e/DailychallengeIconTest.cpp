@@ -5,6 +5,7 @@
 #include "ChallengeFixture.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -12,10 +13,12 @@ using qb::DailychallengeIcon;
 
 class DailychallengeIconTest : public e2etest::ChallengeTest {
  protected:
+  // The icon along the top of a screen-wide canvas.
   DailychallengeIcon* MakeIcon() {
     auto prefab = engine::Prefab::Load("Prefabs/MainMenu/icon_dailychallenge");
     EXPECT_NE(prefab, nullptr);
-    auto* icon = prefab ? prefab->Instantiate()->GetComponent<DailychallengeIcon>() : nullptr;
+    auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+    auto* icon = prefab ? prefab->Instantiate(canvas->transform())->GetComponent<DailychallengeIcon>() : nullptr;
     EXPECT_NE(icon, nullptr);
     if (icon) icon->SetData(nullptr);
     return icon;
@@ -34,6 +37,11 @@ TEST_F(DailychallengeIconTest, TheRedDotStaysUntilEveryDayThroughTodayIsComplete
   DailychallengeIcon* icon = MakeIcon();
   ASSERT_NE(icon, nullptr);
   EXPECT_TRUE(icon->red_point->activeSelf()) << "today done, but past days left";
+  Frames(2);
+  auto picture = Picture("DailychallengeIcon");
+  ASSERT_TRUE(picture);
+  ExpectColour(*picture, 330, 100, SpriteTexel("Art/map", "side_dailychallenge", 0.23f, 0.82f), "the icon");
+  ExpectColour(*picture, 400, 24, SpriteTexel("Art/map", "red_dot", 0.5f, 0.5f), "its red dot");
   CompleteAll();
   icon->SetData(nullptr);
   EXPECT_FALSE(icon->red_point->activeSelf());
