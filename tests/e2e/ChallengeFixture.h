@@ -27,7 +27,9 @@ class ChallengeTest : public ShellWindowTest {
     clock.emplace(qb::DateTime(2024, 3, 10, 12, 0, 0, 0, qb::DateTimeKind::Utc));
     qb::RunDataManager::GetInstance()->Load();
     qb::AssetManager::GetInstance().Load();
-    engine::SdkBridge::Install(std::make_unique<engine::DesktopSdk>());
+    auto sdk = std::make_unique<engine::DesktopSdk>();
+    desktop = sdk.get();
+    engine::SdkBridge::Install(std::move(sdk));
     qb::VantSdk::Instance().Init();
     qb::GameData::ResetForTests();
     qb::UserManager::GetInstance()->SetTopLevelId(30);
@@ -69,8 +71,16 @@ class ChallengeTest : public ShellWindowTest {
     EXPECT_LT(Distance(image.GetPixel(x, y), expected), 0.15f) << what << " at " << x << ", " << y;
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60) + 1); }
+  // The analytics events sent so far to the statistics service whose text is that one.
+  int Sent(const std::string& data) const {
+    int count = 0;
+    for (const engine::SdkCall& call : desktop->CallsTo("trackEventToFirebase"))
+      if (call.args.size() == 2 && std::get_if<std::string>(&call.args[1]) && *std::get_if<std::string>(&call.args[1]) == data) ++count;
+    return count;
+  }
 
   std::optional<qb::testing::FakeClock> clock;
+  engine::DesktopSdk* desktop = nullptr;
 };
 
 }  // namespace e2etest

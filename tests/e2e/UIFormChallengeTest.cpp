@@ -113,9 +113,11 @@ TEST_F(UIFormChallengeTest, APastDayNeedsAVideoUnlessOneUnlockedIt) {
   EXPECT_EQ(Looks(9), "S");
   EXPECT_EQ(Looks(10), "o") << "the day selected before is let go";
   EXPECT_EQ(Buttons(), ChallengeCalendar::PlayButton::Loading);
+  EXPECT_EQ(Sent("allshow,allshow_challenge,level,30"), 1) << "the pop-up reports the offer at once";
   engine::Settings::Set("sdk.rewardAdReady", true);
   Cell(8).btn_no_selected->onClick().Invoke();
   EXPECT_EQ(Buttons(), ChallengeCalendar::PlayButton::Video);
+  EXPECT_EQ(Sent("show,show_challenge,level,30"), 1);
   Challenge().AddVideoOverId(Challenge().GetLevelId(Day(2024, 3, 7)));
   Cell(7).btn_no_selected->onClick().Invoke();
   EXPECT_EQ(Buttons(), ChallengeCalendar::PlayButton::Play);

@@ -14,6 +14,7 @@
 #include "events/challenge/ChallengeCalendar.h"
 #include "events/challenge/Data_list.h"
 #include "events/menu/MainMenuEventModels.h"
+#include "engine/io/Settings.h"
 #include "foundation/TimeUtil.h"
 #include "scene/MarrowGraphic_Extend.h"
 #include "screens/cover/ShellScenes.h"
@@ -121,4 +122,23 @@ TEST_F(UIFormDailyChallengeTest, BackFromAWonChallengeLevelThePageOpensAndPlaysT
   ASSERT_TRUE(picture);
   ExpectColour(*picture, 336, 711, SpriteTexel("Art/challenge", "cell_completed", 0.2f, 0.6f), "the won day, completed");
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(UIFormDailyChallengeTest, APastDaysVideoOfferIsReportedOnlyOnceThePageIsEntered) {
+  CompleteMarch(10, 10);
+  Challenge().UpdateIndex();
+  engine::Settings::Set("sdk.rewardAdReady", false);
+  qb::UserManager::GetInstance()->SetTopLevelId(30);
+  engine::SceneManager::LoadScene(std::string(qb::ShellScenes::kMainScene));
+  Frames(2);
+  pager = engine::GameObject::Find("pager")->GetComponent<MainScrollerController>();
+  ASSERT_NE(pager, nullptr);
+  page = dynamic_cast<UIFormDailyChallenge*>(pager->Page(MainScrollerController::kChallengePage));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->calendar->curIndex, 9) << "today done: yesterday, behind a video";
+  const std::string offered = "allshow,allshow_challenge,level,30";
+  EXPECT_EQ(Sent(offered), 0) << "built, not entered";
+  ASSERT_TRUE(pager->TopUIClick(MainScrollerController::kChallengePage, nullptr));
+  EXPECT_EQ(Sent(offered), 1);
+  EXPECT_EQ(Sent("uploading,uploading_challenge,level,30"), 1) << "no video ready";
 }
