@@ -4,6 +4,8 @@
 // screenshots/main_menu_challenge_*.png.
 #include "events/challenge/UIFormDailyChallenge.h"
 
+#include <algorithm>
+
 #include "ChallengeFixture.h"
 #include "board/pack/LevelManager.h"
 #include "corelib/tutor/UI_TutorManager.h"
@@ -18,6 +20,7 @@
 #include "foundation/TimeUtil.h"
 #include "scene/MarrowGraphic_Extend.h"
 #include "screens/cover/ShellScenes.h"
+#include "screens/mainmenu/MainIconScrollerController.h"
 #include "screens/mainmenu/MainScrollerController.h"
 
 namespace {
@@ -26,6 +29,13 @@ using qb::MainScrollerController;
 using qb::UIFormDailyChallenge;
 
 bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+// Whether the home page's left column lists the challenge's icon.
+bool ColumnHasChallengeIcon() {
+  using Icon = qb::MainIconScrollerController::IconType;
+  auto* left = engine::GameObject::Find("left")->GetComponent<qb::MainIconScrollerController>();
+  return left && std::count(left->icons().begin(), left->icons().end(), Icon::Dailychallenge) == 1;
+}
 
 class UIFormDailyChallengeTest : public e2etest::ChallengeTest {
  protected:
@@ -68,6 +78,7 @@ TEST_F(UIFormDailyChallengeTest, BeforeTheOpeningLevelThePageIsLocked) {
   EXPECT_TRUE(Shown(page->lockBg));
   EXPECT_FALSE(Shown(page->baseRoot));
   EXPECT_TRUE(page->isEnterScreen);
+  EXPECT_FALSE(ColumnHasChallengeIcon());
   auto picture = Picture("main_menu_challenge_locked");
   ASSERT_TRUE(picture);
   ExpectColour(*picture, 360, 660, SpriteTexel("Art/ui", "icon_lock", 0.5f, 0.73f), "the lock");
@@ -110,6 +121,7 @@ TEST_F(UIFormDailyChallengeTest, BackFromAWonChallengeLevelThePageOpensAndPlaysT
   EXPECT_EQ(pager->curIdx(), MainScrollerController::kChallengePage) << "the pager opens on the challenge";
   EXPECT_TRUE(Shown(page->baseRoot));
   EXPECT_TRUE(page->calendar->btn_trophy->gameObject()->activeSelf());
+  EXPECT_TRUE(ColumnHasChallengeIcon()) << "open: its icon in the side column";
   EXPECT_FALSE(pager->IsTouchEnable());
   Seconds(4);
   EXPECT_FALSE(Challenge().IsWinLevel);
