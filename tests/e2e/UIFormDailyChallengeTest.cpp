@@ -50,8 +50,8 @@ class UIFormDailyChallengeTest : public e2etest::ChallengeTest {
     ChallengeTest::TearDown();
     qb::LevelManager::ResetInstance();
   }
-  // The menu at a top level, turned to the challenge page unless it opened there.
-  void OpenPage(int topLevel) {
+  // The menu at a top level, with its challenge page built.
+  void OpenMenu(int topLevel) {
     qb::UserManager::GetInstance()->SetTopLevelId(topLevel);
     engine::SceneManager::LoadScene(std::string(qb::ShellScenes::kMainScene));
     Frames(2);
@@ -59,6 +59,11 @@ class UIFormDailyChallengeTest : public e2etest::ChallengeTest {
     ASSERT_NE(pager, nullptr);
     page = dynamic_cast<UIFormDailyChallenge*>(pager->Page(MainScrollerController::kChallengePage));
     ASSERT_NE(page, nullptr);
+  }
+  // The menu turned to the challenge page unless it opened there.
+  void OpenPage(int topLevel) {
+    OpenMenu(topLevel);
+    if (HasFatalFailure()) return;
     if (pager->curIdx() != MainScrollerController::kChallengePage) {
       ASSERT_TRUE(pager->TopUIClick(MainScrollerController::kChallengePage, nullptr));
     }
@@ -140,13 +145,8 @@ TEST_F(UIFormDailyChallengeTest, APastDaysVideoOfferIsReportedOnlyOnceThePageIsE
   CompleteMarch(10, 10);
   Challenge().UpdateIndex();
   engine::Settings::Set("sdk.rewardAdReady", false);
-  qb::UserManager::GetInstance()->SetTopLevelId(30);
-  engine::SceneManager::LoadScene(std::string(qb::ShellScenes::kMainScene));
-  Frames(2);
-  pager = engine::GameObject::Find("pager")->GetComponent<MainScrollerController>();
-  ASSERT_NE(pager, nullptr);
-  page = dynamic_cast<UIFormDailyChallenge*>(pager->Page(MainScrollerController::kChallengePage));
-  ASSERT_NE(page, nullptr);
+  OpenMenu(30);
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(page->calendar->curIndex, 9) << "today done: yesterday, behind a video";
   const std::string offered = "allshow,allshow_challenge,level,30";
   EXPECT_EQ(Sent(offered), 0) << "built, not entered";
