@@ -245,3 +245,16 @@ TEST_F(UIFormChallengeWindowTest, TheWindowDrawsTheMonth) {
   ExpectColour(*pixels, 516, 489, SpriteTexel("Art/challenge", "cell_completed", 0.2f, 0.6f), "a completed day");
   ExpectColour(*pixels, 300, 975, SpriteTexel("Art/ui", "button_green", 0.5f, 0.65f), "the play button");
 }
+
+TEST_F(UIFormChallengeTest, AMonthWithNothingLeftToPlayOpensOnTheMonthBefore) {
+  CompleteMarch(1, 10);
+  ASSERT_EQ(Challenge().UpdateIndex(), 0);
+  OpenCalendar();
+  EXPECT_EQ(calendar->curPage.Month(), 2);
+  EXPECT_EQ(Challenge().CurPage.Month(), 2);
+  EXPECT_EQ(calendar->curIndex, 29);
+  EXPECT_EQ(calendar->text_title_data->text(), "February 2024");
+  calendar->btn_next->onClick().Invoke();
+  EXPECT_EQ(calendar->curIndex, 0) << "back on March: no selection";
+  EXPECT_EQ(Buttons(), ChallengeCalendar::PlayButton::None);
+}
