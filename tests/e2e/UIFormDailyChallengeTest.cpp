@@ -87,6 +87,13 @@ TEST_F(UIFormDailyChallengeTest, BeforeTheOpeningLevelThePageIsLocked) {
   auto picture = Picture("main_menu_challenge_locked");
   ASSERT_TRUE(picture);
   ExpectColour(*picture, 360, 660, SpriteTexel("Art/ui", "icon_lock", 0.5f, 0.73f), "the lock");
+  // a cloud copy brings a higher top level while the menu is open: the next visit shows the
+  // calendar, without the tutorial of the opening level
+  qb::UserManager::GetInstance()->SetTopLevelId(45);
+  page->EnterForm();
+  EXPECT_FALSE(Shown(page->lockBg));
+  EXPECT_TRUE(Shown(page->baseRoot));
+  EXPECT_FALSE(Challenge().IsTeach);
 }
 
 TEST_F(UIFormDailyChallengeTest, TheFirstVisitAtTheOpeningLevelUnlocksThePageAndRunsItsTutorialOnce) {

@@ -77,7 +77,9 @@ void UIFormDailyChallenge::EnterForm() {
     SetActive(teach_lv20, true);
     PlayUnlock();
   } else {
+    // The calendar may have been hidden by a visit before the challenge opened in this menu.
     SetActive(lockBg, false);
+    SetActive(baseRoot, true);
   }
   isEnterScreen = true;
   if (calendar) calendar->SwitchPlayBtn();
