@@ -12,8 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "events/EventsComponents.h"
+#include "events/drill/DrillSystem.h"
+#include "scene/AssetManager.h"
 #include "scene/SceneComponents.h"
-#include "events/EventsComponents.h"
 #include "screens/ScreensComponents.h"
 
 namespace e2etest {
@@ -35,6 +36,8 @@ class UI_WindowRegisterDataTest : public ::testing::Test {
     });
   }
   void TearDown() override {
+    qb::DrillSystem::ResetForTests();
+    qb::AssetManager::ResetForTests();
     UI_Manager::ResetForTests();
     engine_.reset();
     engine::Log::SetSink(previousSink_);
@@ -55,6 +58,8 @@ TEST_F(UI_WindowRegisterDataTest, EveryRegisteredWindowOpensAndClosesByNameWitho
   });
   engine::SceneManager::LoadScene("layouts");
   engine_->Step();
+  // The templates the windows make, as the start-up loads them.
+  qb::AssetManager::GetInstance().Load();
   UI_Manager* manager = UI_Manager::GetInstance();
   EXPECT_EQ(manager->GetRegisterLayerNames(), (std::vector<std::string>{"Common", "Popup", "TopMost"}));
 

@@ -215,7 +215,8 @@ void UIFormDrill::Init() {
   SetFuelCount(_fuelCount);
   CollectData::TrackDrill("show_drill,1");
   DrillSystem* drill = DrillSystem::GetInstance();
-  if (!drill->IsTeach()) {
+  // A window opened after the season's end closes at once: it leaves no guide behind.
+  if (!drill->IsTeach() && drill->IsTimeOpen()) {
     UI_ManagerEx::PopUpForm<UIFormDrillGuide>(UI_Manager::GetInstance());
     drill->SetTeach(true);
   }
