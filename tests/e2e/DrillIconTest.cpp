@@ -15,11 +15,20 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/render/GreyBitmaps.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "events/drill/UIFormDrillOpen.h"
+#include "events/menu/MainMenuEventModels.h"
+#include "corelib/window/UI_ManagerEx.h"
+#include "screens/cover/ShellScenes.h"
+#include "screens/levelstart/UIFormStandby.h"
+#include "screens/shell/CustomSceneManager.h"
+#include "services/data/GameData.h"
+#include "services/remote/RemoteConfig.h"
+#include "services/sdk/VantSdk.h"
 #include "scene/MarrowGraphic_Extend.h"
 #include "screens/mainmenu/UIFormMainMenu.h"
 
@@ -50,6 +59,27 @@ class DrillIconTest : public e2etest::DrillScreenTest {
 
   engine::GameObject* canvas = nullptr;
   int refreshes = 0;
+};
+
+// The home page as the game opens it, with the live events answering the menu.
+class DrillHomeTest : public e2etest::DrillScreenTest {
+ protected:
+  void SetUp() override {
+    DrillScreenTest::SetUp();
+    qb::ShellScenes::Register();
+    qb::GameData::ResetForTests();
+    qb::RemoteConfig::GetInstance()->Load();
+    qb::IMainMenuEvents::Install(&events);
+  }
+  void TearDown() override {
+    qb::IMainMenuEvents::Install(nullptr);
+    qb::CustomSceneManager::ResetForTests();
+    DrillScreenTest::TearDown();
+    qb::VantSdk::Reset();
+    qb::GameData::ResetForTests();
+    qb::RemoteConfig::ResetForTests();
+  }
+  qb::MainMenuEventModels events;
 };
 
 }  // namespace
@@ -160,5 +190,42 @@ TEST_F(DrillIconTest, TheOpeningPopUpShowsItsTextsAndEveryClosingGivesTheQueueBa
   EXPECT_FALSE(IsOpen("UIFormDrillOpen"));
   EXPECT_TRUE(IsOpen("UIFormDrill"));
   EXPECT_FALSE(home->GetRunning()) << "the drill window gives the queue back";
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(DrillHomeTest, TheHomePageAnnouncesTheSeasonShowsTheIconAndItsTapOpensTheDrillWindow) {
+  OpenSeason();
+  Drill().SetFuelCount(12);
+  engine::SceneManager::LoadScene(std::string(qb::ShellScenes::kMainScene));
+  qb::UIFormDrillOpen* popup = nullptr;
+  for (int i = 0; i < 600 && !popup; ++i) {
+    Frames(1);
+    popup = qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormDrillOpen>();
+  }
+  ASSERT_TRUE(popup) << "the season's first showing of the home page announces it";
+  Seconds(0.5f);
+  EXPECT_FALSE(popup->isFull);
+  EXPECT_TRUE(Drill().IsFristOpen()) << "announced once";
+  engine::PointerEventData data;
+  popup->btn_close->OnPointerClick(data);
+  Seconds(1);
+  EXPECT_FALSE(IsOpen("UIFormDrillOpen"));
+  engine::GameObject* cell = engine::GameObject::Find("icon_drill");
+  ASSERT_TRUE(cell) << "the left column holds the drill icon";
+  auto* icon = cell->GetComponent<DrillIcon>();
+  ASSERT_TRUE(icon);
+  Seconds(2);
+  EXPECT_EQ(icon->drill_icon_text->text(), "40%");
+  // The queue's last window, the level-start window, out of the way of the picture.
+  qb::UI_ManagerEx::RemovePopUpForm<qb::UIFormStandby>(qb::UI_Manager::GetInstance());
+  Seconds(0.5f);
+  if (auto picture = Picture("home_drill_icon")) {
+    engine::Color tile = picture->GetPixel(20, 420);
+    EXPECT_GT(tile.r, 0.8f);
+    EXPECT_LT(tile.b, 0.4f) << "the orange drill tile in the left column";
+  }
+  icon->btn_drill->GetComponent<qb::UI_EventExtend>()->OnPointerClick(data);
+  Frames(3);
+  EXPECT_TRUE(IsOpen("UIFormDrill"));
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
