@@ -26,6 +26,23 @@ engine::Image* DrillCollection::Shadow(int index) const {
   return ImageOf(*transform(), fmt::format("shadow{}", index + 1));
 }
 
+engine::Image* DrillCollection::AddShadow(int index, int siblingIndex) {
+  engine::Image* icon = Icon(index);
+  DrillSystem* drill = DrillSystem::GetInstance();
+  auto* made = engine::GameObject::Create(fmt::format("shadow{}", index + 1));
+  made->AddComponent<engine::RectTransform>();
+  auto* shadow = made->AddComponent<engine::Image>();
+  shadow->SetSprite(drill ? drill->GetBlockSprite("collect_shadow") : nullptr);
+  shadow->SetNativeSize();
+  shadow->SetRaycastTarget(false);
+  engine::Transform* t = made->transform();
+  t->SetParent(transform(), false);
+  t->SetLocalScale({1, 1, 1});
+  t->SetSiblingIndex(siblingIndex);
+  if (icon) t->SetLocalPosition(icon->transform()->localPosition());
+  return shadow;
+}
+
 void DrillCollection::InitCollectionBoard(const RDDrillData::GroupData& collections, int32_t stage) {
   DrillSystem* drill = DrillSystem::GetInstance();
   const auto& order = DrillSystem::GetCollectGroupOrder();
@@ -42,16 +59,7 @@ void DrillCollection::InitCollectionBoard(const RDDrillData::GroupData& collecti
     }
     engine::Image* shadow = Shadow(i);
     if (collected && !shadow) {
-      auto* made = engine::GameObject::Create(fmt::format("shadow{}", i + 1));
-      made->AddComponent<engine::RectTransform>();
-      shadow = made->AddComponent<engine::Image>();
-      shadow->SetSprite(drill->GetBlockSprite("collect_shadow"));
-      shadow->SetNativeSize();
-      shadow->SetRaycastTarget(false);
-      made->transform()->SetParent(transform(), false);
-      made->transform()->SetLocalScale({1, 1, 1});
-      made->transform()->SetSiblingIndex(0);
-      made->transform()->SetLocalPosition(icon->transform()->localPosition());
+      AddShadow(i, 0);
     } else if (!collected && shadow) {
       engine::Destroy(shadow->gameObject());
     }

@@ -22,6 +22,8 @@ class DrillCollection : public engine::Component {
   engine::Image* Icon(int index) const;
   // The shadow behind that icon, or none.
   engine::Image* Shadow(int index) const;
+  // A new shadow "shadow{index + 1}" at its icon's place, at that sibling index of the board.
+  engine::Image* AddShadow(int index, int siblingIndex);
 };
 
 }  // namespace qb

@@ -699,13 +699,7 @@ void UIFormDrill::GiftReward(engine::Vec3 s) {
 
 void UIFormDrill::PieceArrived(engine::Handle<engine::Image> treasure, engine::Vec3 e, int32_t i, int32_t g,
                                const RDDrillData::Collection& piece) {
-  DrillSystem* drill = DrillSystem::GetInstance();
-  if (engine::Image* icon = _collectBoard ? _collectBoard->Icon(i) : nullptr) {
-    engine::Image* shadow = NewImage(fmt::format("shadow{}", i + 1), _collectBoard->transform(),
-                                     drill->GetBlockSprite("collect_shadow"));
-    shadow->transform()->SetLocalScale({1, 1, 1});
-    shadow->transform()->SetSiblingIndex(1);
-    shadow->transform()->SetLocalPosition(icon->transform()->localPosition());
+  if (engine::Image* shadow = _collectBoard ? _collectBoard->AddShadow(i, 1) : nullptr) {
     auto* group = shadow->gameObject()->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     engine::Tweens::Fade(group, 1, 0.3f)->SetTarget(shadow);

@@ -76,7 +76,7 @@ class UIFormDrill : public UI_WindowBase {
 
   // State.
   int32_t _curIndex = 0;
-  int32_t _maxIndex = DrillSystem::MaxCollectionCount;
+  int32_t _maxIndex = static_cast<int32_t>(DrillSystem::_collectedGroupOrder.size());
   int32_t _brickColMax = DrillSystem::BRICK_COL_MAX;
   int32_t _brickRowMax = DrillSystem::BRICK_ROW_MAX;
   int32_t _brickRow2fuelRate = 3;
