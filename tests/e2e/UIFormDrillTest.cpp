@@ -245,6 +245,20 @@ TEST_F(UIFormDrillTest, TheFifthPieceOfAGroupPlaysTheIconsThenTheGroupRewardAndT
   EXPECT_FALSE(window->_collectBoard->Shadow(0)) << "the second group has no piece yet";
 }
 
+TEST_F(UIFormDrillTest, ClosingMidDrillingLosesNothingTheDrillingPaid) {
+  ASSERT_TRUE(OpenWindow(5));
+  Start();
+  Seconds(1.1f);
+  window->Text_time->SetTimeRemaining(0.01f);
+  Seconds(3);
+  EXPECT_FALSE(IsOpen("UIFormDrill"));
+  qb::DrillRef& record = qb::UserManager::GetInstance()->user.drillRef;
+  EXPECT_EQ(record.currentRow, 5);
+  EXPECT_EQ(record.fuelCount, 3);
+  EXPECT_TRUE(record.collection.count(10)) << "the chest's piece stays collected";
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST_F(UIFormDrillTest, SmallCoinGainsShowAtOnceAndTheSeasonEndClosesTheWindow) {
   ASSERT_TRUE(OpenWindow(1));
   int golds = Golds();
