@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "EventWindowFixture.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine_sdl/SceneFixture.h"
 #include "events/leaderboard/LeaderboardSystem.h"
 #include "events/leaderboard/UIFormRename.h"
 #include "events/leaderboard/WeeklyItemCellView.h"
@@ -151,7 +153,21 @@ class UIFormRankingTest : public e2etest::EventWindowTest {
   UIFormRanking* page = nullptr;
 };
 
+using UIFormRankingWindowTest = sdltest::InWindow<UIFormRankingTest>;
+
 }  // namespace
+
+TEST_F(UIFormRankingWindowTest, TheWindowDrawsTheWeeklyGroup) {
+  Open(60);
+  RunUntil([&] { return Shown(page->board); });
+  Frames(30);
+  auto picture = platform->RenderAndRead();
+  ASSERT_TRUE(picture);
+  std::filesystem::create_directories("screenshots");
+  EXPECT_TRUE(platform->SaveScreenshot("screenshots/ranking_window.png"));
+  ExpectTexel(*picture, 120, 240, "Art/ui", "tab_on", 0.5f, 0.75f, "the weekly tab");
+  ExpectTexel(*picture, 630, 694, "Art/ui", "icon_star", 0.5f, 0.5f, "the fourth place's star");
+}
 
 TEST_F(UIFormRankingTest, UpToLevelFortyFourThePageIsLockedAndAsksTheServerNothing) {
   Open(44);
