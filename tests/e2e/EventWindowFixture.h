@@ -12,6 +12,13 @@ namespace e2etest {
 
 class EventWindowTest : public SdkWindowTest {
  protected:
+  // The SDK answers what the events and the menu ask it on a connected device.
+  void SetUp() override {
+    SdkWindowTest::SetUp();
+    sdk->answers["getConfig"] = std::string();
+    sdk->answers["getRemoteConfigString"] = std::string();
+    sdk->answers["isNetworkConnected"] = true;
+  }
   // Counts the broadcasts of a refresh event from now on, across scene loads.
   static std::shared_ptr<int> CountRefreshes(const std::string& eventName) {
     auto count = std::make_shared<int>(0);

@@ -13,7 +13,9 @@
 #include "board/pack/LevelManager.h"
 #include "corelib/sound/SoundManagerEx.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Prefab.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,6 +25,7 @@
 #include "events/race/UnicornSystem.h"
 #include "events/race/UserItem.h"
 #include "screens/reward/UIFormItemGet.h"
+#include "screens/shell/Timer.h"
 #include "services/tables/RunDataManager.h"
 
 namespace {
@@ -255,6 +258,30 @@ TEST_F(UIFormFastRaceTest, TheOpeningPopUpPlaysIntoTheRaceAndItsCloseOpensItOnly
     qb::UI_Manager::GetInstance()->RemoveWindowByName(qb::UI_ManagerEx::kPopupLayer, "UIFormFastRace", true);
     Frames(2);
   }
+}
+
+TEST_F(UIFormFastRaceTest, TheSideIconShowsThePlaceAndTheTimeLeftAndItsTapOpensTheRace) {
+  Prepared({{3, 5}, {5, 1}, {6, 2}, {0, 3}, {0, 4}});
+  Race().GetRankingAndSave("You", true);
+  auto* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* column = engine::GameObject::Create("column");
+  column->AddComponent<engine::RectTransform>()->SetAnchorsAndSize({0, 0.5f}, {0, 0.5f}, {130, 160}, {70, 0});
+  column->transform()->SetParent(canvas->transform(), false);
+  auto* icon = engine::Prefab::Load("Prefabs/MainMenu/icon_fastrace")->Instantiate(column->transform())->GetComponent<qb::FastRaceIcon>();
+  ASSERT_NE(icon, nullptr);
+  icon->SetData([] {});
+  Frames(3);
+  EXPECT_EQ(icon->rank_num->text(), "#3");
+  EXPECT_TRUE(icon->text_cd->timerIsRunning());
+  EXPECT_FALSE(icon->IsGray());
+  auto image = Picture("race_icon");
+  ASSERT_TRUE(image);
+  ExpectTexel(*image, 400, 650, "icon_fastrace_bg", 26 / 112.0f, 86 / 112.0f, "the icon");
+  icon->btn_fastrace->onClick().Invoke();
+  Frames(3);
+  EXPECT_TRUE(IsOpen("UIFormFastRace"));
+  EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 }
 
 TEST_F(UIFormFastRaceTest, TheIconsPlaceNeverReadsHashZero) {

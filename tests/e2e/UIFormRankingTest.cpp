@@ -60,9 +60,6 @@ class UIFormRankingTest : public e2etest::EventWindowTest {
     engine::Settings::Set(qb::ServerAddress::kGeolocation, server.Url(LoopbackServer::kGeolocation));
     sdk->answersByCall["getConfig(1)"] = std::string("app");
     sdk->answersByCall["getConfig(11)"] = std::string(kUid);
-    sdk->answers["getRemoteConfigString"] = std::string();
-    sdk->answers["getConfig"] = std::string();
-    sdk->answers["isNetworkConnected"] = true;
     qb::ShellScenes::Register();
     qb::GameData::ResetForTests();
     qb::RemoteConfig::GetInstance()->Load();
