@@ -19,7 +19,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/anim/AnimationState.h"
+#include "events/leaderboard/UIFormRankingHelp.h"
 #include "events/race/FastRaceIcon.h"
+#include "events/race/UIFormFastRaceHelp.h"
 #include "events/race/UIFormFastRaceOpen.h"
 #include "events/race/UIFormFastraceEnd.h"
 #include "events/race/UnicornSystem.h"
@@ -281,6 +284,30 @@ TEST_F(UIFormFastRaceTest, TheSideIconShowsThePlaceAndTheTimeLeftAndItsTapOpensT
   icon->btn_fastrace->onClick().Invoke();
   Frames(3);
   EXPECT_TRUE(IsOpen("UIFormFastRace"));
+  EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+}
+
+TEST_F(UIFormFastRaceTest, EachHelpWindowShowsItsCloseButtonOnceItsShowHasPlayedAndTheButtonClosesIt) {
+  struct Case {
+    const char* name;
+    float show;  // the help animation's "show"
+  };
+  for (const Case& c : {Case{"UIFormFastRaceHelp", 2.4f}, Case{"UIFormRankingHelp", 1.0f}}) {
+    SCOPED_TRACE(c.name);
+    qb::TeachHelpWindow* help = std::string(c.name) == "UIFormFastRaceHelp"
+                                    ? static_cast<qb::TeachHelpWindow*>(Open<qb::UIFormFastRaceHelp>())
+                                    : Open<qb::UIFormRankingHelp>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->btn_close->gameObject()->activeSelf());
+    Seconds(c.show - 0.2f);
+    EXPECT_FALSE(help->btn_close->gameObject()->activeSelf());
+    Seconds(0.3f);
+    EXPECT_TRUE(help->btn_close->gameObject()->activeSelf());
+    EXPECT_EQ(help->tc_teach->state()->GetCurrent(0)->animationName(), "stand");
+    help->btn_close->onClick().Invoke();
+    Seconds(0.5f);
+    EXPECT_FALSE(IsOpen(c.name));
+  }
   EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 }
 

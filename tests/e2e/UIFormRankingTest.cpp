@@ -134,6 +134,17 @@ class UIFormRankingTest : public e2etest::EventWindowTest {
     return nlohmann::json{{"status", 1}, {"countdown", countdown}, {"data", data}}.dump();
   }
   int Coins() const { return qb::UserManager::GetInstance()->GetItemCount(qb::ItemType::Golds); }
+  // Other players' monthly scores on the server, as their own clients upload them.
+  void SeedMonthlyBoard(int players) {
+    for (int i = 0; i < players; ++i) {
+      nlohmann::json info{{"countryCode", "WW"}, {"nick", i % 2 ? "You" : "Ace" + std::to_string(i)}};
+      engine::Http::PostForm(server.Url(LoopbackServer::kRankUpload),
+                             {{"uid", "other-" + std::to_string(i)}, {"score", std::to_string((300 - i) * 65536 + 800 - i)},
+                              {"uinfo", info.dump()}},
+                             std::chrono::seconds(5));
+    }
+    Settle();
+  }
   // The colour at a design point (from the top-left) is within the tolerance of a sprite's texel
   // (u, v in the sprite, from its top-left).
   static void ExpectTexel(const engine::Bitmap& image, int x, int y, const char* atlas, const char* sprite, float u,
@@ -299,6 +310,7 @@ TEST_F(UIFormRankingTest, AClaimPaysThePlaceOnceThroughTheRewardWindowAndMovesOn
 }
 
 TEST_F(UIFormRankingTest, ThePlayersTabUploadsAndFetchesOnceThenShowsTheWorldAndLocalBoardsOrTheTip) {
+  SeedMonthlyBoard(12);
   Open(60);
   RunUntil([&] { return Shown(page->board); });
   server.ClearRequests();
@@ -310,6 +322,8 @@ TEST_F(UIFormRankingTest, ThePlayersTabUploadsAndFetchesOnceThenShowsTheWorldAnd
   EXPECT_EQ(server.RequestsTo(LoopbackServer::kRankUpload).size(), 1u);
   EXPECT_EQ(server.RequestsTo(LoopbackServer::kRankBoard).size(), 1u);
   EXPECT_TRUE(Shown(page->scrollview_world));
+  // Twelve others and the player: the list shows the rows after the first.
+  EXPECT_EQ(page->scrollview_world->myScroller->NumberOfCells(), 12);
   Frames(2);
   auto image = Picture("ranking_players");
   ASSERT_TRUE(image);
