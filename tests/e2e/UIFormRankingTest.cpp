@@ -21,6 +21,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine_sdl/SceneFixture.h"
 #include "events/leaderboard/LeaderboardSystem.h"
@@ -339,6 +340,23 @@ TEST_F(UIFormRankingTest, ThePlayersTabUploadsAndFetchesOnceThenShowsTheWorldAnd
   page->weekly_unselected->onClick().Invoke();
   EXPECT_FALSE(Shown(page->tipsNoNet));
   EXPECT_TRUE(Shown(page->board));
+}
+
+TEST_F(UIFormRankingTest, RemovingTheAdsLowersTheClaimBarOnceWhetherBeforeOrAfterThePageIsBuilt) {
+  for (bool before : {true, false}) {
+    SCOPED_TRACE(before);
+    qb::UserManager::GetInstance()->IsRemoveAds(before);
+    Open(60);
+    auto* bar = page->end_claim->gameObject()->GetComponent<engine::RectTransform>();
+    float y = bar->anchoredPosition().y;
+    if (!before) {
+      EXPECT_FLOAT_EQ(y, 276) << "where the layout puts it above the banner";
+      qb::UserManager::GetInstance()->IsRemoveAds(true);
+      qb::UI_Base_EventName::Broadcast(qb::UI_Base_EventName::RefreshPayRemoveAd);
+    }
+    EXPECT_FLOAT_EQ(bar->anchoredPosition().y, 276 - UIFormRanking::kNoAdsDrop);
+    LeaderboardSystem::ResetForTests();
+  }
 }
 
 TEST_F(UIFormRankingTest, AnUploadsRefreshRebuildsTheBoardWithOneCountdownAndTheSameMargin) {
