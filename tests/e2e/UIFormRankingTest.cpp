@@ -310,6 +310,40 @@ TEST_F(UIFormRankingTest, AClaimPaysThePlaceOnceThroughTheRewardWindowAndMovesOn
   EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 }
 
+TEST_F(UIFormRankingTest, ACardBagInTheAwardIsPaidWithTheCoinsAndAnEmptyAwardMovesOnWithoutTheRewardWindow) {
+  struct Case {
+    nlohmann::json award;
+    bool rewardWindow;
+  };
+  const Case cases[] = {
+      {nlohmann::json::array({{{"goods_type", 0}, {"goods_num", 100}}, {{"goods_type", 6}, {"goods_num", 1}}}), true},
+      {nlohmann::json::array(), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rewardWindow);
+    server.SetReply(LoopbackServer::kGroupPull, Group(12, 6, c.award, 0));
+    Open(50);
+    RunUntil([&] { return page->IsShowClaim(); });
+    int coins = Coins();
+    int bags = qb::UserManager::GetInstance()->GetItemCount(qb::ItemType::GoldCardBag);
+    page->btn_claim->onClick().Invoke();
+    RunUntil([&] { return !IsOpen("UIFormLoading"); });
+    Frames(2);
+    EXPECT_EQ(IsOpen("UIFormItemGet"), c.rewardWindow);
+    if (auto* reward = qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormItemGet>()) {
+      EXPECT_EQ(Coins(), coins + 100);
+      EXPECT_EQ(qb::UserManager::GetInstance()->GetItemCount(qb::ItemType::GoldCardBag), bags + 1);
+      Seconds(3.0f);
+      engine::PointerEventData click;
+      reward->btn_claim->GetComponent<qb::UI_EventExtend>()->OnPointerClick(click);
+    }
+    Seconds(3.0f);
+    EXPECT_FALSE(page->IsShowClaim()) << "the next group is shown";
+    EXPECT_TRUE(page->IsCountdownRunning());
+    server.SetReply(LoopbackServer::kGroupPull, std::nullopt);
+    LeaderboardSystem::ResetForTests();
+  }
+}
+
 TEST_F(UIFormRankingTest, ThePlayersTabUploadsAndFetchesOnceThenShowsTheWorldAndLocalBoardsOrTheTip) {
   SeedMonthlyBoard(12);
   Open(60);
