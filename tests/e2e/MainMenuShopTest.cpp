@@ -1,6 +1,7 @@
 // The main menu's ways into the shop, the offers, the sign-in and the settings: the shop page
 // (page 0) built on its first visit, its rows, its rebuild on a bought ad removal and its
-// picture; the side icons and the settings button opening their windows.
+// picture; the side icons and the settings button opening their windows; a better cloud copy
+// opening the conflict window over the menu.
 #include <gmock/gmock.h>
 
 #include "ShopFixture.h"
@@ -20,6 +21,7 @@
 #include "screens/shop/Gift.h"
 #include "screens/shop/ShopItemCellView.h"
 #include "screens/shop/UIFormMainShop.h"
+#include "services/cloud/GoogleArhiveSystem.h"
 #include "services/data/GameData.h"
 #include "services/refresh/UI_Base_EventName.h"
 
@@ -36,6 +38,7 @@ class MainMenuShopTest : public e2etest::ShopTest {
     sdk->answers["getConfig"] = std::string("1.0.0");  // the version the update prompt compares
   }
   void TearDown() override {
+    qb::GoogleArhiveSystem::ResetForTests();
     qb::CustomSceneManager::ResetForTests();
     ShopTest::TearDown();
     qb::LevelManager::ResetInstance();
@@ -138,4 +141,21 @@ TEST_F(MainMenuShopTest, TheSideIconsAndTheSettingsButtonOpenTheirWindows) {
   home->btn_option->onClick().Invoke();
   Frames(2);
   EXPECT_TRUE(IsOpen("UIFormOption"));
+}
+
+TEST_F(MainMenuShopTest, ABetterCloudCopyFoundByAPlayerStartedSignInOpensTheConflictWindowOverTheMenu) {
+  Open(4);
+  Seconds(2.5f);
+  qb::UI_ManagerEx::RemovePopUpForm<qb::UIFormStandby>(qb::UI_Manager::GetInstance());
+  Seconds(0.5f);
+  qb::GoogleArhiveSystem* cloud = qb::GoogleArhiveSystem::GetInstance();
+  cloud->Init();
+  cloud->LoginGoogle(true);
+  sdk->answers["isGoogleLogin"] = true;
+  qb::VantSdkListener::Handle("onLoginGoogleSuccess", "acc-1");
+  qb::VantSdkListener::Handle("onFirestoreConnected", "play");
+  qb::VantSdkListener::Handle("onFirestoreReadData", R"(userdata|{"topLevelId":60})");
+  Seconds(1);
+  EXPECT_TRUE(IsOpen("UIFormConflict"));
+  EXPECT_FALSE(cloud->IsPopUpConflict()) << "offered, not left waiting";
 }
