@@ -144,7 +144,7 @@ TEST_F(UIFormGoldFingerTest, F1ClosesTheConsolesPanelApplyingItAndASecondF1DoesN
   EXPECT_FALSE(IsOpen("UIFormGoldFinger"));
 }
 
-TEST_F(UIFormGoldFingerTest, InALevelShotsGoUpAndDownButNotBelowZeroAndOneShotModeDropsThemToOne) {
+TEST_F(UIFormGoldFingerTest, InALevelShotsGoUpAndDownButNotBelowZeroTheAutoPlayerShootsAndOneShotModeDropsThemToOne) {
   qb::ShellScenes::Register();
   qb::GameData::currentLevelId = 3;
   engine::SceneManager::LoadScene(std::string(qb::ShellScenes::kGameScene));
@@ -172,6 +172,14 @@ TEST_F(UIFormGoldFingerTest, InALevelShotsGoUpAndDownButNotBelowZeroAndOneShotMo
   Type(panel->stepup, "6");
   panel->Close(true);
   Frames(1);
+  // the auto-player's shot on closing
+  ASSERT_NE(OpenPanel(), nullptr);
+  panel->autoattack->SetIsOn(true);
+  panel->Close(true);
+  Frames(1);
+  qb::GamePlayConfig::attack.enable = false;  // one shot, not a whole game
+  Frames(180);
+  EXPECT_EQ(shots(), 5) << "the auto-player took one shot";
   ASSERT_NE(OpenPanel(), nullptr);
   panel->onestep_toggle->SetIsOn(true);
   EXPECT_EQ(shots(), 1);
