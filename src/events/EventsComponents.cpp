@@ -28,6 +28,19 @@
 #include "events/race/UIFormFastRaceOpen.h"
 #include "events/race/UIFormFastraceEnd.h"
 #include "events/race/UserItem.h"
+#include "events/cards/CardItem.h"
+#include "events/cards/CardRowItem.h"
+#include "events/cards/CardScrollViewController.h"
+#include "events/cards/CardSetItem.h"
+#include "events/cards/CardSetRowItem.h"
+#include "events/cards/CardSetScrollViewController.h"
+#include "events/cards/Token_bar.h"
+#include "events/cards/UIFormCard.h"
+#include "events/cards/UIFormCardSet.h"
+#include "events/cards/UIFormCardGet.h"
+#include "events/cards/UIFormCardbagGet.h"
+#include "events/dailytask/MainDailyTask.h"
+#include "events/dailytask/UIFormDailyTask.h"
 
 namespace qb {
 
@@ -60,6 +73,19 @@ void RegisterEventsComponents() {
   engine::ComponentTypes::Register<UserItem>("UserItem");
   engine::ComponentTypes::Register<WeeklyItemCellView>("WeeklyItemCellView");
   engine::ComponentTypes::Register<WeeklyScrollerController>("WeeklyScrollerController");
+  engine::ComponentTypes::Register<CardItem>("CardItem");
+  engine::ComponentTypes::Register<CardRowItem>("CardRowItem");
+  engine::ComponentTypes::Register<CardScrollViewController>("CardScrollViewController");
+  engine::ComponentTypes::Register<CardSetItem>("CardSetItem");
+  engine::ComponentTypes::Register<CardSetRowItem>("CardSetRowItem");
+  engine::ComponentTypes::Register<CardSetScrollViewController>("CardSetScrollViewController");
+  engine::ComponentTypes::Register<MainDailyTask>("MainDailyTask");
+  engine::ComponentTypes::Register<Token_bar>("Token_bar");
+  engine::ComponentTypes::Register<UIFormCard>("UIFormCard");
+  engine::ComponentTypes::Register<UIFormCardGet>("UIFormCardGet");
+  engine::ComponentTypes::Register<UIFormCardSet>("UIFormCardSet");
+  engine::ComponentTypes::Register<UIFormCardbagGet>("UIFormCardbagGet");
+  engine::ComponentTypes::Register<UIFormDailyTask>("UIFormDailyTask");
 }
 
 }  // namespace qb

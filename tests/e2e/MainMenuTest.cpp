@@ -10,6 +10,7 @@
 #include "ShellWindowFixture.h"
 #include "events/EventModels.h"
 #include "events/menu/MainMenuEventModels.h"
+#include "MenuFixture.h"
 #include "board/pack/LevelManager.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
@@ -59,37 +60,8 @@ constexpr int kTabIconY = 1280 - 113 - 75;
 constexpr int kCoinX = 44, kTopY = 65;
 constexpr int kPlayY = 1280 - 113 - 150 - 95;
 
-class MainMenuTest : public e2etest::ShellWindowTest {
+class MainMenuTest : public e2etest::MenuTest {
  protected:
-  void SetUp() override {
-    ShellWindowTest::SetUp();
-    qb::ShellScenes::Register();
-    qb::GameData::ResetForTests();
-    // The start-up's remote configuration: its local defaults.
-    qb::RemoteConfig::GetInstance()->Load();
-  }
-  void TearDown() override {
-    qb::CustomSceneManager::ResetForTests();
-    ShellWindowTest::TearDown();
-    qb::VantSdk::Reset();
-    qb::LevelManager::ResetInstance();
-    qb::AssetManager::ResetForTests();
-    qb::GameData::ResetForTests();
-    qb::RemoteConfig::ResetForTests();
-  }
-  // The menu opened at a top level.
-  void Open(int topLevel, std::map<int32_t, int32_t> stars = {}) {
-    qb::UserManager* record = qb::UserManager::GetInstance();
-    record->SetTopLevelId(topLevel);
-    record->SetLevelStars(std::move(stars));
-    engine::SceneManager::LoadScene(std::string(qb::ShellScenes::kMainScene));
-    Frames(2);
-    pager = engine::GameObject::Find("pager")->GetComponent<MainScrollerController>();
-    ASSERT_NE(pager, nullptr);
-    home = dynamic_cast<UIFormMainMenu*>(pager->Page(MainScrollerController::kHomePage));
-    ASSERT_NE(home, nullptr);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s * 60) + 1); }
   // The start-up queue's last window, the level-start window, closed (and the queue over).
   void CloseStandby() {
     Seconds(2.5f);
@@ -120,8 +92,6 @@ class MainMenuTest : public e2etest::ShellWindowTest {
     EXPECT_LT(Distance(image.GetPixel(x, y), expected), 0.15f) << what << " at " << x << ", " << y;
   }
 
-  MainScrollerController* pager = nullptr;
-  UIFormMainMenu* home = nullptr;
 };
 
 using MainMenuWindowTest = sdltest::InWindow<MainMenuTest>;

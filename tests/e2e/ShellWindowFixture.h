@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "corelib/CorelibComponents.h"
@@ -33,6 +34,7 @@
 #include "scene/SceneComponents.h"
 #include "events/EventsComponents.h"
 #include "screens/ScreensComponents.h"
+#include "events/EventsComponents.h"
 #include "services/record/UserManager.h"
 
 namespace e2etest {
@@ -90,6 +92,14 @@ class ShellWindowTest : public ::testing::Test {
     T* window = qb::UI_ManagerEx::PopUpForm<T>(qb::UI_Manager::GetInstance());
     if (window) Frames(3);
     return window;
+  }
+  // A layout object (a component's, or an object) that may be missing is shown.
+  template <class T>
+  static bool Shown(const engine::Handle<T>& object) {
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+      return object && object->activeInHierarchy();
+    else
+      return object && object->gameObject()->activeInHierarchy();
   }
   bool IsOpen(const std::string& name) const { return qb::UI_Manager::GetInstance()->IsWindowExist(name); }
   void Frames(int n) { engine_->Run(n); }

@@ -16,6 +16,7 @@
 #include "scene/AssetManager.h"
 #include "scene/SceneComponents.h"
 #include "screens/ScreensComponents.h"
+#include "events/EventsComponents.h"
 
 namespace e2etest {
 namespace {

@@ -167,7 +167,9 @@ inline ScreenArtFamily CardsArt() {
   for (const std::string& n :
        Join({{"card_frame_gold", "card_frame_silver", "card_bg_gold", "card_bg_gold_locked", "card_bg_silver_locked",
               "card_bg_1", "card_bg_2", "card_back", "group_unlocked_icon", "group_unlocked_bg",
-              "group_unlocked_title_bg", "specialcard", "task_board", "task_progress_track", "task_progress_fill"},
+              "group_unlocked_title_bg", "specialcard", "task_board", "task_progress_track", "task_progress_fill",
+              "task_board_face", "task_board_locked", "task_board_done", "task_day_done", "task_day_current",
+              "task_day_next", "icon_play_video"},
              Numbered("card_1_", 1, 9),
              Numbered("card_2_", 1, 9)}))
     f.sprites.push_back({"Art/cards", n});

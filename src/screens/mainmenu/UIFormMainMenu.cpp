@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "scene/AssetManager.h"
 #include "screens/common/CoinCountUp.h"
+#include "screens/mainmenu/IDailyTaskBoard.h"
 #include "screens/mainmenu/MainMenuEvents.h"
 #include "screens/mainmenu/MainScrollerController.h"
 #include "screens/map/Btn_play_lv.h"
@@ -50,6 +51,7 @@ namespace {
 using Keys = PopupFormNames;
 constexpr int kShopPage = 0, kRankPage = 1, kCardPage = 3;
 constexpr float kTutorDelay = 1;  // the queue starts this long after the set-up
+constexpr float kRefreshedTaskDelay = 0.8f;
 
 UserManager* Record() { return UserManager::GetInstance(); }
 
@@ -83,6 +85,14 @@ void UIFormMainMenu::Deserialize(const engine::Fields& fields) {
   player_coin = fields.ComponentRef<engine::Text>("player_coin");
   btn_play_lv = fields.ComponentRef<Btn_play_lv>("btn_play_lv");
   scrollerController = fields.ComponentRef<ScrollerController>("scrollerController");
+  uIFormDailyTask = fields.ObjectRef("uIFormDailyTask");
+}
+
+IDailyTaskBoard* UIFormMainMenu::DailyTaskBoard() const {
+  if (!uIFormDailyTask) return nullptr;
+  for (engine::Component* c : uIFormDailyTask->GetComponents<engine::Component>())
+    if (auto* board = dynamic_cast<IDailyTaskBoard*>(c)) return board;
+  return nullptr;
 }
 
 void UIFormMainMenu::Init(int, MainScrollerController* owner) {
@@ -101,6 +111,10 @@ void UIFormMainMenu::Init(int, MainScrollerController* owner) {
   if (left) leftPositionX = left->anchoredPosition().x;
   InitRemovedAdUI();
   InitUITopPart();
+  if (IScreensDailyTaskSystem* tasks = IScreensDailyTaskSystem::Get()) {
+    int top = Record() ? Record()->GetTopLevelId() : 1;
+    if (tasks->IsOpen(top)) tasks->CheckDailyTaskRefresh(top, false);
+  }
   if (MainMenuEvents::BackFromChallengeLevel()) {
     if (scrollerController) scrollerController->SetScrollerScrolled(true);
     if (owner) owner->SetTouchEnable(true);
@@ -111,6 +125,7 @@ void UIFormMainMenu::Init(int, MainScrollerController* owner) {
     GameData::isUnlockNewLevel = false;
     StartPopupForm(CheckFlyIconDelay(facts, mainMenuPopupFormList.size()));
   }
+  if (DailyTaskBoard()) StartRoutine(UpdateDailyTaskTime());
   if (SoundManager* sound = SoundManager::GetInstance()) sound->PlayMusicFromResources("music/map_bgm1", true);
   if (UI_Manager* manager = UI_Manager::Existing())
     manager->RegisterRefreshEvent(gameObject(), [this](const std::string&) { ShowStandbyFromEvent(); },
@@ -204,11 +219,36 @@ float UIFormMainMenu::CheckFlyIconDelay(const MainMenuPopupFacts& f, size_t stac
 }
 
 void UIFormMainMenu::StartPopupForm(float dMissionDt) {
-  // The daily-task board's progress animation runs in this wait; without the board nothing has
-  // refreshed, so the runner starts right after it.
-  engine::Tweens::DelayedCall(kTutorDelay + dMissionDt, [self = engine::Handle<UIFormMainMenu>(this)] {
+  // The daily-task board plays the progress of the last won level first; without the board
+  // nothing has refreshed, so the runner starts after its wait.
+  engine::Handle<UIFormMainMenu> self(this);
+  auto startRunner = [self] {
     if (self) self->updatePopupFormIEnumerator = self->StartRoutine(self->UpdatePopupForm());
+  };
+  engine::Tweens::DelayedCall(kTutorDelay, [self, startRunner, dMissionDt] {
+    if (!self) return;
+    IDailyTaskBoard* board = self->DailyTaskBoard();
+    if (!board) {
+      engine::Tweens::DelayedCall(dMissionDt, startRunner)->SetTarget(self.Get());
+      return;
+    }
+    board->ShowIncreAni([self, startRunner](bool isRefresh) {
+      if (!self) return;
+      // A refreshed task holds the race's pop-up a little longer.
+      if (!isRefresh || !self->MapFormVecExitByName(Keys::fastRace))
+        startRunner();
+      else
+        engine::Tweens::DelayedCall(kRefreshedTaskDelay, startRunner)->SetTarget(self.Get());
+    }, dMissionDt);
   })->SetTarget(this);
+}
+
+engine::Routine UIFormMainMenu::UpdateDailyTaskTime() {
+  co_await engine::Wait::Seconds(1);
+  while (true) {
+    if (IDailyTaskBoard* board = DailyTaskBoard()) board->UpDateTime();
+    co_await engine::Wait::Seconds(1);
+  }
 }
 
 engine::Routine UIFormMainMenu::UpdatePopupForm() {
@@ -251,6 +291,12 @@ bool UIFormMainMenu::RunKey(const std::string& key) {
   } else if (key == Keys::fastRace) {
     CollectData::TrackFastrace("active_shown,1");
     OpenPopup(key);
+  } else if (key == Keys::dailyTask && DailyTaskBoard()) {
+    isRunning = true;
+    MainMenuEvents::KeyShown(key);
+    DailyTaskBoard()->PopDailyTaskDetail([self = engine::Handle<UIFormMainMenu>(this)] {
+      if (self) self->isRunning = false;
+    }, false);
   } else if (key == Keys::drillOpen || key == Keys::dailyTask) {
     // Their windows release the queue when they close.
     isRunning = OpenPopup(key) != nullptr;

@@ -19,6 +19,7 @@ class Text;
 namespace qb {
 
 class Btn_play_lv;
+class IDailyTaskBoard;
 class ScrollerController;
 
 // The home page (page 2 of the pager): the top bar with coins, stars and settings, the level
@@ -58,6 +59,8 @@ class UIFormMainMenu : public MainMenuItemCellView, public IUIFormMainMenu {
   engine::Handle<engine::Text> player_star, player_coin;
   engine::Handle<Btn_play_lv> btn_play_lv;
   engine::Handle<ScrollerController> scrollerController;
+  // The daily-task board's object (its component is an IDailyTaskBoard); none without a board.
+  engine::Handle<engine::GameObject> uIFormDailyTask;
 
  protected:
   // Fields: the layout objects above by their names (paths).
@@ -73,6 +76,8 @@ class UIFormMainMenu : public MainMenuItemCellView, public IUIFormMainMenu {
   void InitRemovedAdUI();
   void StartPopupForm(float dMissionDt);
   engine::Routine UpdatePopupForm();
+  engine::Routine UpdateDailyTaskTime();
+  IDailyTaskBoard* DailyTaskBoard() const;
   // Acts on a key; false when the runner stops there.
   bool RunKey(const std::string& key);
   void ScorllGiftMove();

@@ -17,15 +17,13 @@
 
 namespace qb {
 
-namespace {
-std::shared_ptr<engine::Sprite> IconOf(ItemType type) {
+std::shared_ptr<engine::Sprite> ItemGet::IconOf(ItemType type) {
   RunDataManager* tables = RunDataManager::GetInstance();
   std::shared_ptr<RDItemData> table = tables ? tables->GetRunDataAsset<RDItemData>() : nullptr;
   if (!table) return nullptr;
   auto row = table->itemDatas.find(type);
   return row == table->itemDatas.end() ? nullptr : row->second.itemIcon.Get();
 }
-}  // namespace
 
 void ItemGet::Deserialize(const engine::Fields& fields) {
   item = fields.ComponentRef<engine::Image>("item");

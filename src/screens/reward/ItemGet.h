@@ -20,6 +20,9 @@ class ItemGet : public engine::Component {
   static constexpr float kLightFadeSeconds = 0.4f;
   static constexpr float kSquashSeconds = 0.2f;
 
+  // The item's icon in the item table; none without the table or the row.
+  static std::shared_ptr<engine::Sprite> IconOf(ItemType type);
+
   // The item's icon and count, with the glow when isShowLight.
   void SetItem(ItemType type, int num, bool isShowLight);
   // Only the item's icon.

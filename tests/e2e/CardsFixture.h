@@ -1,0 +1,57 @@
+#pragma once
+// A window or menu test with the card collection over the shipped card-group configuration and
+// the SDK bound to a recording fake (the analytics events it is sent).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "corelib/asset/AssetRefManager.h"
+#include "engine/FakeSdkBackend.h"
+#include "engine/sdk/SdkBridge.h"
+#include "events/cards/CardSystem.h"
+#include "services/data/CardGroupConfig.h"
+#include "services/sdk/VantSdk.h"
+#include "services/tables/RunDataManager.h"
+
+namespace e2etest {
+
+template <class Base>
+class WithCards : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    auto made = std::make_unique<enginetest::FakeSdkBackend>();
+    fake = made.get();
+    engine::SdkBridge::Install(std::move(made));
+    qb::VantSdk::Instance().Init();
+    qb::RunDataManager::GetInstance()->Load();
+    qb::CardSystem::ResetForTests();
+    Cards().Load();
+    config = qb::AssetRefManager::GetInstance()->LoadAsset<qb::CardGroupConfig>("CardGroupConfig");
+    ASSERT_NE(config, nullptr);
+    Cards().UseConfig(config);
+  }
+  void TearDown() override {
+    qb::CardSystem::ResetForTests();
+    qb::AssetRefManager::ResetForTests();
+    Base::TearDown();
+    qb::VantSdk::Reset();
+    engine::SdkBridge::Install(nullptr);
+  }
+  static qb::CardSystem& Cards() { return *qb::CardSystem::GetInstance(); }
+  // The "card_collection" analytics events sent since the last call.
+  std::vector<std::string> CardEvents() {
+    std::vector<std::string> lines;
+    for (const std::string& line : fake->CallLines())
+      if (line.rfind("trackEvent", 0) == 0 && line.find("card_collection") != std::string::npos) lines.push_back(line);
+    fake->calls.clear();
+    return lines;
+  }
+
+  enginetest::FakeSdkBackend* fake = nullptr;
+  std::shared_ptr<qb::CardGroupConfig> config;
+};
+
+}  // namespace e2etest
