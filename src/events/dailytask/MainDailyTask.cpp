@@ -369,7 +369,8 @@ void MainDailyTask::GrantPending(int32_t delta) {
   DailyTaskSystem& model = Model();
   pendingTaskReward_.clear();
   pendingBox_.clear();
-  bool completes = delta > 0 && curProgressValue + delta >= maxProgressValue;
+  // Only a task on show can be finished (an empty chain pays nothing).
+  bool completes = delta > 0 && maxProgressValue > 0 && curProgressValue + delta >= maxProgressValue;
   if (!completes) {
     model.ResetProgressDelta(true);
     return;
