@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "MenuFixture.h"
+#include "engine_sdl/SceneFixture.h"
 #include "board/pack/LevelManager.h"
 #include "corelib/widgets/UI_EventExtend.h"
 #include "engine/render/Dissolve.h"
@@ -107,6 +108,8 @@ class MainDailyTaskTest : public e2etest::MenuTest {
   MainDailyTask* board = nullptr;
   size_t stackAtOpen = 0;
 };
+
+using MainDailyTaskWindowTest = sdltest::InWindow<MainDailyTaskTest>;
 
 }  // namespace
 
@@ -319,4 +322,27 @@ TEST_F(MainDailyTaskTest, TheWindowSlidesInShowsItsHintOnceAndPlayStartsTheTopLe
   Seconds(0.15f);
   EXPECT_FALSE(home->GetRunning());
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(MainDailyTaskWindowTest, TheBoardAndItsWindowDrawInAWindowAsHeadless) {
+  WonLevel(12, 2, 10, 0);
+  OpenBoard(12);
+  Seconds(2.5f);
+  qb::UI_ManagerEx::RemovePopUpForm<qb::UIFormStandby>(qb::UI_Manager::GetInstance());
+  Seconds(0.5f);
+  auto home = platform->RenderAndRead();
+  ASSERT_TRUE(home);
+  engine::Color face = home->GetPixel(kFaceX, kFaceY);
+  EXPECT_GT(face.r, 0.9f);
+  EXPECT_LT(face.b, face.g) << "the cream face of the board";
+  Click(board->dailyTaskBoard->GetComponent<qb::UI_EventExtend>());
+  Seconds(1.2f);
+  auto window = platform->RenderAndRead();
+  ASSERT_TRUE(window);
+  std::filesystem::create_directories("screenshots");
+  EXPECT_TRUE(platform->SaveScreenshot("screenshots/UIFormDailyTask_window.png"));
+  auto headless = Picture("UIFormDailyTask_headless");
+  ASSERT_TRUE(headless);
+  for (auto [x, y] : {std::pair{120, 620}, std::pair{360, 900}, std::pair{360, 300}})
+    EXPECT_LT(Distance(window->GetPixel(x, y), headless->GetPixel(x, y)), 0.15f) << x << ", " << y;
 }
