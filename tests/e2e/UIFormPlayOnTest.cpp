@@ -49,9 +49,9 @@ TEST_F(UIFormPlayOnTest, CoinContinuesCostMoreEachTimeAndFromTheSecondOnShowTheF
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->tb_coin->text(), std::to_string(UIFormPlayOn::Price(bought)));
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Shown(window->phase[static_cast<size_t>(p)]), p == bought) << bought;
-    if (bought != 1) {
+    {
       Seconds(0.5f);
-      auto image = Picture(bought == 0 ? "UIFormPlayOn_phase1_no_video" : "UIFormPlayOn_phase3_no_video");
+      auto image = Picture("UIFormPlayOn_phase" + std::to_string(bought + 1) + "_no_video");
       ASSERT_TRUE(image);
       EXPECT_GT(Share(*image, 180, 610, 540, 680, Green), 0.6f) << "the coin button";
       EXPECT_GT(Share(*image, 180, 760, 540, 830, Grey), 0.5f) << "the video's placeholder";
@@ -124,6 +124,24 @@ TEST_F(UIFormPlayOnTest, AWatchedVideoContinuesWithThreeShotsOnceAndNoCoinContin
   EXPECT_EQ(qb::DcUtil::GetInstance()->GetLevelInfo().videoRetry, 1);
   Seconds(1);
   EXPECT_EQ(Window<UIFormPlayOn>(), nullptr);
+}
+
+TEST_F(UIFormPlayOnTest, EveryStageOffersTheVideoBesideTheCoins) {
+  Remote("show_revival_video", R"({"show":true,"level":1,"times":5})");
+  sdk->answers["hasRewardAd"] = true;
+  ASSERT_TRUE(Play(9, 9));
+  for (int stage = 0; stage < 3; ++stage) {
+    UIFormPlayOn* window = Offer();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Shown(window->phase[static_cast<size_t>(stage)])) << stage;
+    Seconds(0.5f);
+    auto image = Picture("UIFormPlayOn_phase" + std::to_string(stage + 1) + "_video");
+    ASSERT_TRUE(image);
+    EXPECT_GT(Share(*image, 180, 770, 540, 830, Purple), 0.5f) << "the video button, stage " << stage;
+    window->Close(true);
+    Frames(2);
+    qb::DcUtil::GetInstance()->RetryLevel(qb::DcUtil::RetryType::CostRetry);
+  }
 }
 
 TEST_F(UIFormPlayOnTest, WithoutAReadyVideoTheLoadingPlaceholderShowsAndTheButtonComesWhenOneIs) {
