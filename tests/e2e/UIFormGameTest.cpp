@@ -4,10 +4,13 @@
 #include "screens/hud/UIFormGame.h"
 
 #include "HudFixture.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "scene/MarrowGraphic_Extend.h"
 #include "screens/hud/Btn_battleui_bomb.h"
 #include "screens/hud/New_elements.h"
 #include "screens/hud/ScreenObjects.h"
@@ -15,6 +18,8 @@
 #include "screens/hud/Slider_challenge.h"
 #include "screens/hud/Up_board.h"
 #include "screens/hud/Up_board_challenge.h"
+#include "services/tables/RDTeachData.h"
+#include "services/tables/RunDataManager.h"
 
 namespace {
 
@@ -208,7 +213,7 @@ TEST_F(UIFormGameTest, TheOpeningBannerAndTheElementIntroductionCallBackOnceWhen
 
   qb::RDTeachData::TeachData teach;
   teach.teach_title = "Stone";
-  teach.animationName = "teach_7";
+  teach.animationName = "new_grey";
   int introduced = 0;
   hud->ShowNewElement(teach, [&] { ++introduced; });
   engine::Text& title = *hud->new_elements->tb;
@@ -220,4 +225,17 @@ TEST_F(UIFormGameTest, TheOpeningBannerAndTheElementIntroductionCallBackOnceWhen
   EXPECT_EQ(introduced, 1);
   EXPECT_FALSE(Shown(hud->new_elements));
   EXPECT_TRUE(problems.empty()) << problems.front();
+
+  // Every element the table introduces has its animation; one without would hold the start
+  // for good, so it gives the level back at once.
+  qb::RunDataManager::GetInstance()->Load();
+  auto table = qb::RunDataManager::GetInstance()->GetRunDataAsset<qb::RDTeachData>();
+  qb::RunDataManager::ResetForTests();
+  ASSERT_TRUE(table);
+  auto skeleton = hud->new_elements->SrcType->GetMarrowGraphic()->skeleton();
+  for (const auto& row : table->teachDatas) EXPECT_TRUE(skeleton->data().FindAnimation(row.animationName)) << row.animationName;
+  teach.animationName = "no_such_element";
+  hud->ShowNewElement(teach, [&] { ++introduced; });
+  EXPECT_EQ(introduced, 2);
+  EXPECT_FALSE(Shown(hud->new_elements));
 }

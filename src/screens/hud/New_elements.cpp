@@ -4,6 +4,7 @@
 #include "engine/anim/SkeletonEvent.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -22,7 +23,10 @@ void New_elements::InitData(RDTeachData::TeachData teachData, std::function<void
   gameObject()->SetActive(true);
   if (tb) TextLabelExtend::SetTextEx(tb.Get(), teachData.teach_title);
   engine::SkeletonGraphic* graphic = SrcType ? SrcType->GetMarrowGraphic() : nullptr;
-  if (!graphic) {
+  const engine::Skeleton* skeleton = graphic ? graphic->skeleton() : nullptr;
+  // An introduction that cannot play would hold the level's start for good.
+  if (!skeleton || !skeleton->data().FindAnimation(teachData.animationName)) {
+    if (graphic) engine::Log::Warning("New_elements: no animation \"{}\"", teachData.animationName);
     Finish();
     return;
   }
