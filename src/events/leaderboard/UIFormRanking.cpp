@@ -284,6 +284,10 @@ void UIFormRanking::WeekOver() {
     if (weeklyScrollerController) weeklyScrollerController->RefreshPadding(true, ClaimBarHeight(), false);
     _scrollState = false;
   }
+  // The same ended week can reach the page twice (the home page fetches the group too): it is
+  // announced and reported once, until a claim brings the next group.
+  if (weekOverReported_) return;
+  weekOverReported_ = true;
   UI_Base_EventName::Broadcast(UI_Base_EventName::RefreshRankRedPoint);
   LeaderboardSystem* system = LeaderboardSystem::GetInstance();
   CollectData::TrackRank(fmt::format("ranking,{}", system ? system->GetSelfRank() : 0));
@@ -467,6 +471,7 @@ void UIFormRanking::OnClaimReply(bool ok, const ItemPairs& award, int place) {
     SetListInteractable(true);
     return;
   }
+  weekOverReported_ = false;
   if (award.empty()) {
     NextRoundRobinAction();
     return;

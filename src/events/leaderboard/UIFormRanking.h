@@ -105,6 +105,7 @@ class UIFormRanking : public MainMenuItemCellView {
   bool isRunAction = false;
   bool firstClickPlayers = false;
   bool _roundRobinListInit = false;
+  bool weekOverReported_ = false;
   bool _globalListInit = false;
   bool _localListInit = false;
   bool _scrollState = false;
