@@ -18,6 +18,8 @@ class EventWindowTest : public SdkWindowTest {
     sdk->answers["getConfig"] = std::string();
     sdk->answers["getRemoteConfigString"] = std::string();
     sdk->answers["isNetworkConnected"] = true;
+    // The home page's daily-task board asks whether a video is ready.
+    sdk->answers["hasRewardAd"] = false;
   }
   // Counts the broadcasts of a refresh event from now on, across scene loads.
   static std::shared_ptr<int> CountRefreshes(const std::string& eventName) {

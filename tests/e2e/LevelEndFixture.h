@@ -66,7 +66,10 @@ class LevelEndTest : public SdkWindowTest {
     Seconds(3);
     control = qb::GameControl::instance();
     EXPECT_NE(control, nullptr) << "the play scene on level " << level;
-    return control != nullptr;
+    if (!control) return false;
+    // The HUD's banner or a booster lesson may hold the start a little longer.
+    for (int frame = 0; frame < 600 && !Layer().TouchEnabled(); ++frame) Frames(1);
+    return true;
   }
   qb::GameLayer& Layer() const { return *control->layer.Get(); }
   // The shots run out on the running level (the turn finds it lost).

@@ -27,8 +27,6 @@ using qb::ChallengeCalendar;
 using qb::Data_list;
 using qb::UIFormChallenge;
 
-bool Shown(const engine::Component* widget) { return widget && widget->gameObject()->activeInHierarchy(); }
-
 class UIFormChallengeTest : public e2etest::ChallengeTest {
  protected:
   UIFormChallenge* OpenCalendar() {
@@ -42,10 +40,10 @@ class UIFormChallengeTest : public e2etest::ChallengeTest {
   // What a day cell shows: "-" locked, "v" completed, "S" selected, "o" playable.
   std::string Looks(int day) const {
     Data_list& cell = Cell(day);
-    if (Shown(cell.btn_completed.Get())) return "v";
-    if (Shown(cell.btn_selected.Get())) return "S";
-    if (Shown(cell.btn_no_selected.Get())) return "o";
-    return Shown(cell.text_unlock.Get()) ? "-" : "?";
+    if (Shown(cell.btn_completed)) return "v";
+    if (Shown(cell.btn_selected)) return "S";
+    if (Shown(cell.btn_no_selected)) return "o";
+    return Shown(cell.text_unlock) ? "-" : "?";
   }
   std::string Month() const {
     std::string days;
@@ -57,8 +55,8 @@ class UIFormChallengeTest : public e2etest::ChallengeTest {
     return entry ? entry->animationName() : "";
   }
   ChallengeCalendar::PlayButton Buttons() const {
-    if (Shown(calendar->btn_play.Get())) return ChallengeCalendar::PlayButton::Play;
-    if (Shown(calendar->btn_play_video.Get())) return ChallengeCalendar::PlayButton::Video;
+    if (Shown(calendar->btn_play)) return ChallengeCalendar::PlayButton::Play;
+    if (Shown(calendar->btn_play_video)) return ChallengeCalendar::PlayButton::Video;
     if (calendar->btn_ad_loading && calendar->btn_ad_loading->activeInHierarchy()) return ChallengeCalendar::PlayButton::Loading;
     return ChallengeCalendar::PlayButton::None;
   }
@@ -83,8 +81,8 @@ TEST_F(UIFormChallengeTest, TheMonthShowsEachDayInItsSlotAndStateWithTodaySelect
   EXPECT_EQ(Month(), "vvvvvvovoS---------------------");
   for (int d = 1; d <= 31; ++d) EXPECT_EQ(Cell(d).icon_today->activeSelf(), d == 10) << d;
   EXPECT_EQ(Buttons(), ChallengeCalendar::PlayButton::Play) << "today is free";
-  EXPECT_FALSE(Shown(calendar->btn_next.Get())) << "no month after today's";
-  EXPECT_TRUE(Shown(calendar->btn_last.Get()));
+  EXPECT_FALSE(Shown(calendar->btn_next)) << "no month after today's";
+  EXPECT_TRUE(Shown(calendar->btn_last));
   // seven days done: the first bar full and its trophy won
   EXPECT_FLOAT_EQ(calendar->sliders[0]->value(), 1);
   EXPECT_FLOAT_EQ(calendar->sliders[1]->value(), 0);
@@ -131,10 +129,10 @@ TEST_F(UIFormChallengeTest, PagingRunsFromTheOpeningMonthToThisMonthAndSelectsEa
   ASSERT_EQ(calendar->itemList.size(), 29u) << "a leap February";
   EXPECT_EQ(calendar->curIndex, 29);
   EXPECT_EQ(Looks(29), "S");
-  EXPECT_TRUE(Shown(calendar->btn_next.Get()));
+  EXPECT_TRUE(Shown(calendar->btn_next));
   EXPECT_EQ(Buttons(), ChallengeCalendar::PlayButton::Video);
   int steps = 0;
-  while (Shown(calendar->btn_last.Get()) && steps < 20) {
+  while (Shown(calendar->btn_last) && steps < 20) {
     calendar->btn_last->onClick().Invoke();
     ++steps;
   }
@@ -187,7 +185,7 @@ TEST_F(UIFormChallengeTest, AWonDayFliesInCompletesFillsItsBarAndChangesTheTroph
   EXPECT_NEAR(calendar->sliders[0]->value(), 6 / 7.0f, 1e-5f) << "the bar shows the day before";
   EXPECT_FALSE(window->all->blocksRaycasts()) << "input waits for the completion";
   Seconds(1.1f);
-  EXPECT_TRUE(Shown(calendar->coin_big.Get())) << "the big coin flies";
+  EXPECT_TRUE(Shown(calendar->coin_big)) << "the big coin flies";
   auto flying = Picture("UIFormChallenge_completion");
   ASSERT_TRUE(flying);
   engine::Vec3 coin = calendar->coin_big->transform()->position();

@@ -60,10 +60,11 @@ TEST_F(UIFormPlayOnTest, CoinContinuesCostMoreEachTimeAndFromTheSecondOnShowTheF
     window->btn_coin->onClick().Invoke();
     window->btn_coin->onClick().Invoke();  // a second tap continues nothing
     EXPECT_EQ(Coins(), before - UIFormPlayOn::Price(bought));
-    EXPECT_EQ(Layer().Board()->remainingbubble, UIFormPlayOn::kCoinShots);
     EXPECT_TRUE(Sent("level_revival," + std::to_string(UIFormPlayOn::Price(bought))));
     Seconds(1);
     EXPECT_EQ(Window<UIFormPlayOn>(), nullptr) << "the window closes after a continue";
+    Seconds(1);  // the HUD counts the added shots up before they are the level's
+    EXPECT_EQ(Layer().Board()->remainingbubble, UIFormPlayOn::kCoinShots);
     EXPECT_TRUE(Layer().TouchEnabled());
   }
   EXPECT_EQ(qb::DcUtil::GetInstance()->GetCostRetry(), 3);
@@ -116,13 +117,12 @@ TEST_F(UIFormPlayOnTest, AWatchedVideoContinuesWithThreeShotsOnceAndNoCoinContin
   window->VideoButtonClick();
   EXPECT_TRUE(Sent("video_type,revival,video_mode,click"));
   qb::UI_Manager::GetInstance()->InvokeRefreshEvent("", qb::UI_Base_EventName::RefreshPlayOnAd);
-  EXPECT_EQ(Layer().Board()->remainingbubble, UIFormPlayOn::kVideoShots);
   window->CoinButtonClick();
   qb::UI_Manager::GetInstance()->InvokeRefreshEvent("", qb::UI_Base_EventName::RefreshPlayOnAd);
   EXPECT_EQ(Coins(), 5000) << "one continue per opening";
-  EXPECT_EQ(Layer().Board()->remainingbubble, UIFormPlayOn::kVideoShots);
   EXPECT_EQ(qb::DcUtil::GetInstance()->GetLevelInfo().videoRetry, 1);
-  Seconds(1);
+  Seconds(1.1f);  // the HUD counts the added shots up before they are the level's
+  EXPECT_EQ(Layer().Board()->remainingbubble, UIFormPlayOn::kVideoShots);
   EXPECT_EQ(Window<UIFormPlayOn>(), nullptr);
 }
 
