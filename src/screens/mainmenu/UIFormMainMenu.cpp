@@ -111,10 +111,6 @@ void UIFormMainMenu::Init(int, MainScrollerController* owner) {
   if (left) leftPositionX = left->anchoredPosition().x;
   InitRemovedAdUI();
   InitUITopPart();
-  if (IScreensDailyTaskSystem* tasks = IScreensDailyTaskSystem::Get()) {
-    int top = Record() ? Record()->GetTopLevelId() : 1;
-    if (tasks->IsOpen(top)) tasks->CheckDailyTaskRefresh(top, false);
-  }
   if (MainMenuEvents::BackFromChallengeLevel()) {
     if (scrollerController) scrollerController->SetScrollerScrolled(true);
     if (owner) owner->SetTouchEnable(true);
