@@ -70,6 +70,8 @@ class DrillHomeTest : public e2etest::DrillScreenTest {
     qb::GameData::ResetForTests();
     qb::RemoteConfig::GetInstance()->Load();
     qb::IMainMenuEvents::Install(&events);
+    // The ranking page's lesson has run, so the queue goes on to the drilling event's keys.
+    qb::UserManager::GetInstance()->IsRankTeach(true);
   }
   void TearDown() override {
     qb::IMainMenuEvents::Install(nullptr);

@@ -9,6 +9,7 @@
 
 #include "ShellWindowFixture.h"
 #include "events/EventModels.h"
+#include "corelib/tutor/UI_TutorManager.h"
 #include "events/menu/MainMenuEventModels.h"
 #include "MenuFixture.h"
 #include "board/pack/LevelManager.h"
@@ -357,7 +358,7 @@ class MainMenuEventsTest : public MainMenuTest {
 
 }  // namespace
 
-TEST_F(MainMenuEventsTest, TheCardTutorialTurnsTheMenuToTheCardPageWhichGivesTheTouchBack) {
+TEST_F(MainMenuEventsTest, TheCardTutorialTurnsTheMenuToTheCardPageWhoseLessonGivesTheTouchBack) {
   Open(40);
   EXPECT_EQ(home->PopupStack(), std::vector<std::string>{Keys::cardSet});
   EXPECT_FALSE(pager->IsTouchEnable());
@@ -365,8 +366,13 @@ TEST_F(MainMenuEventsTest, TheCardTutorialTurnsTheMenuToTheCardPageWhichGivesThe
   EXPECT_EQ(pager->curIdx(), 3);
   EXPECT_FALSE(home->IsUpDatePopUp()) << "the queue handed the menu over";
   EXPECT_TRUE(home->PopupStack().empty());
-  Seconds(0.6f);
-  EXPECT_TRUE(pager->IsTouchEnable()) << "the page, with no tutorial of its own yet, lets the player go on";
+  qb::UI_TutorManager* tutor = qb::UI_TutorManager::GetInstance();
+  for (int frame = 0; frame < 300 && !tutor->IsTutoring(); ++frame) Frames(1);
+  ASSERT_TRUE(tutor->IsTutoring()) << "the card page unlocks into its lesson";
+  EXPECT_EQ(tutor->GetCurrentRunningTutorData()->Name, "teach_lv40");
+  tutor->EndCurrentTutor();
+  Seconds(1);
+  EXPECT_TRUE(pager->IsTouchEnable()) << "the lesson over, the player goes on";
   EXPECT_FALSE(IsOpen("UIFormStandby"));
 }
 
