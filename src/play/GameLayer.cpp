@@ -11,6 +11,7 @@
 #include "board/rules/GamePlayConfig.h"
 #include "board/seams/GameSortingLayers.h"
 #include "board/turn/BoardContext.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -471,7 +472,7 @@ Bubble* GameLayer::CreateBubble(BallType type, const IntCoord& cell) { return Bu
 
 Cover* GameLayer::CreateCover(Property p, int32_t branch) { return Cover::Create(p, branch); }
 
-ITileNode* GameLayer::TileNodeOf(const engine::Handle<CCNode>& node) { return dynamic_cast<ITileNode*>(node.Get()); }
+ITileNode* GameLayer::TileNodeOf(const engine::Handle<CCNode>& node) { return engine::FastCast<ITileNode>(static_cast<engine::Component*>(node.Get())); }
 
 void GameLayer::DieBubble(const IntCoord& cell, const ITileNode::Argument& argument) {
   if (Bubble* bubble = GetBubble(cell)) bubble->Die(argument);

@@ -7,20 +7,43 @@ std::unordered_map<int32_t, NodeTagIndex::Bucket>& NodeTagIndex::Buckets() {
   return buckets;
 }
 
-void NodeTagIndex::Add(CCNode* node, int32_t tag) { Buckets()[tag].insert(node); }
+std::unordered_map<const CCNode*, size_t>& NodeTagIndex::Slots() {
+  static std::unordered_map<const CCNode*, size_t> slots;
+  return slots;
+}
+
+void NodeTagIndex::Add(CCNode* node, int32_t tag) {
+  Bucket& bucket = Buckets()[tag];
+  Slots()[node] = bucket.size();
+  bucket.push_back(node);
+}
 
 void NodeTagIndex::Move(CCNode* node, int32_t from, int32_t to) {
   if (from == to) return;
-  Remove(node, from);
-  Add(node, to);
+  auto slot = Slots().find(node);
+  if (slot == Slots().end()) return;
+  Unlink(slot->second, from);
+  Bucket& bucket = Buckets()[to];
+  slot->second = bucket.size();
+  bucket.push_back(node);
 }
 
 void NodeTagIndex::Remove(CCNode* node, int32_t tag) {
-  auto it = Buckets().find(tag);
-  if (it == Buckets().end()) return;
+  auto slot = Slots().find(node);
+  if (slot == Slots().end()) return;
+  Unlink(slot->second, tag);
+  Slots().erase(slot);
+}
+
+void NodeTagIndex::Unlink(size_t slot, int32_t tag) {
   // Empty buckets stay: tags are board cells and markers, a bounded set that nodes keep
   // coming back to.
-  it->second.erase(node);
+  Bucket& bucket = Buckets()[tag];
+  if (slot >= bucket.size()) return;
+  CCNode* last = bucket.back();
+  bucket[slot] = last;
+  bucket.pop_back();
+  if (slot < bucket.size()) Slots()[last] = slot;
 }
 
 const NodeTagIndex::Bucket* NodeTagIndex::Nodes(int32_t tag) {

@@ -1,7 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace qb {
 
@@ -11,11 +12,14 @@ class CCNode;
 // children: the play layer holds about 1,100 bubble nodes and looks them up by cell inside
 // loops. Nodes join at construction (tag 0), move on every tag change and leave at
 // destruction; the parent is checked at lookup time, so reparenting needs no bookkeeping.
+// A bucket is a plain array in no particular order and the index keeps each node's slot in it,
+// so a tag change costs a swap and allocates nothing once the arrays have grown (a landing
+// re-tags hundreds of balls), and a lookup reads one contiguous run.
 class NodeTagIndex {
  public:
   NodeTagIndex() = delete;
 
-  using Bucket = std::unordered_set<CCNode*>;
+  using Bucket = std::vector<CCNode*>;
 
   static void Add(CCNode* node, int32_t tag);
   static void Move(CCNode* node, int32_t from, int32_t to);
@@ -25,6 +29,10 @@ class NodeTagIndex {
 
  private:
   static std::unordered_map<int32_t, Bucket>& Buckets();
+  // Each indexed node's place in its bucket.
+  static std::unordered_map<const CCNode*, size_t>& Slots();
+  // Takes the node out of its bucket, keeping its entry in Slots for the caller to reuse.
+  static void Unlink(size_t slot, int32_t tag);
 };
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 #include "play/standin/HeadlessGameLayer.h"
 
 #include "board/rules/BoardQueries.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "play/PathCurves.h"
@@ -56,7 +57,7 @@ ICover* HeadlessGameLayer::CreateCover(Property p, int32_t branch) {
   return HeadlessCover::HasKind(p) ? HeadlessCover::Create(p, branch) : nullptr;
 }
 
-ITileNode* HeadlessGameLayer::TileNodeOf(const engine::Handle<CCNode>& node) { return dynamic_cast<ITileNode*>(node.Get()); }
+ITileNode* HeadlessGameLayer::TileNodeOf(const engine::Handle<CCNode>& node) { return engine::FastCast<ITileNode>(static_cast<engine::Component*>(node.Get())); }
 
 void HeadlessGameLayer::AddBubbleLayer() {
   PlayLayerSteps::AddBubbleLayer(*this, Board());
