@@ -3,6 +3,7 @@
 #include "corelib/asset/AssetRefAutoRelease.h"
 #include "corelib/asset/ReleaseObjectsHelper.h"
 #include "corelib/backkey/UI_BackKeyEventRegister.h"
+#include "corelib/clipanim/ClipAnimationTrackKinds.h"
 #include "corelib/pool/ParticleSystemExtend.h"
 #include "corelib/registry/SignSceneObject.h"
 #include "corelib/tutor/UI_RayIgnore.h"
@@ -37,6 +38,7 @@ void RegisterCorelibComponents() {
   engine::ComponentTypes::Register<UI_DefaultCameraRegister>("UI_DefaultCameraRegister");
   engine::ComponentTypes::Register<UI_BackKeyEventRegister>("UI_BackKeyEventRegister");
   RegisterWidgetComponents();
+  RegisterClipAnimationTrackKinds();
 }
 
 }  // namespace qb

@@ -2,8 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "ClipBinary.h"
 #include "WindowFixture.h"
+#include "corelib/clipanim/ClipAnimation.h"
 #include "corelib/actions/GameActionManager.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineDocument.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,6 +24,7 @@ class UI_BaseTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     qb::GameActionManager::ResetForTests();
+    engine::TimelineDocument::ClearCache();
     json move{{"$type", "Action_Transform_Move"}, {"position_", {0, 100, 0}}, {"duration_", 0.3}, {"easeType_", 0}};
     json actions = json::array();
     actions.push_back(Action("in", json::array({move})));
@@ -26,10 +33,12 @@ class UI_BaseTest : public WindowTest {
     qb::GameActionManager::GetInstance()->SetGameActionsData(
         std::make_shared<qb::GameActions>(qb::GameActions::FromJson({{"m_Actions", actions}})));
     WriteTemplate("UIFormB", CanvasWindow("UIFormB", {{"mEnterSceneTimelineAsset_", "Timelines/pop"}}));
+    WriteTemplate("UIFormC", CanvasWindow("UIFormC", {{"mEnterSceneTimelineAsset_", "Timelines/hero"}}));
     Start();
     LoadScene("s");
   }
   void TearDown() override {
+    engine::TimelineDocument::ClearCache();
     engine::Tweens::KillAll();
     qb::GameActionManager::ResetForTests();
     WindowTest::TearDown();
@@ -104,14 +113,50 @@ TEST_F(UI_BaseTest, AWindowExitEndingWithItsRemovalDestroysTheWindowAfterTheWhol
   EXPECT_TRUE(Listed("Popup").empty());
 }
 
-TEST_F(UI_BaseTest, AWindowThatNamesATimelinePlaysItsElementsInstead) {
+TEST_F(UI_BaseTest, AWindowWhoseTimelineIsMissingPlaysItsElementsInstead) {
   auto* window = manager->CreateAndAddWindowByName<qb::UI_Window>("UIFormB", "Popup", qb::UI_Manager::UIAddType::eNone);
   ASSERT_TRUE(window);
   UI_Base* panel = Element("panel", "in", window->transform());
   panel->SetEnterActionEndCallBack(Note("entry end"));
   Frames(25);
-  EXPECT_EQ(CountLines("Timelines/pop"), 1);
+  EXPECT_EQ(CountLines("Timelines/pop"), 2);  // the document not found, the window's fallback
   EXPECT_THAT(calls, ::testing::ElementsAre("entry end"));
+  EXPECT_EQ(window->GetComponent<engine::PlayableDirector>(), nullptr);
+}
+
+TEST_F(UI_BaseTest, AWindowPlaysItsEntryTimelineInsteadOfItsElementsTweens) {
+  json hold{{"start", 0}, {"duration", 1}, {"ActionID_", 2}, {"PlayType_", 2}, {"SequenceID_", 2}};
+  json flip{{"start", 0}, {"duration", 0.5}, {"FlipY_", true}};
+  WriteText("Timelines/hero",
+            json{{"frameRate", 30},
+                 {"tracks", {{{"$type", "ClipAnimationPlayActionTrack"}, {"binding", "hero"}, {"clips", {hold}}},
+                             {{"$type", "ClipAnimationFlipTrack"}, {"binding", "hero"}, {"clips", {flip}}},
+                             {{"$type", "AnimationTrack"}, {"binding", "hero"}}}}}
+                .dump());
+  auto* window = manager->CreateAndAddWindowByName<qb::UI_Window>("UIFormC", "Popup", qb::UI_Manager::UIAddType::eNone);
+  ASSERT_TRUE(window);
+  auto* hero = engine::GameObject::Create("hero", window->transform());
+  hero->AddComponent<engine::MeshFilter>();
+  hero->AddComponent<engine::MeshRenderer>();
+  auto* player = hero->AddComponent<qb::ClipAnimation>();
+  cliptest::ClipBinary frames = cliptest::ThreeFrames();
+  frames.actions.push_back({{1, 0}, {1, 1}, {1, 2}});
+  player->SetClipAnimationDataAsset(cliptest::MakeAsset(frames));
+  UI_Base* panel = Element("panel", "in", window->transform());
+  panel->SetEnterActionEndCallBack(Note("entry end"));
+  Frames(1);
+  auto* director = window->GetComponent<engine::PlayableDirector>();
+  ASSERT_NE(director, nullptr);
+  EXPECT_EQ(director->state(), engine::PlayableDirector::State::Playing);
+  EXPECT_EQ(director->playableAsset()->GetTracks().size(), 2u);  // the unknown kind skipped
+  EXPECT_EQ(player->OverrideActionID(), 2);
+  EXPECT_EQ(player->OverrideSequenceID(), 2);
+  EXPECT_TRUE(player->UsesOverrideFlip());
+  EXPECT_TRUE(player->GetOverrideFlipY());
+  Frames(60);  // well past its 1 s end the director stops and the mirror is the player's own again
+  EXPECT_EQ(director->state(), engine::PlayableDirector::State::Stopped);
+  EXPECT_FALSE(player->UsesOverrideFlip());
+  EXPECT_TRUE(calls.empty());  // the elements' entry tweens did not play
 }
 
 }  // namespace

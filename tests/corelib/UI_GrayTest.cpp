@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "corelib/CorelibComponents.h"
 #include "corelib/widgets/UI_GrayGroup.h"
+#include "engine/core/Prefab.h"
 #include "engine/UIFixture.h"
 #include "engine/render/GreyBitmaps.h"
 #include "engine/render/SpriteAtlas.h"
@@ -68,6 +70,27 @@ TEST_F(UI_GrayTest, AGroupGreysItsImagesAndGivesThemTheirOwnMaterialsBack) {
   group->SetGray(false);
   EXPECT_EQ(a->material(), own);
   EXPECT_EQ(b->material(), nullptr);
+}
+
+TEST_F(UI_GrayTest, AGroupReadFromALayoutGreysTheImagesItNames) {
+  qb::RegisterCorelibComponents();
+  nlohmann::json doc = R"({
+    "name": "panel", "components": [{"type": "UI_GrayGroup", "fields": {"mImageList_": ["a", "b/c", "missing"]}}],
+    "children": [
+      {"name": "a", "components": [{"type": "Image"}]},
+      {"name": "b", "components": [], "children": [{"name": "c", "components": [{"type": "Image"}]}]}]
+  })"_json;
+  engine::GameObject* panel = engine::Prefab(doc).Instantiate(canvas->transform());
+  auto* group = panel->GetComponent<qb::UI_GrayGroup>();
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->mImageList_.size(), 2u);
+  Frames(1);
+  group->SetGray(true);
+  for (const char* path : {"a", "b/c"}) {
+    auto* image = panel->transform()->Find(path)->gameObject()->GetComponent<engine::Image>();
+    ASSERT_TRUE(image->material()) << path;
+    EXPECT_EQ(image->material()->name(), engine::GreyBitmaps::kGreyMaterialName) << path;
+  }
 }
 
 }  // namespace

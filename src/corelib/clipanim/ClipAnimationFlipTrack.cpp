@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "corelib/clipanim/ClipAnimation.h"
+#include "engine/core/GameObject.h"
 #include "engine/timeline/Playable.h"
 
 namespace qb {
@@ -16,6 +17,8 @@ void ClipAnimationFlipBehaviour::ProcessFrame(engine::Playable& /*node*/, const 
 void ClipAnimationFlipBehaviour::OnGraphStop(engine::Playable& /*node*/) {
   if (auto* player = ClipAnimation_.Get()) player->DisableOverrideFlipY();
 }
+
+engine::Object* ClipAnimationFlipTrack::BindingOn(engine::GameObject* object) const { return object->GetComponent<ClipAnimation>(); }
 
 engine::Playable& ClipAnimationFlipTimelineClip::CreatePlayable(engine::PlayableGraph& graph, engine::GameObject* /*owner*/) {
   auto behaviour = std::make_unique<ClipAnimationFlipBehaviour>();

@@ -7,7 +7,11 @@ namespace qb {
 class ClipAnimation;
 
 // A timeline track whose clips mirror a bound frame-animation player while they play.
-class ClipAnimationFlipTrack : public engine::TrackAsset {};
+class ClipAnimationFlipTrack : public engine::TrackAsset {
+ public:
+  // The frame-animation player on the object.
+  engine::Object* BindingOn(engine::GameObject* object) const override;
+};
 
 // The behaviour of a flip clip: forces the player's mirror while in force and gives the player
 // its own mirror back when the graph stops.

@@ -22,6 +22,10 @@ engine::Playable& ClipAnimationPlayActionTrack::CreateTrackMixer(engine::Playabl
   return graph.Create(std::move(mixer), inputCount);
 }
 
+engine::Object* ClipAnimationPlayActionTrack::BindingOn(engine::GameObject* object) const {
+  return object->GetComponent<ClipAnimation>();
+}
+
 engine::Playable& ClipAnimationPlayActionTimelineClip::CreatePlayable(engine::PlayableGraph& graph, engine::GameObject* /*owner*/) {
   return graph.Create(std::make_unique<ClipAnimationChangeActionBehaviour>(template_));
 }

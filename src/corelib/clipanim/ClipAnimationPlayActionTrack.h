@@ -11,6 +11,8 @@ class ClipAnimation;
 class ClipAnimationPlayActionTrack : public engine::TrackAsset {
  public:
   engine::Playable& CreateTrackMixer(engine::PlayableGraph& graph, engine::GameObject* go, int inputCount) override;
+  // The frame-animation player on the object.
+  engine::Object* BindingOn(engine::GameObject* object) const override;
 };
 
 // A clip of that track; its node's behaviour is a copy of template_.

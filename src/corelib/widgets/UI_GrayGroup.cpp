@@ -1,5 +1,7 @@
 #include "corelib/widgets/UI_GrayGroup.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/render/GreyBitmaps.h"
 #include "engine/ui/Image.h"
 
@@ -9,6 +11,19 @@ std::shared_ptr<engine::Material>* UI_GrayGroup::Remembered(const engine::Image*
   for (auto& [handle, material] : mPreMaterialToImageDic_)
     if (handle.Get() == image) return &material;
   return nullptr;
+}
+
+void UI_GrayGroup::Deserialize(const engine::Fields& fields) {
+  std::vector<std::string> paths;
+  if (!fields.Read("mImageList_", paths)) return;
+  mImageList_.clear();
+  for (const std::string& path : paths) {
+    engine::GameObject* object = fields.ObjectAt(path);
+    if (auto* image = object ? object->GetComponent<engine::Image>() : nullptr)
+      mImageList_.emplace_back(image);
+    else
+      engine::Log::Error("UI_GrayGroup: no image at \"{}\"", path);
+  }
 }
 
 void UI_GrayGroup::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <utility>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,8 @@ namespace qb {
 class UI_GrayGroup : public engine::Component {
  public:
   void SetGray(bool set);
+  // "mImageList_": paths from the layout's root to the images greyed together.
+  void Deserialize(const engine::Fields& fields) override;
 
   std::shared_ptr<engine::Material> mDefaultGrayMaterial_;
   std::vector<engine::Handle<engine::Image>> mImageList_;

@@ -6,6 +6,8 @@
 #include "corelib/window/UI_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineDocument.h"
 
 namespace qb {
 
@@ -38,15 +40,30 @@ void UI_Window::RunOutAction() { RunAction(false); }
 
 void UI_Window::RunAction(bool enter) {
   const std::string& timeline = enter ? mEnterSceneTimelineAsset_ : mOutSceneTimelineAsset_;
-  if (!timeline.empty())
-    engine::Log::Info("窗体 {}: no timeline player for \"{}\"; its elements' tween actions play instead", gameObject()->name(),
+  if (!timeline.empty()) {
+    if (auto document = engine::TimelineDocument::Load(timeline)) {
+      PlayTimeline(*document);
+      return;
+    }
+    // A window whose timeline is missing still animates (and its exit still closes it).
+    engine::Log::Info("窗体 {}: timeline \"{}\" cannot play; its elements' tween actions play instead", gameObject()->name(),
                       timeline);
+  }
   for (UI_Base* element : gameObject()->GetComponentsInChildren<UI_Base>()) {
     if (enter)
       element->RunEnterAction(false);
     else
       element->RunOutAction(false);
   }
+}
+
+void UI_Window::PlayTimeline(const engine::TimelineDocument& document) {
+  auto* director = gameObject()->GetComponent<engine::PlayableDirector>();
+  if (!director) director = gameObject()->AddComponent<engine::PlayableDirector>();
+  director->Stop();
+  director->SetPlayableAsset(document.asset());
+  document.Bind(*director, gameObject());
+  director->Play();
 }
 
 void UI_Window::OnDestroy() {

@@ -6,6 +6,10 @@
 #include "engine/core/Event.h"
 #include "engine/ui/PointerEventData.h"
 
+namespace engine {
+class TimelineDocument;
+}
+
 namespace qb {
 
 // What a window template says about how its window joins the window manager: whether it
@@ -34,13 +38,14 @@ class UI_Window : public engine::Component {
   std::string mUIWindowBackKeyEventCreateOtherWindowName_;
   // The back key's custom action (eCallCustomFunction), raised without event data.
   engine::Event<const engine::PointerEventData*> mCustomCallback;
-  // Timelines played as the entry and exit animation; this build has no timeline player, so a
-  // window that names one logs it and plays its elements' tween actions instead.
+  // Timeline documents (resource paths) played as the entry and exit animation by the window's
+  // timeline player; without one (or when it cannot be loaded) the elements' tween actions play.
   std::string mEnterSceneTimelineAsset_;
   std::string mOutSceneTimelineAsset_;
 
-  // Every UI_Base of the window, from its object down through the active objects, plays its
-  // entry (exit) action with its own callbacks.
+  // With an entry (exit) timeline, the window's timeline player (added when it has none) plays
+  // it; otherwise every UI_Base of the window, from its object down through the active objects,
+  // plays its entry (exit) action with its own callbacks.
   void RunEnterAction();
   void RunOutAction();
 
@@ -59,6 +64,7 @@ class UI_Window : public engine::Component {
 
  private:
   void RunAction(bool enter);
+  void PlayTimeline(const engine::TimelineDocument& document);
   bool backKeyPushed_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 float TimelineClip::WeightAt(double time) const {
@@ -28,6 +30,8 @@ TimelineClip& TrackAsset::AddClip(TimelineClip clip) {
 Playable& TrackAsset::CreateTrackMixer(PlayableGraph& graph, GameObject* /*go*/, int inputCount) {
   return graph.Create(nullptr, inputCount);
 }
+
+Object* TrackAsset::BindingOn(GameObject* object) const { return object; }
 
 double TimelineAsset::duration() const {
   if (fixedDuration_ >= 0) return fixedDuration_;

@@ -8,6 +8,7 @@
 namespace engine {
 
 class GameObject;
+class Object;
 
 // The asset of a clip: makes the clip's node when a timeline's graph is built.
 class PlayableAsset {
@@ -51,6 +52,8 @@ class TrackAsset {
 
   // The track's mixer; by default a node whose behaviour does nothing.
   virtual Playable& CreateTrackMixer(PlayableGraph& graph, GameObject* go, int inputCount);
+  // What the track binds to on an object named by a document: by default the object itself.
+  virtual Object* BindingOn(GameObject* object) const;
 
  private:
   std::string name_;
@@ -75,6 +78,10 @@ class TimelineAsset {
     T* made = track.get();
     tracks_.push_back(std::move(track));
     return made;
+  }
+  TrackAsset* AddTrack(std::unique_ptr<TrackAsset> track) {
+    tracks_.push_back(std::move(track));
+    return tracks_.back().get();
   }
   const std::vector<std::unique_ptr<TrackAsset>>& GetTracks() const { return tracks_; }
 
