@@ -34,6 +34,7 @@
 #include "scene/TempResources.h"
 #include "screens/ScreensComponents.h"
 #include "screens/cover/ShellScenes.h"
+#include "engine/anim/ParticleSystem.h"
 #include "screens/cover/UIFormCover.h"
 #include "screens/mainmenu/MainScrollerController.h"
 #include "screens/mainmenu/UIFormMainMenu.h"
@@ -199,7 +200,20 @@ TEST(LoadControlTest, TwoLaunchesOverOneDataFolderOpenThePlaySceneThenTheMenuAnd
       engine::Color track = image->GetPixel(360, 1120);
       EXPECT_LT(track.r + track.g, 0.5f) << "the empty bar";
     }
-    first.Frames(109);
+    first.Frames(20);
+    {
+      // part-way, the glow rides the head of the bar, over the bar
+      engine::OffscreenRenderer target(720, 1280);
+      ASSERT_TRUE(target.ok());
+      target.Render();
+      EXPECT_TRUE(target.SavePng("screenshots/UIFormCover_loading.png"));
+      auto image = target.ReadPixels();
+      ASSERT_TRUE(image);
+      engine::Vec3 head = Launch::Cover()->cover_bar->transform()->position();
+      engine::Color glow = image->GetPixel(static_cast<int>(head.x), image->height() - static_cast<int>(head.y));
+      EXPECT_GT(glow.r + glow.g + glow.b, 2.4f) << "the glow at the bar's head";
+    }
+    first.Frames(89);
     ASSERT_EQ(first.Scene(), "Loading") << "the prompt holds the first scene";
     auto* prompt = Launch::Prompt();
     ASSERT_NE(prompt, nullptr);
@@ -208,6 +222,7 @@ TEST(LoadControlTest, TwoLaunchesOverOneDataFolderOpenThePlaySceneThenTheMenuAnd
     ASSERT_TRUE(target.ok());
     target.Render();
     EXPECT_TRUE(target.SavePng("screenshots/UIFormCover_100.png"));
+    EXPECT_GT(Launch::Cover()->star->particleCount(), 0) << "the sparkle at 100 %";
     prompt->btn_accepct->onClick().Invoke();
     // the logo's show (2.2 s from 100 %) ends the wait
     EXPECT_LT(first.UntilSwitched(200), 200);

@@ -108,6 +108,7 @@ void Graphics::CollectFrame(RenderFrame& frame) {
     if (camera->clearFlags() == Camera::ClearFlags::SolidColor) AddClear(frame, camera->backgroundColor());
     entries.clear();
     for (const auto& item : scene.renderers) {
+      if (item.overlaySorting) continue;
       if (!(camera->cullingMask() & (1u << (item.objectLayer & 31)))) continue;
       SortKey key{0, camera->depth(), item.sortingLayer, item.renderer->sortingOrder(), item.depth, item.seq};
       entries.push_back({key, item.renderer, nullptr});
@@ -121,6 +122,8 @@ void Graphics::CollectFrame(RenderFrame& frame) {
   entries.clear();
   for (const auto& item : scene.graphics)
     if (item.root->drawsAsOverlay()) entries.push_back({SceneDrawables::KeyOf(item, nullptr), nullptr, &item});
+  for (const auto& item : scene.renderers)
+    if (item.overlaySorting) entries.push_back({SceneDrawables::OverlayKeyOf(item), item.renderer, nullptr});
   DrawContext overlay(frame, OverlayToPixels(frame.height));
   Emit(entries, frame, overlay, nullptr);
 }

@@ -69,9 +69,11 @@ class Walker {
 
   void Drawable(Component* c, GameObject* object, const UIState& ui) {
     if (auto* r = FastCast<Renderer>(c)) {
-      if (r->isActiveAndEnabled())
+      bool overlay = ui.root && ui.root->drawsAsOverlay();
+      if (r->isActiveAndEnabled() && !(overlay && ui.hidden))
         out_.renderers.push_back({r, object->layer(), SortingLayers::IndexOf(r->sortingLayerName()),
-                                  object->transform()->position().z + r->sortingFudge(), seq_++});
+                                  object->transform()->position().z + r->sortingFudge(), seq_++,
+                                  overlay ? ui.sorting : nullptr});
     } else if (auto* g = FastCast<Graphic>(c)) {
       if (ui.root && !ui.hidden && g->isActiveAndEnabled())
         out_.graphics.push_back({g, ui.root, ui.sorting, ui.alpha, ui.blocksRaycasts, seq_++, ui.clipped, ui.clip});
@@ -101,6 +103,15 @@ SortKey SceneDrawables::KeyOf(const UIItem& item, const Camera* camera) {
   key.layer = SortingLayers::IndexOf(item.sorting->sortingLayerName());
   key.order = item.sorting->sortingOrder();
   key.depth = camera ? item.sorting->transform()->position().z : 0;
+  key.seq = item.seq;
+  return key;
+}
+
+SortKey SceneDrawables::OverlayKeyOf(const WorldItem& item) {
+  SortKey key;
+  key.pass = 1;
+  key.layer = SortingLayers::IndexOf(item.overlaySorting->sortingLayerName());
+  key.order = item.overlaySorting->sortingOrder();
   key.seq = item.seq;
   return key;
 }

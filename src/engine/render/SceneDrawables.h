@@ -42,6 +42,9 @@ struct SceneDrawables {
     int sortingLayer;
     float depth;
     uint32_t seq;
+    // Under a canvas laid over the screen: drawn in the overlay pass, in the canvas's order and
+    // at its place in the hierarchy (a window's particles), instead of by the cameras.
+    Canvas* overlaySorting = nullptr;
   };
   struct UIItem {
     Graphic* graphic;
@@ -60,6 +63,8 @@ struct SceneDrawables {
   void Gather();
   // The key of a UI item for the pass of camera (none: the overlay).
   static SortKey KeyOf(const UIItem& item, const Camera* camera);
+  // The overlay pass's key of a renderer under an overlay canvas.
+  static SortKey OverlayKeyOf(const WorldItem& item);
 };
 
 }  // namespace engine
