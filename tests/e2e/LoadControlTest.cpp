@@ -187,12 +187,15 @@ TEST(LoadControlTest, TwoLaunchesOverOneDataFolderOpenThePlaySceneThenTheMenuAnd
     ASSERT_NE(Launch::Cover(), nullptr);
     Launch::Cover()->SetSliderValue(0);
     std::filesystem::create_directories("screenshots");
-    {
+    // the screen drawn headless, saved under its name
+    auto shot = [](const char* name) {
       engine::OffscreenRenderer target(720, 1280);
-      ASSERT_TRUE(target.ok());
       target.Render();
-      EXPECT_TRUE(target.SavePng("screenshots/UIFormCover_0.png"));
-      auto image = target.ReadPixels();
+      EXPECT_TRUE(target.SavePng(std::string("screenshots/") + name));
+      return target.ReadPixels();
+    };
+    {
+      auto image = shot("UIFormCover_0.png");
       ASSERT_TRUE(image);
       // the sky above the scenery, and the bar's empty dark track (480 across at 1120 down)
       engine::Color sky = image->GetPixel(360, 30);
@@ -203,11 +206,7 @@ TEST(LoadControlTest, TwoLaunchesOverOneDataFolderOpenThePlaySceneThenTheMenuAnd
     first.Frames(20);
     {
       // part-way, the glow rides the head of the bar, over the bar
-      engine::OffscreenRenderer target(720, 1280);
-      ASSERT_TRUE(target.ok());
-      target.Render();
-      EXPECT_TRUE(target.SavePng("screenshots/UIFormCover_loading.png"));
-      auto image = target.ReadPixels();
+      auto image = shot("UIFormCover_loading.png");
       ASSERT_TRUE(image);
       engine::Vec3 head = Launch::Cover()->cover_bar->transform()->position();
       engine::Color glow = image->GetPixel(static_cast<int>(head.x), image->height() - static_cast<int>(head.y));

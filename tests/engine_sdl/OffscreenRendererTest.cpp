@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "SceneFixture.h"
 #include "engine/anim/ParticleSystem.h"
@@ -47,6 +48,16 @@ TEST_F(SceneTest, AScreenshotToAnUnwritablePathFailsClearly) {
   EXPECT_FALSE(engine::OffscreenRenderer::Screenshot("/nonexistent-folder/shot.png"));
 }
 
+namespace {
+// The screen drawn headless (none when the renderer could not start).
+std::optional<engine::Bitmap> Rendered() {
+  engine::OffscreenRenderer target(720, 1280);
+  if (!target.ok()) return std::nullopt;
+  target.Render();
+  return target.ReadPixels();
+}
+}  // namespace
+
 TEST_F(SceneTest, ParticlesUnderAnOverlayCanvasDrawInItsOrderAtTheirScreenPlace) {
   camera->SetBackgroundColor(kBackground);
   auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
@@ -75,10 +86,7 @@ TEST_F(SceneTest, ParticlesUnderAnOverlayCanvasDrawInItsOrderAtTheirScreenPlace)
   particles->Play();
   panel("over", kRed, {300, 300});  // later in the hierarchy: over the particle
   engine_->Step();
-  engine::OffscreenRenderer target(720, 1280);
-  ASSERT_TRUE(target.ok());
-  target.Render();
-  auto pixels = target.ReadPixels();
+  auto pixels = Rendered();
   ASSERT_TRUE(pixels);
   ExpectColour(*pixels, 170, 1280 - 170, kGreen);  // over the panel before it
   ExpectColour(*pixels, 230, 1280 - 230, kRed);    // under the panel after it
