@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <typeinfo>
 
 namespace engine {
 
 namespace fastcast {
-// Per target type: for each dynamic type asked about, where the target part lies from the
-// source part, or kNotA. Open addressing by the type's address; constant-initialised, so no
+// Per target and source type: for each dynamic type asked about, where the target part lies
+// from the source part, or kNotA (the distance differs with the base the cast starts from). Open addressing by the type's address; constant-initialised, so no
 // guard is checked on a lookup.
 struct Table {
   static constexpr size_t kSize = 512;  // far more dynamic types than the game has
@@ -20,7 +21,7 @@ struct Table {
   };
   std::array<Entry, kSize> entries{};
 };
-template <typename T>
+template <typename T, typename From>
 inline Table table;
 }  // namespace fastcast
 
@@ -34,7 +35,7 @@ template <typename T, typename From>
 T* FastCast(From* object) {
   if (!object) return nullptr;
   using fastcast::Table;
-  Table& table = fastcast::table<T>;
+  Table& table = fastcast::table<T, std::remove_cv_t<From>>;
   const std::type_info* type = &typeid(*object);
   size_t i = (reinterpret_cast<uintptr_t>(type) >> 4) % Table::kSize;
   for (size_t probes = 0; table.entries[i].type != type; i = (i + 1) % Table::kSize) {
