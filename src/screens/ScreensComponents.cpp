@@ -38,7 +38,6 @@
 #include "screens/mainmenu/FlickSnap.h"
 #include "screens/mainmenu/MainIconCellView.h"
 #include "screens/mainmenu/MainIconScrollerController.h"
-#include "screens/mainmenu/MainMenuFramePage.h"
 #include "screens/mainmenu/MainScrollerController.h"
 #include "screens/mainmenu/SaveloginIcon.h"
 #include "screens/mainmenu/Top_ui.h"
@@ -145,7 +144,6 @@ void RegisterScreensComponents() {
   engine::ComponentTypes::Register<MainIconScrollerController>("MainIconScrollerController");
   engine::ComponentTypes::Register<RemoveAdIcon>("RemoveAdIcon");
   engine::ComponentTypes::Register<SaveloginIcon>("SaveloginIcon");
-  engine::ComponentTypes::Register<MainMenuFramePage>("MainMenuFramePage");
   engine::ComponentTypes::Register<UIFormMainMenu>("UIFormMainMenu");
   engine::ComponentTypes::Register<ScrollerController>("ScrollerController");
   engine::ComponentTypes::Register<AnimalCellView>("AnimalCellView");

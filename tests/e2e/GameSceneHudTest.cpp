@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine_sdl/SceneFixture.h"
 #include "play/GameLayer.h"
 #include "play/PlayComponents.h"
 #include "play/control/GameControl.h"
@@ -85,9 +86,49 @@ class GameSceneHudTest : public ShellWindowTest {
     return {corners[0].y, corners[1].y};
   }
 
+  // Level 1 auto-played to its win: the shots shown count down with the play, the bar fills,
+  // stars pop; then auto play starts the next level behind the same HUD.
+  void AutoPlayLevelOneToItsWin() {
+    qb::GamePlayConfig::attack.enable = true;
+    Open(1, 1, 5);
+    qb::GameLayer& layer = Layer();
+    auto meta = qb::LevelManager::GetInstance().GetLevelMeta(1, qb::LevelType::eNormal);
+    qb::Score_bar_all& bar = *hud_->up_board->score_bar_all;
+    int lowestShots = static_cast<int>(meta->remainingbubble), mostStars = 0;
+    float fullest = 0;
+    bool won = false;
+    // Until the level has ended: the shots shown count down with the play, the bar fills and
+    // stars pop as the score passes them.
+    for (int frame = 0; frame < 60 * 120 && !layer.Turn().Ended(); ++frame) {
+      Frames(1);
+      won = won || layer.Board()->gameState == qb::GameStateEnum::eWin;
+      if (!won) {
+        EXPECT_EQ(std::stoi(ShotsShown()), layer.GetRemainingbubble());
+        lowestShots = std::min(lowestShots, std::stoi(ShotsShown()));
+      }
+      fullest = std::max(fullest, bar.SrcType->value());
+      int lit = 0;
+      for (const auto& star : bar.stars) lit += star && star->gameObject()->activeSelf();
+      mostStars = std::max(mostStars, lit);
+    }
+    ASSERT_TRUE(layer.Turn().Ended());
+    ASSERT_TRUE(layer.Turn().GetOutcome().won);
+    EXPECT_LT(lowestShots, static_cast<int>(meta->remainingbubble)) << "the shots counted down";
+    EXPECT_GT(fullest, 0) << "the score bar filled";
+    EXPECT_GE(mostStars, 1) << "a star popped";
+    // Auto play moves on: the next level starts behind the same HUD.
+    for (int frame = 0; frame < 60 * 20 && control_->levelId == 1; ++frame) Frames(1);
+    EXPECT_EQ(control_->levelId, 2);
+    Frames(10);
+    EXPECT_EQ(hud_->up_board->tb_level1_9->text(), "Level 2");
+    EXPECT_EQ(ShotsShown(), std::to_string(qb::LevelManager::GetInstance().GetLevelMeta(2, qb::LevelType::eNormal)->remainingbubble));
+  }
+
   qb::GameControl* control_ = nullptr;
   qb::UIFormGame* hud_ = nullptr;
 };
+
+using GameSceneHudWindowTest = sdltest::InWindow<GameSceneHudTest>;
 
 TEST_F(GameSceneHudTest, TheHudStandsOverTheLevelWithItsNumbersTheBoardUnderItsBarAndItsBoosterBar) {
   Open(5, 5);
@@ -136,41 +177,9 @@ TEST_F(GameSceneHudTest, TheHudStandsOverTheLevelWithItsNumbersTheBoardUnderItsB
   EXPECT_LE(Distance(at(0.5f, 0.62f), backdrop), 0.02f) << "open field below the board";
 }
 
-TEST_F(GameSceneHudTest, ALevelAutoPlayedToItsWinDrivesTheHudAndThenTheNextLevelStarts) {
-  qb::GamePlayConfig::attack.enable = true;
-  Open(1, 1, 5);
-  qb::GameLayer& layer = Layer();
-  auto meta = qb::LevelManager::GetInstance().GetLevelMeta(1, qb::LevelType::eNormal);
-  qb::Score_bar_all& bar = *hud_->up_board->score_bar_all;
-  int lowestShots = static_cast<int>(meta->remainingbubble), mostStars = 0;
-  float fullest = 0;
-  bool won = false;
-  // Until the level has ended: the shots shown count down with the play, the bar fills and
-  // stars pop as the score passes them.
-  for (int frame = 0; frame < 60 * 120 && !layer.Turn().Ended(); ++frame) {
-    Frames(1);
-    won = won || layer.Board()->gameState == qb::GameStateEnum::eWin;
-    if (!won) {
-      EXPECT_EQ(std::stoi(ShotsShown()), layer.GetRemainingbubble());
-      lowestShots = std::min(lowestShots, std::stoi(ShotsShown()));
-    }
-    fullest = std::max(fullest, bar.SrcType->value());
-    int lit = 0;
-    for (const auto& star : bar.stars) lit += star && star->gameObject()->activeSelf();
-    mostStars = std::max(mostStars, lit);
-  }
-  ASSERT_TRUE(layer.Turn().Ended());
-  ASSERT_TRUE(layer.Turn().GetOutcome().won);
-  EXPECT_LT(lowestShots, static_cast<int>(meta->remainingbubble)) << "the shots counted down";
-  EXPECT_GT(fullest, 0) << "the score bar filled";
-  EXPECT_GE(mostStars, 1) << "a star popped";
-  // Auto play moves on: the next level starts behind the same HUD.
-  for (int frame = 0; frame < 60 * 20 && control_->levelId == 1; ++frame) Frames(1);
-  EXPECT_EQ(control_->levelId, 2);
-  Frames(10);
-  EXPECT_EQ(hud_->up_board->tb_level1_9->text(), "Level 2");
-  EXPECT_EQ(ShotsShown(), std::to_string(qb::LevelManager::GetInstance().GetLevelMeta(2, qb::LevelType::eNormal)->remainingbubble));
-}
+TEST_F(GameSceneHudTest, ALevelAutoPlayedToItsWinDrivesTheHudAndThenTheNextLevelStarts) { AutoPlayLevelOneToItsWin(); }
+
+TEST_F(GameSceneHudWindowTest, ALevelAutoPlayedInAWindowDrivesTheHud) { AutoPlayLevelOneToItsWin(); }
 
 TEST_F(GameSceneHudTest, TheThirdLevelsFirstTryPointsAtTheSwapUntilTheMarkerIsTapped) {
   Open(3, 3);
