@@ -1,6 +1,7 @@
 #pragma once
 // A window or menu test with the card collection over the shipped card-group configuration and
 // the SDK bound to a recording fake (the analytics events it is sent).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -48,6 +49,10 @@ class WithCards : public Base {
       if (line.rfind("trackEvent", 0) == 0 && line.find("card_collection") != std::string::npos) lines.push_back(line);
     fake->calls.clear();
     return lines;
+  }
+  // The events of a reveal from a source whose card was added once, as a new card.
+  static ::testing::Matcher<std::vector<std::string>> RevealedOnce(const char* source) {
+    return ::testing::ElementsAre(::testing::HasSubstr(source), ::testing::HasSubstr("repeat,0"));
   }
 
   enginetest::FakeSdkBackend* fake = nullptr;

@@ -218,6 +218,7 @@ TEST_F(DrillHomeTest, TheHomePageAnnouncesTheSeasonShowsTheIconAndItsTapOpensThe
   ASSERT_TRUE(icon);
   Seconds(2);
   EXPECT_EQ(icon->drill_icon_text->text(), "40%");
+  EXPECT_TRUE(IsOpen("UIFormStandby")) << "the queue went on after the pop-up";
   // The queue's last window, the level-start window, out of the way of the picture.
   qb::UI_ManagerEx::RemovePopUpForm<qb::UIFormStandby>(qb::UI_Manager::GetInstance());
   Seconds(0.5f);

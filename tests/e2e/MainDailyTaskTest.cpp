@@ -324,6 +324,31 @@ TEST_F(MainDailyTaskTest, TheWindowSlidesInShowsItsHintOnceAndPlayStartsTheTopLe
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
+TEST_F(MainDailyTaskTest, OpenedByTheQueueByNameTheWindowGivesTheQueueBackWhenItCloses) {
+  WonLevel(12, 2, 10, 0);
+  OpenBoard(12);
+  Seconds(2.5f);
+  qb::UI_ManagerEx::RemovePopUpForm<qb::UIFormStandby>(qb::UI_Manager::GetInstance());
+  Seconds(0.5f);
+  for (bool play : {false, true}) {
+    SCOPED_TRACE(play);
+    // As the start-up queue opens it when the home page has no board to open it from.
+    home->SetRunning(true);
+    auto* window = qb::UI_Manager::GetInstance()->CreateAndAddWindowByName<qb::UIFormDailyTask>(
+        Keys::dailyTask, qb::UI_ManagerEx::kPopupLayer, qb::UI_Manager::UIAddType::eSuperposition);
+    ASSERT_NE(window, nullptr);
+    Seconds(0.1f);
+    Click(play ? window->btnPlay.Get() : window->btnClose.Get());
+    Seconds(0.8f);
+    EXPECT_EQ(qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormDailyTask>(), nullptr);
+    EXPECT_FALSE(home->GetRunning());
+    EXPECT_EQ(qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormStandby>() != nullptr, play);
+    qb::UI_ManagerEx::RemovePopUpForm<qb::UIFormStandby>(qb::UI_Manager::GetInstance());
+    Seconds(0.5f);
+  }
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST_F(MainDailyTaskWindowTest, TheBoardAndItsWindowDrawInAWindowAsHeadless) {
   WonLevel(12, 2, 10, 0);
   OpenBoard(12);

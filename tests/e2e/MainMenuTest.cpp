@@ -10,11 +10,14 @@
 #include "ShellWindowFixture.h"
 #include "events/EventModels.h"
 #include "corelib/tutor/UI_TutorManager.h"
+#include "events/cards/CardSystem.h"
+#include "events/cards/UIFormCardGet.h"
 #include "events/menu/MainMenuEventModels.h"
 #include "MenuFixture.h"
 #include "board/pack/LevelManager.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
+#include "corelib/widgets/UI_EventExtend.h"
 #include "corelib/window/UI_ManagerEx.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,9 +42,11 @@
 #include "screens/mainmenu/UIFormMainMenu.h"
 #include "screens/levelstart/UIFormStandby.h"
 #include "screens/map/Btn_play_lv.h"
+#include "screens/reward/UIFormItemGet.h"
 #include "screens/map/LevelButton.h"
 #include "screens/map/ScrollerController.h"
 #include "screens/shell/CustomSceneManager.h"
+#include "screens/shell/ServiceWindows.h"
 #include "services/data/GameData.h"
 #include "services/record/FormType.h"
 #include "services/refresh/UI_Base_EventName.h"
@@ -374,6 +379,41 @@ TEST_F(MainMenuEventsTest, TheCardTutorialTurnsTheMenuToTheCardPageWhoseLessonGi
   Seconds(1);
   EXPECT_TRUE(pager->IsTouchEnable()) << "the lesson over, the player goes on";
   EXPECT_FALSE(IsOpen("UIFormStandby"));
+}
+
+TEST_F(MainMenuEventsTest, FromLevelFortyTheRoadGiftsSilverCardIsRevealedAndAddedOnceBeforeTheQueueGoesOn) {
+  qb::ServiceWindows windows;  // the game's reward window
+  qb::GameData::isUnlockNewLevel = true;
+  qb::UserManager::GetInstance()->IsRankTeach(true);
+  Open(41);
+  ASSERT_EQ(home->PopupStack().back(), Keys::getRoad);
+  const size_t keys = home->PopupStack().size();
+  qb::CardSystem& cards = *qb::CardSystem::GetInstance();
+  const int collected = cards.GetCollectedCardCnt();
+  Seconds(1.1f);
+  auto* reward = qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormItemGet>();
+  ASSERT_NE(reward, nullptr);
+  Seconds(2.5f);
+  EXPECT_EQ(cards.GetCollectedCardCnt(), collected) << "the card comes with its reveal";
+  engine::PointerEventData click;
+  reward->btn_claim->GetComponent<qb::UI_EventExtend>()->OnPointerClick(click);
+  qb::UIFormCardGet* reveal = nullptr;
+  for (int i = 0; i < 180 && !reveal; ++i) {
+    Frames(1);
+    reveal = qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormCardGet>();
+  }
+  ASSERT_NE(reveal, nullptr) << "the silver card is revealed once the reward window is gone";
+  EXPECT_EQ(reveal->data._cardType, qb::CardType::eSilver);
+  Seconds(0.5f);
+  EXPECT_EQ(cards.GetCollectedCardCnt(), collected + 1);
+  EXPECT_EQ(cards.GetFragmentCount(), 0);
+  EXPECT_TRUE(home->GetRunning()) << "the queue waits for the reveal";
+  EXPECT_EQ(home->PopupStack().size(), keys - 1);
+  reveal->Close(true);
+  Seconds(0.5f);
+  EXPECT_EQ(home->PopupStack().size(), keys - 2) << "the queue went on to the next key";
+  EXPECT_EQ(cards.GetCollectedCardCnt(), collected + 1);
+  EXPECT_EQ(cards.GetFragmentCount(), 0) << "added once";
 }
 
 TEST_F(MainMenuEventsTest, ALaterEntryAtAMilestoneAsksForARatingThenTellsOfTheNewLevels) {

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "CardsFixture.h"
 #include "DrillFixture.h"
 #include "engine_sdl/SceneFixture.h"
 #include "corelib/widgets/UI_EventExtend.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "events/cards/UIFormCardGet.h"
 #include "events/drill/BrickLayout.h"
 #include "events/drill/DrillCollection.h"
 #include "scene/MarrowGraphic_Extend.h"
@@ -80,6 +82,7 @@ class UIFormDrillTest : public e2etest::DrillScreenTest {
 };
 
 using UIFormDrillWindowTest = sdltest::InWindow<UIFormDrillTest>;
+using UIFormDrillCardTest = e2etest::WithCards<UIFormDrillTest>;
 
 }  // namespace
 
@@ -125,6 +128,34 @@ TEST_F(UIFormDrillTest, TheCardBarShowsFromLevelFortyAndItsMarksTurnIntoButtonsA
     shown->Close(true);
     Frames(1);
   }
+}
+
+TEST_F(UIFormDrillCardTest, EachDepthCardIsRevealedFromTheDrillAndAddedOnce) {
+  OpenSeason();
+  Drill().SetTeach(true);
+  qb::UserManager::GetInstance()->user.drillRef.currentRow = 1000;
+  auto* shown = Open<UIFormDrill>();
+  ASSERT_TRUE(shown);
+  for (bool gold : {false, true}) {
+    SCOPED_TRACE(gold);
+    CardEvents();
+    int collected = Cards().GetCollectedCardCnt();
+    (gold ? shown->btn_gold_card : shown->btn_sliver_card)->onClick().Invoke();
+    EXPECT_TRUE(gold ? Drill().GetGoldCard() : Drill().GetSliverCard()) << "taken once a season";
+    EXPECT_FALSE(Shown(gold ? shown->btn_gold_card : shown->btn_sliver_card));
+    auto* reveal = qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormCardGet>();
+    ASSERT_TRUE(reveal) << "the drawn card is revealed over the drill window";
+    Seconds(0.5f);
+    EXPECT_THAT(CardEvents(), RevealedOnce("drill,1"));
+    EXPECT_EQ(Cards().GetCollectedCardCnt(), collected + 1);
+    EXPECT_EQ(reveal->data._cardType, gold ? qb::CardType::eGold : qb::CardType::eSilver);
+    reveal->Close(true);
+    Frames(2);
+    EXPECT_EQ(Cards().GetCollectedCardCnt(), collected + 1);
+    EXPECT_THAT(CardEvents(), ::testing::IsEmpty());
+  }
+  EXPECT_TRUE(IsOpen("UIFormDrill"));
+  EXPECT_EQ(Cards().GetFragmentCount(), 0);
 }
 
 TEST_F(UIFormDrillTest, StartWithoutFuelOpensTheLevelStartWindowForTheTopLevelAndSpendsNothing) {

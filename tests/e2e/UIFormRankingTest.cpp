@@ -24,6 +24,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine_sdl/SceneFixture.h"
+#include "events/cards/CardSystem.h"
+#include "events/cards/UIFormCardGet.h"
 #include "events/leaderboard/LeaderboardSystem.h"
 #include "events/leaderboard/UIFormRename.h"
 #include "events/leaderboard/WeeklyItemCellView.h"
@@ -163,6 +165,27 @@ class UIFormRankingTest : public e2etest::EventWindowTest {
 };
 
 using UIFormRankingWindowTest = sdltest::InWindow<UIFormRankingTest>;
+
+// The page over a fresh card collection.
+class UIFormRankingCardTest : public UIFormRankingTest {
+ protected:
+  void SetUp() override {
+    UIFormRankingTest::SetUp();
+    qb::CardSystem::ResetForTests();
+    Cards().Load();
+  }
+  void TearDown() override {
+    qb::CardSystem::ResetForTests();
+    UIFormRankingTest::TearDown();
+  }
+  static qb::CardSystem& Cards() { return *qb::CardSystem::GetInstance(); }
+  int CardEvents(const char* text) const {
+    auto lines = sdk->CallLines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [text](const std::string& line) {
+      return line.find("card_collection") != std::string::npos && line.find(text) != std::string::npos;
+    }));
+  }
+};
 
 }  // namespace
 
@@ -335,6 +358,10 @@ TEST_F(UIFormRankingTest, ACardBagInTheAwardIsPaidWithTheCoinsAndAnEmptyAwardMov
       Seconds(3.0f);
       engine::PointerEventData click;
       reward->btn_claim->GetComponent<qb::UI_EventExtend>()->OnPointerClick(click);
+      Seconds(1.0f);
+      auto* reveal = qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormCardGet>();
+      ASSERT_TRUE(reveal) << "the bag's card follows the reward window";
+      reveal->Close(true);
     }
     Seconds(3.0f);
     EXPECT_FALSE(page->IsShowClaim()) << "the next group is shown";
@@ -342,6 +369,36 @@ TEST_F(UIFormRankingTest, ACardBagInTheAwardIsPaidWithTheCoinsAndAnEmptyAwardMov
     server.SetReply(LoopbackServer::kGroupPull, std::nullopt);
     LeaderboardSystem::ResetForTests();
   }
+}
+
+TEST_F(UIFormRankingCardTest, ACardBagsCardIsRevealedAfterTheRewardWindowAndTheNextGroupWaitsForIt) {
+  server.SetReply(LoopbackServer::kGroupPull,
+                  Group(12, 6, nlohmann::json::array({{{"goods_type", 0}, {"goods_num", 100}}, {{"goods_type", 6}, {"goods_num", 1}}}), 0));
+  Open(50);
+  RunUntil([&] { return page->IsShowClaim(); });
+  page->btn_claim->onClick().Invoke();
+  RunUntil([&] { return IsOpen("UIFormItemGet") && !IsOpen("UIFormLoading"); });
+  Seconds(3.0f);
+  EXPECT_EQ(Cards().GetCollectedCardCnt(), 0) << "no card before the reward window's claim";
+  engine::PointerEventData click;
+  qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormItemGet>()->btn_claim->GetComponent<qb::UI_EventExtend>()->OnPointerClick(click);
+  qb::UIFormCardGet* reveal = nullptr;
+  for (int i = 0; i < 180 && !reveal; ++i) {
+    Frames(1);
+    reveal = qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormCardGet>();
+  }
+  ASSERT_TRUE(reveal) << "the bag's card is revealed once the reward window is gone";
+  Seconds(0.5f);
+  EXPECT_EQ(Cards().GetCollectedCardCnt(), 1);
+  EXPECT_EQ(CardEvents("rank,1"), 1);
+  EXPECT_EQ(CardEvents("repeat,"), 1) << "added once";
+  EXPECT_TRUE(page->IsShowClaim()) << "the next group waits for the reveal";
+  reveal->Close(true);
+  Seconds(3.0f);
+  EXPECT_FALSE(page->IsShowClaim());
+  EXPECT_TRUE(page->IsCountdownRunning());
+  EXPECT_EQ(Cards().GetCollectedCardCnt(), 1);
+  EXPECT_EQ(CardEvents("repeat,"), 1);
 }
 
 TEST_F(UIFormRankingTest, ThePlayersTabUploadsAndFetchesOnceThenShowsTheWorldAndLocalBoardsOrTheTip) {

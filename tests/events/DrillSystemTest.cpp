@@ -300,6 +300,16 @@ TEST_F(DrillSystemTest, RewardsAndCollectionQueries) {
   EXPECT_EQ(Drill().GetCurrentStage(), 0);
 }
 
+TEST_F(DrillSystemTest, ARepeatedSeasonReplyKeepsOneRewardList) {
+  Open();
+  Drill().ApplySeasonReply(Season(7), true);
+  EXPECT_EQ(Drill().GetReward(1), (ItemPairs{{ItemType::Golds, 200}}));
+  EXPECT_EQ(Drill().GetReward(5), (ItemPairs{{ItemType::GoldCardBag, 1}}));
+  // The second reply's groups would follow the first's at 6 on.
+  EXPECT_TRUE(Drill().GetReward(6).empty());
+  EXPECT_TRUE(Drill().GetReward(7).empty());
+}
+
 TEST_F(DrillSystemTest, FuelIsCappedAndItsLastGainKept) {
   Open();
   auto refreshes = CountRefreshes("RefreshDrillIcon");

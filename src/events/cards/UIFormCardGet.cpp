@@ -3,6 +3,8 @@
 #include "corelib/sound/SoundManager.h"
 #include "corelib/sound/SoundManagerEx.h"
 #include "corelib/widgets/UI_EventExtend.h"
+#include "corelib/window/UI_Manager.h"
+#include "corelib/window/UI_ManagerEx.h"
 #include "corelib/window/UI_Base.h"
 #include "engine/anim/SkeletonEvent.h"
 #include "engine/anim/TrackEntry.h"
@@ -75,6 +77,22 @@ void UIFormCardGet::CloseWindow() {
   if (closing_) return;
   closing_ = true;
   WindowExit::Close(this, GetComponent<UI_Base>());
+}
+
+void UIFormCardGet::Open(std::optional<NewCardData> card, CardSourceType source, std::function<void()> then) {
+  UI_Manager* manager = UI_Manager::Existing();
+  UIFormCardGet* window = card && manager ? UI_ManagerEx::PopUpForm<UIFormCardGet>(manager) : nullptr;
+  if (!window) {
+    if (card) {
+      CardSystem* cards = CardSystem::GetInstance();
+      cards->AddCard(*card);
+      cards->Save();
+    }
+    if (then) then();
+    return;
+  }
+  window->OnDestroyCallBack = std::move(then);
+  window->InitCardData(card, source);
 }
 
 void UIFormCardGet::InitCardData(std::optional<NewCardData> card, CardSourceType source) {

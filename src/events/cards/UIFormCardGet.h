@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ class UIFormCardGet : public UI_WindowBase {
   static constexpr float kCoinEffectDelay = 1.3f;
   static constexpr int kCoinEffectOrder = 1000;
 
+  // Opens the reveal of a drawn card; then runs once it is gone. Without a window the card is
+  // added and saved here and then runs at once, so the card is never lost nor added twice.
+  static void Open(std::optional<NewCardData> card, CardSourceType source, std::function<void()> then);
   void InitCardData(std::optional<NewCardData> data, CardSourceType source);
   // The analytics text of a card's source ("free,1" ... "daily_quest,1"); "" outside the list.
   static const char* SourceText(CardSourceType source);

@@ -44,16 +44,6 @@ int TopLevel() {
 
 std::string FragmentText(int32_t shown) { return std::to_string(shown) + "/" + std::to_string(CardSystem::kFragmentsPerGoldCard); }
 
-// The reveal of a drawn card; then runs when it is gone (at once without a window).
-void Reveal(std::optional<NewCardData> card, CardSourceType source, std::function<void()> then) {
-  UIFormCardGet* window = UI_ManagerEx::PopUpForm<UIFormCardGet>(UI_Manager::GetInstance());
-  if (!window) {
-    if (then) then();
-    return;
-  }
-  window->OnDestroyCallBack = std::move(then);
-  window->InitCardData(card, source);
-}
 }  // namespace
 
 void UIFormCardSet::Deserialize(const engine::Fields& fields) {
@@ -224,7 +214,7 @@ void UIFormCardSet::BuyGoldCard() {
   std::optional<NewCardData> card = Cards().GetRangeCardId(CardType::eGold);
   if (!card) return;
   Cards().AddFragmentCount(-CardSystem::kFragmentsPerGoldCard);
-  Reveal(card, CardSourceType::eCardFragment, [self = engine::Handle<UIFormCardSet>(this)] {
+  UIFormCardGet::Open(card, CardSourceType::eCardFragment, [self = engine::Handle<UIFormCardSet>(this)] {
     if (self) self->RefreshFragment();
   });
 }
@@ -286,7 +276,7 @@ void UIFormCardSet::FreeClick() {
   Cards().SetGetFreeCard(true);
   Cards().Save();
   SetFreeCard();
-  Reveal(Cards().GetRangeCardId(CardType::eSilver), CardSourceType::eFree, [self = engine::Handle<UIFormCardSet>(this)] {
+  UIFormCardGet::Open(Cards().GetRangeCardId(CardType::eSilver), CardSourceType::eFree, [self = engine::Handle<UIFormCardSet>(this)] {
     if (self) self->RefreshFragment();
   });
 }

@@ -522,16 +522,9 @@ void MainDailyTask::GetReward(const ItemPairs& list, bool isBox, std::function<v
 }
 
 void MainDailyTask::RevealBoxCard(std::function<void()> then) {
-  UI_Manager* manager = UI_Manager::Existing();
   std::optional<NewCardData> card;
   if (topLvl >= CardSystem::kOpenLevel) card = CardSystem::GetInstance()->GetRangeCardId(CardType::eSilver);
-  UIFormCardGet* reveal = card && manager ? UI_ManagerEx::PopUpForm<UIFormCardGet>(manager) : nullptr;
-  if (!reveal) {
-    then();
-    return;
-  }
-  reveal->OnDestroyCallBack = std::move(then);
-  reveal->InitCardData(card, CardSourceType::eDailyTask);
+  UIFormCardGet::Open(card, CardSourceType::eDailyTask, std::move(then));
 }
 
 void MainDailyTask::TurnToDoneSide(std::function<void()> done) {

@@ -62,6 +62,9 @@ void UIFormDailyTask::ClearUIComponents() {
 
 void UIFormDailyTask::Init() {
   CollectData::TrackDailyTask("task_show");
+  // Opened by the home page's start-up queue by name: the queue waits for this window.
+  if (!home)
+    if (auto* found = engine::GameObject::Find("UIFormMainMenu")) home = found->GetComponent<UIFormMainMenu>();
   if (dailyTaskBoard) {
     dailyTaskBoard->SetAnimation(0, "board_show", false);
     dailyTaskBoard->AddAnimation(0, "board_stand", true);
@@ -148,7 +151,10 @@ void UIFormDailyTask::CloseClick() {
   if (!isTouchEnable) return;
   isTouchEnable = false;
   CloseBoard();
-  if (callback) callback(true);
+  if (callback)
+    callback(true);
+  else if (home)
+    home->SetRunning(false);
 }
 
 void UIFormDailyTask::PlayClick() {

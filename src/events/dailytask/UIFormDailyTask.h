@@ -45,7 +45,7 @@ class UIFormDailyTask : public UI_WindowBase {
   engine::Handle<engine::RectTransform> title, goal, cd, progress, text_1, gift;
   engine::Handle<MainDailyTask> uIFormDailyTask;
   engine::Handle<engine::RectTransform> dailyTask, boardLocation;
-  // The home page whose queue the play button holds; none when opened elsewhere.
+  // The home page whose queue this window holds; none when opened elsewhere.
   engine::Handle<UIFormMainMenu> home;
   std::function<void(bool)> callback;
   bool isLock = false;

@@ -75,7 +75,8 @@ void DrillSystem::ApplySeasonReply(const std::string& text, bool isRefresh) {
   IsRemoteOpen = true;
   OpenLevel = season->start_level;
   DurationTime = season->ttl;
-  Rewards.push_back(kChestItems);
+  // A later reply (a refresh) replaces the season's rewards rather than adding to them.
+  Rewards.assign(1, kChestItems);
   for (ItemPairs& group : season->rewards) Rewards.push_back(std::move(group));
   _giftInterval = {season->init_floor_num, season->floor_num_change_interval, season->floor_num_change,
                    season->final_floor_num};

@@ -31,6 +31,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "events/cards/CardSystem.h"
+#include "events/cards/UIFormCardGet.h"
 #include "events/drill/BrickLayout.h"
 #include "events/drill/BrickNode.h"
 #include "events/drill/DrillBase.h"
@@ -326,7 +327,7 @@ void UIFormDrill::UpdateCardMarks() {
   update(depth >= MaxCardPoint, _goldCard, gold_card.Get(), btn_gold_card.Get());
 }
 
-// The card is drawn and added at once (saved), so that closing the game loses nothing.
+// The flag is saved before the reveal, which adds and saves the card 0.03 s after it opens.
 void UIFormDrill::TakeDepthCard(bool gold) {
   DrillSystem* drill = DrillSystem::GetInstance();
   SetShown(gold ? gold_card.Get() : sliver_card.Get(), true);
@@ -338,9 +339,7 @@ void UIFormDrill::TakeDepthCard(bool gold) {
     drill->SetSliverCard(true);
   CardSystem* cards = CardSystem::GetInstance();
   auto card = cards ? cards->GetRangeCardId(gold ? CardType::eGold : CardType::eSilver) : std::nullopt;
-  if (!card) return;
-  cards->AddCard(*card);
-  cards->Save();
+  UIFormCardGet::Open(card, CardSourceType::eDrill, nullptr);
 }
 
 void UIFormDrill::InitGold() {

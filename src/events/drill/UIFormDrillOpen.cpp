@@ -49,7 +49,7 @@ void UIFormDrillOpen::Init() {
     if (closing_) return;
     CollectData::TrackDrill(isFull ? "full_drill,goto" : "login_drill,goto");
     // The drill window hands the queue back itself.
-    UI_ManagerEx::PopUpForm<UIFormDrill>(UI_Manager::GetInstance());
+    if (!UI_ManagerEx::PopUpForm<UIFormDrill>(UI_Manager::GetInstance())) ReleaseHome();
     CloseWindow();
   };
   if (btn_close) btn_close->OnClick = [this](const engine::PointerEventData&) {

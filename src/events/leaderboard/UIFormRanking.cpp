@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "events/EventSound.h"
 #include "events/cards/CardSystem.h"
+#include "events/cards/UIFormCardGet.h"
 #include "events/leaderboard/LeaderboardSystem.h"
 #include "events/leaderboard/UIFormRankingHelp.h"
 #include "events/leaderboard/WeeklyItemCellView.h"
@@ -509,12 +510,9 @@ void UIFormRanking::OnClaimReply(bool ok, const ItemPairs& award, int place) {
 }
 
 void UIFormRanking::ShowCard(std::optional<NewCardData> card) {
-  // The card is added and saved here; the reveal window will show it once the game has one.
-  if (CardSystem* cards = CardSystem::GetInstance(); cards && card) {
-    cards->AddCard(*card);
-    cards->Save();
-  }
-  NextRoundRobinAction();
+  UIFormCardGet::Open(card, CardSourceType::eRanking, [self = engine::Handle<UIFormRanking>(this)] {
+    if (self) self->NextRoundRobinAction();
+  });
 }
 
 void UIFormRanking::NextRoundRobinAction() {

@@ -1,6 +1,7 @@
 #include "events/menu/MainMenuEventModels.h"
 
 #include "events/cards/CardSystem.h"
+#include "events/cards/UIFormCardGet.h"
 #include "events/challenge/ChallengeSystem.h"
 #include "events/dailytask/DailyTaskSystem.h"
 #include "events/drill/DrillSystem.h"
@@ -86,6 +87,10 @@ bool MainMenuEventModels::SideIcon(int iconType) {
   // The challenge's icon opens its calendar as a pop-up while the challenge is open.
   if (iconType == static_cast<int>(IconType::Dailychallenge)) return ChallengeSystem::GetInstance()->IsOpen();
   return false;
+}
+
+void MainMenuEventModels::RevealCard(CardType type, CardSourceType source, std::function<void()> then) {
+  UIFormCardGet::Open(CardSystem::GetInstance()->GetRangeCardId(type), source, std::move(then));
 }
 
 }  // namespace qb

@@ -15,6 +15,7 @@ class MainMenuEventModels : public IMainMenuEvents {
   bool RedPoint(int tab) override;
   void ClearRedPoint(int tab) override;
   bool SideIcon(int iconType) override;
+  void RevealCard(CardType type, CardSourceType source, std::function<void()> then) override;
 };
 
 }  // namespace qb

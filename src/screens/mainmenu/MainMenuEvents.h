@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 #include "screens/mainmenu/MainMenuPopupFacts.h"
+#include "services/data/CardData.h"
+#include "services/data/NewCardData.h"
 #include "services/seams/Installed.h"
 
 namespace qb {
@@ -23,6 +26,9 @@ class IMainMenuEvents : public Installed<IMainMenuEvents> {
   virtual void ClearRedPoint(int tab) = 0;
   // Whether a live event's side icon shows (a MainIconScrollerController::IconType).
   virtual bool SideIcon(int iconType) = 0;
+  // Draws a card of the type and reveals it (the reveal adds and saves it); then runs once the
+  // reveal is gone, at once when no card was drawn.
+  virtual void RevealCard(CardType type, CardSourceType source, std::function<void()> then) = 0;
 };
 
 // The installed events, or their absence, in one call each.
@@ -50,6 +56,12 @@ struct MainMenuEvents {
   static bool SideIcon(int iconType) {
     IMainMenuEvents* events = IMainMenuEvents::Get();
     return events && events->SideIcon(iconType);
+  }
+  static void RevealCard(CardType type, CardSourceType source, std::function<void()> then) {
+    if (IMainMenuEvents* events = IMainMenuEvents::Get())
+      events->RevealCard(type, source, std::move(then));
+    else if (then)
+      then();
   }
 };
 

@@ -367,13 +367,24 @@ void UIFormMainMenu::GetRoadGift() {
     // Without the reward window the gift is still the player's.
     IUIFormItemGet::GrantItems(items, IUIFormItemGet::CoinsSource::eLevelGift);
     UI_Base_EventName::Broadcast(UI_Base_EventName::RefreshGolds);
-    isRunning = false;
+    GetCard(CardSourceType::eRoad);
     return;
   }
   reward->InitWithItem(items, IUIFormItemGet::CoinsSource::eLevelGift, false, false, -1);
   window->OnDestroyCallBack = [self = engine::Handle<UIFormMainMenu>(this)] {
+    if (self) self->GetCard(CardSourceType::eRoad);
+  };
+}
+
+// The road gift's silver card once the collection is open; the queue waits for its reveal.
+void UIFormMainMenu::GetCard(CardSourceType source) {
+  auto release = [self = engine::Handle<UIFormMainMenu>(this)] {
     if (self) self->isRunning = false;
   };
+  if (isCardOpen)
+    MainMenuEvents::RevealCard(CardType::eSilver, source, release);
+  else
+    release();
 }
 
 void UIFormMainMenu::OpenConflict() {

@@ -8,6 +8,7 @@
 #include "screens/mainmenu/MainMenuItemCellView.h"
 #include "screens/mainmenu/MainMenuPopupFacts.h"
 #include "screens/mainmenu/PopupFormNames.h"
+#include "services/data/NewCardData.h"
 #include "services/seams/IUIFormMainMenu.h"
 
 namespace engine {
@@ -82,6 +83,7 @@ class UIFormMainMenu : public MainMenuItemCellView, public IUIFormMainMenu {
   bool RunKey(const std::string& key);
   void ScorllGiftMove();
   void GetRoadGift();
+  void GetCard(CardSourceType source);
   void OpenConflict();
   void ShowStandbyFromEvent();
   void RefreshGolds();
