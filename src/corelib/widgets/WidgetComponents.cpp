@@ -12,6 +12,7 @@
 #include "corelib/widgets/UI_NestedScrollRect.h"
 #include "corelib/widgets/UI_ParticleRenderOption.h"
 #include "corelib/widgets/UI_ParticleRenderUVUnTimeScale.h"
+#include "corelib/widgets/UI_RebuiildLayout.h"
 #include "corelib/widgets/UI_ReferenceImage.h"
 #include "corelib/widgets/UI_ToggleExtend.h"
 #include "engine/core/Prefab.h"
@@ -26,6 +27,7 @@ void RegisterWidgetComponents() {
   engine::ComponentTypes::Register<UI_EventDrugExtend>("UI_EventDrugExtend");
   engine::ComponentTypes::Register<UI_NestedScrollRect>("UI_NestedScrollRect");
   engine::ComponentTypes::Register<UI_ToggleExtend>("UI_ToggleExtend");
+  engine::ComponentTypes::Register<UI_RebuiildLayout>("UI_RebuiildLayout");
   engine::ComponentTypes::Register<UI_ReferenceImage>("UI_ReferenceImage");
   engine::ComponentTypes::Register<UI_Gray>("UI_Gray");
   engine::ComponentTypes::Register<UI_GrayGroup>("UI_GrayGroup");

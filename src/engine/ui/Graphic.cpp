@@ -4,6 +4,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/io/JsonMath.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -16,6 +17,19 @@ RectTransform* Graphic::rectTransform() const {
 Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
 
 void Graphic::Awake() { RectTransform::Ensure(gameObject()); }
+
+void Graphic::SetColor(Color color) {
+  if (color == color_) return;
+  color_ = color;
+  SetVerticesDirty();
+}
+
+void Graphic::SetVerticesDirty() {
+  GameObject* object = gameObject();
+  // Most graphics have no modifier: the common case asks once and allocates nothing.
+  if (!object || !object->GetComponent<IMeshModifier>()) return;
+  for (IMeshModifier* modifier : object->GetComponents<IMeshModifier>()) modifier->ModifyMesh(*this);
+}
 
 void Graphic::Deserialize(const Fields& fields) {
   fields.Read("color", color_);

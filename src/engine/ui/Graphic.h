@@ -3,7 +3,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include <memory>
 
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
@@ -20,7 +19,7 @@ class RectTransform;
 class Graphic : public Component {
  public:
   Color color() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
+  void SetColor(Color color);
   // A colour multiplied in on top of color by the widgets (a button's state tint, a toggle's
   // fade), so that the game's own colour is kept; white by default.
   Color tintColor() const { return tint_; }
@@ -45,11 +44,15 @@ class Graphic : public Component {
   // Adds the graphic's geometry, its colour's alpha multiplied by groupAlpha.
   virtual void DrawGraphic(DrawContext& context, float groupAlpha) const = 0;
 
+  // Tells the mesh modifiers on the object (IMeshModifier) that the drawn geometry changed.
+  void SetVerticesDirty();
+
   // Fields: "color", "raycastTarget", "material" (a copy of the shared material of that name).
   void Deserialize(const Fields& fields) override;
 
  protected:
   void Awake() override;
+  void OnEnable() override { SetVerticesDirty(); }
   // The drawn colour: the colour times the tint (and the material's), its alpha times groupAlpha.
   Color ColorWithAlpha(float groupAlpha) const {
     Color c = color_ * tint_;

@@ -82,21 +82,29 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
   if (sprite == sprite_) return;
   sprite_ = std::move(sprite);
   LayoutRebuilder::NoteChange();
+  SetVerticesDirty();
 }
 
 void Image::SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
   if (sprite == overrideSprite_) return;
   overrideSprite_ = std::move(sprite);
   LayoutRebuilder::NoteChange();
+  SetVerticesDirty();
 }
 
 void Image::SetType(Type type) {
   if (type == type_) return;
   type_ = type;
   LayoutRebuilder::NoteChange();
+  SetVerticesDirty();
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+  float clamped = Clamp01(amount);
+  if (clamped == fillAmount_) return;
+  fillAmount_ = clamped;
+  SetVerticesDirty();
+}
 
 float Image::pixelsPerUnit() const {
   const auto& s = overrideSprite();

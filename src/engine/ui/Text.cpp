@@ -136,18 +136,21 @@ void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   LayoutRebuilder::NoteChange();
+  SetVerticesDirty();
 }
 
 void Text::SetFontSize(int size) {
   if (size == fontSize_) return;
   fontSize_ = size;
   LayoutRebuilder::NoteChange();
+  SetVerticesDirty();
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
   if (mode == horizontalOverflow_) return;
   horizontalOverflow_ = mode;
   LayoutRebuilder::NoteChange();
+  SetVerticesDirty();
 }
 
 float Text::preferredWidth() const { return Measured(0, false).width; }
