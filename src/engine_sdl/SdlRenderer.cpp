@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/SpriteDrawTally.h"
 #include "engine_sdl/PixelBlend.h"
 #include "engine_sdl/TtfFonts.h"
 
@@ -123,6 +124,7 @@ SdlRenderer::CachedTexture* SdlRenderer::TextureOf(const TextImage& text) {
 
 void SdlRenderer::Draw(const RenderFrame& frame) {
   ++frame_;
+  SpriteDrawTally::Add(frame.spriteDraws);
   for (const DrawCommand& c : frame.commands) {
     switch (c.kind) {
       case DrawCommand::Kind::Clear: {

@@ -9,11 +9,13 @@
 #include "engine/RenderFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteDrawTally.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
@@ -74,6 +76,29 @@ class SceneTest : public enginetest::RenderTest {
     veil->rectTransform()->SetAnchorMax({0, 1});
     veil->rectTransform()->SetSizeDelta({100, 100});
     veil->rectTransform()->SetAnchoredPosition({50, -50});
+  }
+
+  // Beside the scene: one generated placeholder drawn, and an image and a sprite whose templates
+  // name sprites that no atlas holds; a placeholder on a hidden object is not drawn.
+  static constexpr engine::SpriteDrawCounts kUnartedDraws{1, 2};
+  void AddUnartedPictures() {
+    engine::SpriteAtlas::RegisterGenerator("Test/stand_ins", [] {
+      engine::SpriteAtlas::Picture picture{"stand_in", engine::Bitmap(20, 20)};
+      picture.placeholder = true;
+      return std::vector<engine::SpriteAtlas::Picture>{picture};
+    });
+    auto placeholder = engine::SpriteAtlas::Find("Test/stand_ins", "stand_in");
+    MakeSprite("stand_in", kRed)->SetSprite(placeholder);
+    auto* hidden = MakeSprite("hidden_stand_in", kRed);
+    hidden->SetSprite(placeholder);
+    hidden->gameObject()->SetActive(false);
+    engine::Prefab::InstantiateTree(nlohmann::json::parse(R"({"name": "unarted", "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": "no_such_ball"}}], "children": [
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+          {"name": "panel", "components": [{"type": "RectTransform"},
+            {"type": "Image", "fields": {"atlas": "Art/ui", "sprite": "no_such_panel"}}]},
+          {"name": "veil", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]})"),
+                                     nullptr);
   }
 
   static void ExpectColour(const engine::Bitmap& image, int x, int y, engine::Color want) {

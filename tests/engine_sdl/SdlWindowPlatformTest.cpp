@@ -24,6 +24,15 @@ TEST_F(SdlWindowPlatformTest, TheWindowRendersTheSameSceneAsHeadless) {
   ExpectTheScene(*pixels);
 }
 
+TEST_F(SdlWindowPlatformTest, TheWindowCountsPlaceholderAndMissingSpriteDraws) {
+  BuildScene();
+  AddUnartedPictures();
+  engine_->Step();
+  engine::SpriteDrawTally::Reset();
+  ASSERT_TRUE(platform->RenderAndRead());
+  EXPECT_EQ(engine::SpriteDrawTally::lastFrame(), kUnartedDraws);
+}
+
 TEST_F(SdlWindowPlatformTest, MouseAndKeysReachTheInputAndClosingEndsTheLoop) {
   engine_->Step();
   SDL_Event down{};

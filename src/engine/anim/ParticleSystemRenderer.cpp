@@ -36,6 +36,7 @@ Bounds ParticleSystemRenderer::bounds() const {
 }
 
 void ParticleSystemRenderer::Draw(DrawContext& context) const {
+  context.CountSprite(sprite_.get(), spriteMissing_);
   const Bitmap* texture = sprite_ ? sprite_->texture().get() : nullptr;
   Vec2 uv0 = sprite_ ? sprite_->uvTopLeft() : Vec2{0, 0};
   Vec2 uv1 = sprite_ ? sprite_->uvBottomRight() : Vec2{1, 1};
@@ -45,7 +46,7 @@ void ParticleSystemRenderer::Draw(DrawContext& context) const {
 
 void ParticleSystemRenderer::Deserialize(const Fields& fields) {
   Renderer::Deserialize(fields);
-  SpriteAtlas::ReadField(fields, sprite_);
+  if (fields.Has("sprite")) spriteMissing_ = SpriteAtlas::ReadField(fields, sprite_);
 }
 
 }  // namespace engine

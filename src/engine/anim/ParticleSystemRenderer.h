@@ -15,7 +15,10 @@ class ParticleSystem;
 class ParticleSystemRenderer : public Renderer {
  public:
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    spriteMissing_ = false;
+  }
 
   float sortingFudge() const override { return sortingFudge_; }
   void SetSortingFudge(float fudge) { sortingFudge_ = fudge; }
@@ -31,6 +34,7 @@ class ParticleSystemRenderer : public Renderer {
   void ForEachQuad(Visit visit) const;
 
   std::shared_ptr<Sprite> sprite_;
+  bool spriteMissing_ = false;  // the template named a sprite that no atlas holds
   float sortingFudge_ = 0;
 };
 

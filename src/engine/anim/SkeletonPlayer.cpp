@@ -115,9 +115,19 @@ void SkeletonPlayer::ForEachQuad(const Mat4& skeletonToWorld, Visit visit) const
   }
 }
 
+int SkeletonPlayer::MissingAttachments() const {
+  int missing = 0;
+  if (skeleton_)
+    for (const Slot& slot : skeleton_->slots())
+      if (const auto* attachment = slot.attachment(); attachment && !attachment->ResolveSprite()) ++missing;
+  return missing;
+}
+
 void SkeletonPlayer::DrawSkeleton(DrawContext& context, const Mat4& skeletonToWorld, Color tint, bool grey) const {
   Color skeletonTint = skeleton_ ? skeleton_->color * tint : tint;
+  context.CountMissingSprites(MissingAttachments());
   ForEachQuad(skeletonToWorld, [&](const Mat4& m, Rect rect, const Sprite& sprite, Color color) {
+    context.CountSprite(&sprite);
     const Bitmap* texture = sprite.texture().get();
     if (grey && texture) texture = GreyBitmaps::Of(*texture);
     context.AddRect(m, rect, sprite.uvTopLeft(), sprite.uvBottomRight(), texture, color * skeletonTint);

@@ -77,6 +77,8 @@ class SkeletonPlayer {
  private:
   template <typename Visit>
   void ForEachQuad(const Mat4& skeletonToWorld, Visit visit) const;
+  // Slots showing an attachment whose sprite no atlas holds.
+  int MissingAttachments() const;
 
   std::string dataPath_;
   std::string skinName_;

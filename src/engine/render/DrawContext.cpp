@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/TextMeasurer.h"
 
 namespace engine {
@@ -10,6 +11,11 @@ namespace engine {
 namespace {
 constexpr int kMaxTextPixels = 512;  // text bigger on screen than this is drawn scaled up
 }  // namespace
+
+void DrawContext::CountSprite(const Sprite* sprite, bool missing) {
+  if (sprite && sprite->placeholder()) ++frame_.spriteDraws.placeholder;
+  if (!sprite && missing) ++frame_.spriteDraws.missing;
+}
 
 Vec2 DrawContext::ToPixels(Vec3 world) const { return worldToPixels_.MultiplyPoint(world).xy(); }
 

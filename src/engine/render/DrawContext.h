@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Sprite;
+
 // What a renderer draws into: geometry in world space, mapped to the frame's pixels through the
 // current view (a camera, or the overlay's pixel space).
 class DrawContext {
@@ -32,6 +34,10 @@ class DrawContext {
   // units in outlineColor is drawn round the glyphs, under them.
   void AddText(const Mat4& localToWorld, std::string_view text, float em, Rect area, TextAnchor anchor,
                TextAlignment alignment, Color color, Color outlineColor = Color::Clear(), float outlineWidth = 0);
+  // Notes a sprite a renderer draws with (a placeholder counts), or a missing one it would have
+  // drawn (missing: a name that no atlas holds).
+  void CountSprite(const Sprite* sprite, bool missing = false);
+  void CountMissingSprites(int count) { frame_.spriteDraws.missing += count; }
 
  private:
   RenderVertex Vertex(Vec3 world, Color color, Vec2 uv) const;

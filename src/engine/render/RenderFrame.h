@@ -43,12 +43,27 @@ struct DrawCommand {
   uint32_t first = 0, count = 0;
 };
 
+// Draws of pictures that are not the game's art: generated placeholders, and sprites a template
+// or a skeleton names that no atlas holds (those draw nothing, or an image's plain box).
+struct SpriteDrawCounts {
+  int placeholder = 0;
+  int missing = 0;
+
+  SpriteDrawCounts& operator+=(const SpriteDrawCounts& other) {
+    placeholder += other.placeholder;
+    missing += other.missing;
+    return *this;
+  }
+  constexpr bool operator==(const SpriteDrawCounts&) const = default;
+};
+
 struct RenderFrame {
   int width = 0, height = 0;
   std::vector<DrawCommand> commands;
   std::vector<RenderVertex> vertices;
   std::vector<int> indices;
   std::vector<TextImage> texts;
+  SpriteDrawCounts spriteDraws;
 
   void Clear(int w, int h) {
     width = w;
@@ -57,6 +72,7 @@ struct RenderFrame {
     vertices.clear();
     indices.clear();
     texts.clear();
+    spriteDraws = {};
   }
 };
 

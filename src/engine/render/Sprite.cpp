@@ -16,13 +16,14 @@ void ClampPair(int& nearSide, int& farSide, int span) {
 }  // namespace
 
 Sprite::Sprite(std::string name, std::shared_ptr<Bitmap> texture, RectInt rect, Vec2 pivot, float pixelsPerUnit,
-               Border border)
+               Border border, bool placeholder)
     : name_(std::move(name)),
       texture_(std::move(texture)),
       rect_(rect),
       pivot_(pivot),
       pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f),
-      border_(border) {
+      border_(border),
+      placeholder_(placeholder) {
   ClampPair(border_.left, border_.right, rect_.width);
   ClampPair(border_.bottom, border_.top, rect_.height);
 }

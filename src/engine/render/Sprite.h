@@ -24,8 +24,10 @@ class Sprite {
   using Border = SpriteBorder;
 
   // Borders are clamped to the rectangle: no side below zero, opposite sides never overlap.
+  // A placeholder is a picture generated to stand in for art that does not exist yet: drawing one
+  // is counted (SpriteDrawTally), so that no screen a player reaches shows one unnoticed.
   Sprite(std::string name, std::shared_ptr<Bitmap> texture, RectInt rect, Vec2 pivot = {0.5f, 0.5f},
-         float pixelsPerUnit = 100.0f, Border border = {});
+         float pixelsPerUnit = 100.0f, Border border = {}, bool placeholder = false);
 
   const std::string& name() const { return name_; }
   const std::shared_ptr<Bitmap>& texture() const { return texture_; }
@@ -36,6 +38,7 @@ class Sprite {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   const Border& border() const { return border_; }
   bool HasBorder() const { return !border_.IsZero(); }
+  bool placeholder() const { return placeholder_; }
   // Size in world units.
   Vec2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
   // The sprite's rectangle in its own space (world units, the pivot at the origin).
@@ -51,6 +54,7 @@ class Sprite {
   Vec2 pivot_;
   float pixelsPerUnit_;
   Border border_;
+  bool placeholder_;
 };
 
 }  // namespace engine

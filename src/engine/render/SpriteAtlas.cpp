@@ -148,7 +148,8 @@ std::shared_ptr<Sprite> ReadSprite(const std::string& name, const nlohmann::json
     throw std::runtime_error("its rectangle is not inside its page");
   Vec2 pivot = entry.contains("pivot") ? entry.at("pivot").get<Vec2>() : Vec2{0.5f, 0.5f};
   if (!std::isfinite(pivot.x) || !std::isfinite(pivot.y)) throw std::runtime_error("its pivot is not a number");
-  return std::make_shared<Sprite>(name, page, rect, pivot, pixelsPerUnit, ReadBorder(entry, rect));
+  return std::make_shared<Sprite>(name, page, rect, pivot, pixelsPerUnit, ReadBorder(entry, rect),
+                                  entry.value("placeholder", false));
 }
 }  // namespace
 
@@ -186,7 +187,7 @@ bool SpriteAtlas::ReadField(const Fields& fields, std::shared_ptr<Sprite>& sprit
   if (!fields.Read("sprite", name)) return false;
   fields.Read("atlas", atlas);
   sprite = Find(atlas, name);
-  return true;
+  return !name.empty() && !sprite;
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string path, std::vector<Picture> pictures, float pixelsPerUnit) {
@@ -237,7 +238,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string path, std::vector<Pic
     page->Blit(picture.pixels, p.x, p.y);
     RectInt rect{p.x, p.y, picture.pixels.width(), picture.pixels.height()};
     atlas->sprites_[picture.name] =
-        std::make_shared<Sprite>(picture.name, page, rect, picture.pivot, pixelsPerUnit, picture.border);
+        std::make_shared<Sprite>(picture.name, page, rect, picture.pivot, pixelsPerUnit, picture.border, picture.placeholder);
   }
   return atlas;
 }
@@ -278,6 +279,7 @@ nlohmann::json SpriteAtlas::FrameTable(const std::string& pageStem) const {
                             {"pivot", {sprite->pivot().x, sprite->pivot().y}}};
     if (const Sprite::Border& b = sprite->border(); !b.IsZero())
       entry["border"] = {{"left", b.left}, {"bottom", b.bottom}, {"right", b.right}, {"top", b.top}};
+    if (sprite->placeholder()) entry["placeholder"] = true;
     sprites[name] = std::move(entry);
   }
   return {{"pixelsPerUnit", pixelsPerUnit_}, {"pages", std::move(pages)}, {"sprites", std::move(sprites)}};

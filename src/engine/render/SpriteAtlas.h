@@ -25,7 +25,8 @@ class Fields;
 //     "sprites": { "button_green": { "page": 0, "rect": [x, y, width, height], "pivot": [0.5, 0.5],
 //                                    "border": { "left": 40, "bottom": 36, "right": 40, "top": 36 } } } }
 // Rectangles are page pixels from the top-left; pivots are normalised from the bottom-left;
-// borders are sprite pixels (Sprite::Border). Pivot and border are optional.
+// borders are sprite pixels (Sprite::Border). Pivot and border are optional; "placeholder": true
+// marks a generated stand-in picture.
 class SpriteAtlas {
  public:
   struct Picture {
@@ -33,6 +34,7 @@ class SpriteAtlas {
     Bitmap pixels;
     Vec2 pivot{0.5f, 0.5f};
     Sprite::Border border{};
+    bool placeholder = false;  // generated to stand in for missing art
   };
   using Generator = std::function<std::vector<Picture>()>;
 
@@ -44,7 +46,9 @@ class SpriteAtlas {
   // A sprite of an atlas by path, or nullptr.
   static std::shared_ptr<Sprite> Find(std::string_view atlasPath, std::string_view spriteName);
   // A template's sprite reference: the field "sprite" (a name) in the atlas of the field "atlas"
-  // ("Atlas/bubbles" by default). False when there is no "sprite" field.
+  // ("Atlas/bubbles" by default); without a "sprite" field the sprite is kept. True when the
+  // field names a sprite that cannot be found (the sprite is then none): a missing sprite, which
+  // its renderer counts where it would have drawn it (SpriteDrawTally).
   static bool ReadField(const Fields& fields, std::shared_ptr<Sprite>& sprite);
   // Packs pictures onto as few pages as fit; a repeated name keeps the first picture.
   static std::shared_ptr<SpriteAtlas> Pack(std::string path, std::vector<Picture> pictures,

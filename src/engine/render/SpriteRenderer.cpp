@@ -26,6 +26,7 @@ Rect SpriteRenderer::LocalRect() const {
 Bounds SpriteRenderer::bounds() const { return sprite_ ? RectBounds(LocalRect()) : EmptyBounds(); }
 
 void SpriteRenderer::Draw(DrawContext& context) const {
+  context.CountSprite(sprite_.get(), spriteMissing_);
   if (!sprite_) return;
   context.AddRect(transform()->LocalToWorldMatrix(), LocalRect(), sprite_->uvTopLeft(), sprite_->uvBottomRight(),
                   sprite_->texture().get(), color_ * tint(), flipX_, flipY_);
@@ -33,7 +34,7 @@ void SpriteRenderer::Draw(DrawContext& context) const {
 
 void SpriteRenderer::Deserialize(const Fields& fields) {
   Renderer::Deserialize(fields);
-  SpriteAtlas::ReadField(fields, sprite_);
+  if (fields.Has("sprite")) spriteMissing_ = SpriteAtlas::ReadField(fields, sprite_);
   fields.Read("color", color_);
   Vec2 size;
   if (fields.Read("size", size)) SetSize(size);

@@ -11,7 +11,10 @@ namespace engine {
 class SpriteRenderer : public Renderer {
  public:
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    spriteMissing_ = false;
+  }
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }
   // The drawn size in local units: the sprite's own size unless one was set; (0, 0) without
@@ -33,6 +36,7 @@ class SpriteRenderer : public Renderer {
   Rect LocalRect() const;
 
   std::shared_ptr<Sprite> sprite_;
+  bool spriteMissing_ = false;  // the template named a sprite that no atlas holds
   Color color_ = Color::White();
   Vec2 size_;
   bool hasSize_ = false;

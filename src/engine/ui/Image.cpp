@@ -79,6 +79,7 @@ std::vector<Vec2> SectorRim(Vec2 c, float from, float sweep) {
 }  // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+  spriteMissing_ = false;
   if (sprite == sprite_) return;
   sprite_ = std::move(sprite);
   LayoutRebuilder::NoteChange();
@@ -278,6 +279,7 @@ void Image::DrawGraphic(DrawContext& context, float groupAlpha) const {
   Mat4 m = transform()->LocalToWorldMatrix();
   Color color = ColorWithAlpha(groupAlpha);
   Rect r = AspectRect(rt->rect());
+  context.CountSprite(overrideSprite().get(), spriteMissing_);
   switch (type_) {
     case Type::Simple: DrawSimple(context, m, r, color); break;
     case Type::Sliced: DrawSliced(context, m, rt->rect(), color); break;
@@ -287,7 +289,7 @@ void Image::DrawGraphic(DrawContext& context, float groupAlpha) const {
 
 void Image::Deserialize(const Fields& fields) {
   Graphic::Deserialize(fields);
-  SpriteAtlas::ReadField(fields, sprite_);
+  if (fields.Has("sprite")) spriteMissing_ = SpriteAtlas::ReadField(fields, sprite_);
   fields.Read("preserveAspect", preserveAspect_);
   std::string name;
   if (fields.Read("type", name)) type_ = name == "Sliced" ? Type::Sliced : name == "Filled" ? Type::Filled : Type::Simple;

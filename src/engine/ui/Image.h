@@ -77,6 +77,7 @@ class Image : public Graphic, public ILayoutElement {
   Rect AspectRect(Rect r) const;
 
   std::shared_ptr<Sprite> sprite_, overrideSprite_;
+  bool spriteMissing_ = false;  // the template named a sprite that no atlas holds
   bool preserveAspect_ = false;
   Type type_ = Type::Simple;
   bool fillCenter_ = true;
