@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
+#include "events/EventsComponents.h"
 #include "scene/SceneComponents.h"
 #include "screens/ScreensComponents.h"
 #include "screens/cover/ShellScenes.h"
@@ -28,6 +29,7 @@ void BM_HomePageFrameWhileFlung(benchmark::State& state) {
   qb::RegisterSceneComponents();
   qb::RegisterCorelibComponents();
   qb::RegisterScreensComponents();
+  qb::RegisterEventsComponents();  // the pager's event pages
   qb::UI_Manager::OnInitializeLoad();
   qb::ShellScenes::Register();
   qb::UserManager::GetInstance()->Load();

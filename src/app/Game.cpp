@@ -194,7 +194,10 @@ int Game::Run() {
     LevelEndWork levelEndWork;
     if (options_.level > 0) GameData::currentLevelId = options_.level;
     engine::SceneManager::LoadScene(std::string(options_.level > 0 ? ShellScenes::kGameScene : ShellScenes::kLoading));
-    engine.Run(options_.frames);
+    if (options_.driver)
+      options_.driver(engine);
+    else
+      engine.Run(options_.frames);
   }
   if (!options_.screenshot.empty()) {
     bool written = window ? window->SaveScreenshot(options_.screenshot) : engine::OffscreenRenderer::Screenshot(options_.screenshot);

@@ -1,7 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+
+namespace engine {
+class Engine;
+}
 
 namespace qb {
 
@@ -15,6 +20,9 @@ struct GameOptions {
   bool autoplay = false;
   std::string screenshot;
   std::string settingsFile;
+  // Steps the started game in place of its own frame loop (a benchmark or scripted player
+  // watching each frame); the run ends when it returns.
+  std::function<void(engine::Engine&)> driver;
 };
 
 }  // namespace qb
