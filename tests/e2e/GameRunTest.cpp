@@ -12,13 +12,32 @@
 #include <vector>
 
 #include "E2eOptions.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Settings.h"
 
 TEST(GameRunTest, HeadlessRunStepsExactlyTheAskedFrames) {
   qb::GameOptions options = e2e::HeadlessOptions();
   options.frames = 600;
   EXPECT_EQ(qb::Game(options).Run(), 0);
+}
+
+TEST(GameRunTest, ADriverStepsTheStartedGameInPlaceOfItsOwnLoop) {
+  // The driver gets the engine with the loading scene asked for, steps it as it likes, and the
+  // run ends when it returns (the frame limit is the game's own loop's, not the driver's).
+  qb::GameOptions options = e2e::HeadlessOptions();
+  options.frames = 1;
+  std::string scene;
+  uint64_t frames = 0;
+  options.driver = [&](engine::Engine& engine) {
+    engine.Run(30);
+    frames = engine.frame();
+    scene = engine.activeScene() ? engine.activeScene()->name() : "";
+  };
+  EXPECT_EQ(qb::Game(options).Run(), qb::Game::kSuccess);
+  EXPECT_EQ(frames, 30u);
+  EXPECT_EQ(scene, "Loading");
 }
 
 TEST(GameRunTest, MalformedSettingsFileIsAClearFailure) {
