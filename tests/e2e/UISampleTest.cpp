@@ -2,7 +2,6 @@
 // with every widget kind and the UI kit's art: drawn headless by the software renderer and in a
 // window, written to screenshots/UISample*.png in the build folder to look at, and compared with
 // the reference picture tests/e2e/reference/UISample.png within a tolerance.
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine_sdl/SceneFixture.h"
 #include "engine_sdl/TtfFonts.h"
+#include "support/ReferencePicture.h"
 #include "support/Screenshot.h"
 
 namespace {
@@ -71,21 +71,6 @@ class UISampleTest : public ::testing::Test {
     auto s = engine::SpriteAtlas::Find("Art/ui", sprite);
     return s ? s->texture()->GetPixel(s->rect().x + x, s->rect().y + y) : Color::Clear();
   }
-  static std::optional<Bitmap> LoadPng(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    Bitmap image(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y)
-      for (int x = 0; x < rgba->w; ++x) {
-        const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        image.SetPixel(x, y, Color::FromBytes(p[0], p[1], p[2], p[3]));
-      }
-    SDL_FreeSurface(rgba);
-    return image;
-  }
 
   // What the window must show, sampled away from edges (pixels from the top-left), and how
   // closely it matches the reference picture.
@@ -96,7 +81,7 @@ class UISampleTest : public ::testing::Test {
     EXPECT_LT(Distance(image.GetPixel(20, 130), Texel("background", 20, 130)), 0.1f) << "background";
     // the disabled button shows its disabled look, the play button its normal one
     EXPECT_LT(Distance(image.GetPixel(150, 240), Texel("button_green", 96, 50)), 0.12f) << "play button";
-    auto reference = LoadPng(std::filesystem::path(QB_TEST_SOURCE_DIR) / "e2e" / "reference" / "UISample.png");
+    auto reference = testsupport::LoadPng(std::filesystem::path(QB_TEST_SOURCE_DIR) / "e2e" / "reference" / "UISample.png");
     ASSERT_TRUE(reference) << "the reference picture is missing";
     ASSERT_EQ(reference->width(), image.width());
     int differing = 0;

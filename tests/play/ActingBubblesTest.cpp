@@ -30,6 +30,27 @@ TEST_F(ActingBubblesTest, APitcherReportsItsThrowThenItsEndWithOrWithoutArt) {
   EXPECT_EQ(ToInt(without->GetTypeId()), 148);
 }
 
+TEST_F(ActingBubblesTest, APitcherWearsItsColourAndAnOpenOneStandsOpen) {
+  struct Case {
+    int type;
+    const char* skin;
+    const char* animation;
+  };
+  const Case cases[] = {{146, "default", "pachinko_stand"}, {147, "default", "pachinko_stand_1"},
+                        {148, "1", "pachinko_stand"},       {159, "6", "pachinko_stand_1"}};
+  for (const Case& c : cases) {
+    Bubble* pitcher = Make(c.type);
+    CCMarrow* art = pitcher->GetConfig().marrow.node.Get();
+    EXPECT_EQ(SkinOf(art), c.skin) << c.type;
+    EXPECT_EQ(Playing(art), c.animation) << c.type;
+  }
+  // Taking another colour's type with a throw changes the ball it shows.
+  Bubble* pitcher = Make(148);
+  pitcher->Active(ITileNode::Argument().Set(static_cast<BallType>(158)));
+  Seconds(1);
+  EXPECT_EQ(SkinOf(pitcher->GetConfig().marrow.node.Get()), "6");
+}
+
 TEST_F(ActingBubblesTest, ABlackHoleBurstsInTheColourOfWhatItSwallows) {
   struct Case {
     int shot;

@@ -76,6 +76,15 @@ TEST_F(SimpleBubblesTest, ABombWithoutArtReportsOneStepLater) {
   EXPECT_EQ(reports.states, std::vector<int>{0});
 }
 
+TEST_F(SimpleBubblesTest, BombsShowTheirLevelAsPipsAndTheBlackHoleBombItsOwnLook) {
+  // "" for the skeleton's own look, no skin chosen.
+  const std::pair<BallType, const char*> cases[] = {
+      {BallType::eBomb, ""},        {BallType::eBomb1, "1"},        {BallType::eBomb5, "5"},
+      {BallType::eSlimebomb3, "3"},        {BallType::eSlimebomb11, "11"}, {BallType::ePropBlackHole, "blackhole"},
+      {BallType::ePropBomb, ""}};
+  for (auto [type, skin] : cases) EXPECT_EQ(SkinOf(Make(type)->GetConfig().marrow.node.Get()), skin) << BallTypeName(type);
+}
+
 TEST_F(SimpleBubblesTest, TheSlimeBombTakesItsOwnArtOnlyWhenItHasTheStand) {
   EXPECT_EQ(Make(27)->GetConfig().marrow.name,
             TileNode::HasMarrow("ball_slime", "slimebomb_stand") ? "ball_slime" : "ball_effect");

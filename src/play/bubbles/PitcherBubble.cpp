@@ -1,5 +1,7 @@
 #include "play/bubbles/PitcherBubble.h"
 
+#include <string>
+
 #include "scene/CCMarrow.h"
 
 namespace qb {
@@ -15,7 +17,17 @@ bool PitcherBubble::Init() {
   config.showMarrow.animation = "pachinko_stand_1";
   config.activeMarrow.animation = "pachinko_show";
   config.dieMarrow.animation = "pachinko_dead";
-  return Bubble::Init();
+  // The colour it throws shows as a ball in the pot's belly.
+  config.marrow.skin = ColourSkin();
+  if (!Bubble::Init()) return false;
+  // An open pitcher stands open from the start.
+  if (IsOpen()) Show(Argument());
+  return true;
+}
+
+std::string PitcherBubble::ColourSkin() const {
+  int32_t colour = ToInt(GetBallColor());
+  return colour > 0 ? std::to_string(colour) : "default";
 }
 
 void PitcherBubble::Show(const Argument&) {
@@ -36,7 +48,10 @@ void PitcherBubble::Active(const Argument& argument) {
     PitcherBubble* pitcher = self.Get();
     if (!pitcher || next == BallType::eNull) return;
     pitcher->SetTypeId(next);
-    if (CCMarrow* node = pitcher->GetConfig().marrow.node.Get()) node->RemoveSlotNodes(kThrowSlot);
+    if (CCMarrow* node = pitcher->GetConfig().marrow.node.Get()) {
+      node->RemoveSlotNodes(kThrowSlot);
+      node->SetSkin(pitcher->ColourSkin());
+    }
   };
   if (!entry) {
     // Without the art the throw is over at once, so whoever waits for it goes on.

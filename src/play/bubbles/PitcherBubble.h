@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "play/piece/Bubble.h"
 
 namespace qb {
@@ -17,6 +19,12 @@ class PitcherBubble : public Bubble {
   void Die(const Argument& argument) override;
   using Bubble::Die;
   BallType GetBallColor() const override { return static_cast<BallType>((ToInt(GetTypeId()) - 146) / 2); }
+
+ private:
+  // Types come in pairs, closed then open.
+  bool IsOpen() const { return (ToInt(GetTypeId()) - 146) % 2 == 1; }
+  // The skin with the ball of its colour, or none for the pitcher without one.
+  std::string ColourSkin() const;
 };
 
 }  // namespace qb

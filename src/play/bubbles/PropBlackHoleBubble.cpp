@@ -15,6 +15,8 @@ bool PropBlackHoleBubble::Init() {
   Config& config = GetConfig();
   config.marrow.name = "bomb_dead";
   config.marrow.animation = "bomb1_stand";
+  // The bomb's own skeleton, in the black hole's purple.
+  config.marrow.skin = "blackhole";
   config.dieMarrow.animation = "bomb1_dead";
   return Bubble::Init();
 }
