@@ -46,6 +46,7 @@
 #include "screens/map/Btn_play_lv.h"
 #include "screens/map/LevelButton.h"
 #include "screens/map/ScrollerController.h"
+#include "screens/map/StarScrollerController.h"
 #include "screens/settings/UIFormCDKey.h"
 #include "screens/settings/UIFormOption.h"
 #include "screens/shell/Timer.h"
@@ -147,6 +148,7 @@ void RegisterScreensComponents() {
   engine::ComponentTypes::Register<UIFormMainMenu>("UIFormMainMenu");
   engine::ComponentTypes::Register<ScrollerController>("ScrollerController");
   engine::ComponentTypes::Register<AnimalCellView>("AnimalCellView");
+  engine::ComponentTypes::Register<StarScrollerController>("StarScrollerController");
   engine::ComponentTypes::Register<LevelButton>("LevelButton");
   engine::ComponentTypes::Register<Btn_play_lv>("Btn_play_lv");
 }

@@ -1,8 +1,12 @@
 #include "screens/map/AnimalCellView.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "board/pack/LevelManager.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "screens/map/LevelButton.h"
@@ -15,6 +19,12 @@ void AnimalCellView::Deserialize(const engine::Fields& fields) {
   for (const std::string& path : paths) {
     engine::GameObject* object = fields.ObjectAt(path);
     if (auto* button = object ? object->GetComponent<LevelButton>() : nullptr) levelButtons.emplace_back(button);
+  }
+  paths.clear();
+  fields.Read("marrows", paths);
+  for (const std::string& path : paths) {
+    engine::GameObject* object = fields.ObjectAt(path);
+    if (auto* star = object ? object->GetComponent<engine::SkeletonGraphic>() : nullptr) marrows.emplace_back(star);
   }
   fields.Read("height", height);
 }
@@ -52,6 +62,12 @@ LevelButton* AnimalCellView::ShowRoadGift(int level) const {
   for (const auto& button : levelButtons)
     if (button && button->gameObject()->activeSelf() && button->levelId() == level) return button.Get();
   return nullptr;
+}
+
+void AnimalCellView::SetAni(const std::vector<int32_t>& numbers) {
+  for (size_t i = 0; i < marrows.size() && i < numbers.size(); ++i)
+    if (engine::SkeletonGraphic* star = marrows[i].Get())
+      if (engine::AnimationState* state = star->state()) state->SetAnimation(0, fmt::format("star_{}", numbers[i]), true);
 }
 
 void AnimalCellView::RefreshCellView() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -6,6 +7,7 @@
 
 namespace engine {
 class Prefab;
+class SkeletonGraphic;
 }
 
 namespace qb {
@@ -21,6 +23,8 @@ class AnimalCellView : public engine::RecyclingCellView {
   void HideOrShowLvButton(bool show);
   // The button of that level in the cell, or none.
   LevelButton* ShowRoadGift(int level) const;
+  // Loops "star_{n}" on the cell's n-th star, for each number given.
+  void SetAni(const std::vector<int32_t>& numbers);
   // Every active button set up again with the road gift off.
   void RefreshCellView() override;
 
@@ -28,10 +32,12 @@ class AnimalCellView : public engine::RecyclingCellView {
   static float TemplateHeight(const engine::Prefab& cellTemplate);
 
   std::vector<engine::Handle<LevelButton>> levelButtons;
+  // The stars of a star cell.
+  std::vector<engine::Handle<engine::SkeletonGraphic>> marrows;
   int height = 0;
 
  protected:
-  // Fields: "levelButtons" (paths), "height".
+  // Fields: "levelButtons" (paths), "marrows" (paths), "height".
   void Deserialize(const engine::Fields& fields) override;
 };
 

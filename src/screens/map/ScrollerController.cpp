@@ -35,7 +35,7 @@ int ScrollerController::CellCount() { return (LevelManager::MAX_LEVEL_COUNT - 1)
 
 int ScrollerController::CellOfLevel(int level) { return level <= 1 ? 0 : (level - 2) / 4 + 1; }
 
-float ScrollerController::LevelCellOffset(int level) const {
+float ScrollerController::CellOffsetOf(int level, const std::vector<float>& LvNum1, const std::vector<float>& LvNum4) {
   if (level <= 1) return LvNum1.empty() ? 0 : LvNum1[0];
   size_t i = static_cast<size_t>((level - 2) % 4);
   return i < LvNum4.size() ? LvNum4[i] : 0;
@@ -50,6 +50,8 @@ void ScrollerController::Deserialize(const engine::Fields& fields) {
   animalCellViewTemplateStart = LoadTemplate(fields, "animalCellViewTemplateStart");
   animalCellViewTemplateMaxLv = LoadTemplate(fields, "animalCellViewTemplateMaxLv");
   uIFormMainMenu = fields.ComponentRef<UIFormMainMenu>("uIFormMainMenu");
+  if (engine::GameObject* stars = fields.ObjectRef("starScroller")) starScroller = stars->GetComponent<engine::RecyclingScroller>();
+  fields.Read("scroll_factor", scroll_factor);
   fields.Read("velocityRatio", velocityRatio);
   fields.Read("scrollerOffset", scrollerOffset);
   fields.Read("LvNum1", LvNum1);
@@ -117,7 +119,10 @@ void ScrollerController::ScrollerDown() {
       .OnComplete([this] { isScrollerScrolled = true; });
 }
 
-void ScrollerController::OnScroll(float) {
+void ScrollerController::OnScroll(float position) {
+  // The stars behind follow every move at a tenth of its length.
+  if (starScroller) starScroller->SetScrollPosition(starScroller->ScrollPosition() + (position - lastScrollPosition.value_or(position)) * scroll_factor);
+  lastScrollPosition = position;
   engine::ScrollRect* scroll = myScroller ? myScroller->scrollRect() : nullptr;
   if (!scroll) return;
   // Near the top end the map stops at its edge instead of springing past it.

@@ -30,7 +30,8 @@ class ScrollerController : public engine::Component, public engine::IRecyclingSc
   static int CellOfLevel(int level);
   static int DataIndexOfLevel(int level) { return CellCount() - 1 - CellOfLevel(level); }
   // Where the level lies in its cell (0 the cell's top, 1 its bottom).
-  float LevelCellOffset(int level) const;
+  float LevelCellOffset(int level) const { return CellOffsetOf(level, LvNum1, LvNum4); }
+  static float CellOffsetOf(int level, const std::vector<float>& LvNum1, const std::vector<float>& LvNum4);
 
   void ScrollToLevelId(int level, float seconds, std::function<void()> onArrive, bool isComeBack);
   // The visible button of the level, or none when its cell is not built.
@@ -49,6 +50,9 @@ class ScrollerController : public engine::Component, public engine::IRecyclingSc
   std::vector<std::shared_ptr<engine::Prefab>> animalCellViewTemplates;
   std::shared_ptr<engine::Prefab> animalCellViewTemplateStart, animalCellViewTemplateMaxLv;
   engine::Handle<UIFormMainMenu> uIFormMainMenu;
+  // The star background, moved by scroll_factor of every move of the map.
+  engine::Handle<engine::RecyclingScroller> starScroller;
+  float scroll_factor = 0.1f;
   float velocityRatio = 1;
   float scrollerOffset = 0.68f;
   int cellNum = 1;
@@ -61,7 +65,8 @@ class ScrollerController : public engine::Component, public engine::IRecyclingSc
  protected:
   // Fields: "myScroller" (path), "animalCellViewTemplates" (template paths),
   // "animalCellViewTemplateStart", "animalCellViewTemplateMaxLv", "velocityRatio",
-  // "scrollerOffset", "LvNum1", "LvNum4", "uIFormMainMenu" (the home page's path).
+  // "scrollerOffset", "LvNum1", "LvNum4", "uIFormMainMenu" (the home page's path), "starScroller"
+  // (path), "scroll_factor".
   void Deserialize(const engine::Fields& fields) override;
   void Start() override;
 
@@ -71,6 +76,7 @@ class ScrollerController : public engine::Component, public engine::IRecyclingSc
   void AutoHideUI();
   engine::Routine RestoreBars();
 
+  std::optional<float> lastScrollPosition;
   float surplusShowTime = 0;
   double lastTime = 0;
   std::optional<float> lastOffset;
