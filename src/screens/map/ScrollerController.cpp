@@ -21,15 +21,16 @@
 namespace qb {
 
 namespace {
-int TopLevel() {
-  UserManager* record = UserManager::GetInstance();
-  return record ? record->GetTopLevelId() : 1;
-}
 std::shared_ptr<engine::Prefab> LoadTemplate(const engine::Fields& fields, const char* name) {
   std::string path;
   return fields.Read(name, path) ? engine::Prefab::Load(path) : nullptr;
 }
 }  // namespace
+
+int ScrollerController::TopLevel() {
+  UserManager* record = UserManager::GetInstance();
+  return record ? record->GetTopLevelId() : 1;
+}
 
 int ScrollerController::CellCount() { return (LevelManager::MAX_LEVEL_COUNT - 1) / 4 + 4; }
 

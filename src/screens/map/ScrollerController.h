@@ -26,6 +26,8 @@ class ScrollerController : public engine::Component, public engine::IRecyclingSc
   // floor((levels − 1) / 4) + 4 cells: the bottom cell, the road cells, a blank road cell and
   // the end.
   static int CellCount();
+  // The player's top level, 1 without a record.
+  static int TopLevel();
   // The cell number (from the bottom) of a level, and its data index in the list.
   static int CellOfLevel(int level);
   static int DataIndexOfLevel(int level) { return CellCount() - 1 - CellOfLevel(level); }

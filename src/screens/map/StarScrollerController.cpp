@@ -8,16 +8,8 @@
 #include "screens/map/AnimalCellView.h"
 #include "screens/map/ScrollerController.h"
 #include "services/data/GameData.h"
-#include "services/record/UserManager.h"
 
 namespace qb {
-
-namespace {
-int TopLevel() {
-  UserManager* record = UserManager::GetInstance();
-  return record ? record->GetTopLevelId() : 1;
-}
-}  // namespace
 
 void StarScrollerController::Deserialize(const engine::Fields& fields) {
   if (engine::GameObject* list = fields.ObjectRef("starScroller")) starScroller = list->GetComponent<engine::RecyclingScroller>();
@@ -34,7 +26,7 @@ void StarScrollerController::Deserialize(const engine::Fields& fields) {
 
 void StarScrollerController::Start() {
   cellNum = ScrollerController::CellCount();
-  int top = TopLevel();
+  int top = ScrollerController::TopLevel();
   topLvIndex = ScrollerController::DataIndexOfLevel(top);
   KeepPicksNearTheTop();
   if (!starScroller) return;
