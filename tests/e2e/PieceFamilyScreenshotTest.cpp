@@ -198,7 +198,8 @@ TEST_F(PieceFamilyScreenshotTest, DyeingCrackingAndTurningMidWayMatchTheirRefere
   }
 }
 
-// Every kind drawn alone at one cell, as a small picture of that cell.
+// Every kind drawn alone at one cell, as a picture of that cell and its neighbours (a gear's
+// reach shows there).
 class KindCellsTest : public e2e::DesignScreenTest {
  protected:
   void SetUp() override {
@@ -212,7 +213,7 @@ class KindCellsTest : public e2e::DesignScreenTest {
     board_.reset();
     DesignScreenTest::TearDown();
   }
-  // The cell (1, 5) with the piece (or nothing) on it, a few frames after it was placed.
+  // Around the cell (1, 5) with the piece (or nothing) on it, a few frames after it was placed.
   Bitmap Cell(qb::Bubble* piece) {
     const IntCoord cell(1, 5);
     if (piece) layer_->AddBubble(piece, cell);
@@ -223,15 +224,23 @@ class KindCellsTest : public e2e::DesignScreenTest {
       piece->RemoveFromParent();
       engine_->Step();
     }
-    Bitmap picture(kSize, kSize);
+    Bitmap picture(kWide, kWide);
     if (!screen) return picture;
     auto [cx, cy] = Pixel(layer_->bubbleLayer()->ConvertToWorldSpace(layer_->ConvertToLocalPosition(cell)));
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x) picture.SetPixel(x, y, screen->GetPixel(cx - kSize / 2 + x, cy - kSize / 2 + y));
+    for (int y = 0; y < kWide; ++y)
+      for (int x = 0; x < kWide; ++x) picture.SetPixel(x, y, screen->GetPixel(cx - kWide / 2 + x, cy - kWide / 2 + y));
     return picture;
   }
+  // Pixels that differ in the cell itself, and, only when the cells look alike, around it.
+  static int Differing(const Bitmap& a, const Bitmap& b) {
+    constexpr int at = (kWide - kSize) / 2;
+    int inCell = testsupport::DifferingPixels(a, at, at, b, at, at, kSize, kSize, kTolerance);
+    return inCell > kAlike ? inCell : testsupport::DifferingPixels(a, b, kTolerance);
+  }
 
-  static constexpr int kSize = 80;  // a cell (0.659 units) and what stands out of it
+  static constexpr int kSize = 80;   // a cell (0.659 units) and what stands out of it
+  static constexpr int kWide = 240;  // the cell's neighbours too
+  static constexpr int kAlike = 40;  // at most this many differing pixels: the same picture
   std::unique_ptr<qb::testing::PlayBoard> board_;
   qb::GameLayer* layer_ = nullptr;
   engine::OffscreenRenderer target_{720, 1280};
@@ -267,25 +276,26 @@ TEST_F(KindCellsTest, EveryKindsCellDiffersFromAnEmptyCellAndFromEveryOtherKind)
   const int columns = 16, rowsOfCells = static_cast<int>((drawn.size() + columns - 1) / columns);
   Bitmap sheet(columns * kSize, rowsOfCells * kSize);
   for (size_t i = 0; i < drawn.size(); ++i)
-    sheet.Blit(drawn[i].picture, static_cast<int>(i % columns) * kSize, static_cast<int>(i / columns) * kSize);
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        sheet.SetPixel(static_cast<int>(i % columns) * kSize + x, static_cast<int>(i / columns) * kSize + y,
+                       drawn[i].picture.GetPixel((kWide - kSize) / 2 + x, (kWide - kSize) / 2 + y));
   EXPECT_TRUE(testsupport::SavePng(sheet, "screenshots/kind_cells.png"));
 
   // Kinds that are one piece to the player: the first dye cannon is the blue one facing down
   // left; the undecided add-step ball becomes one of the other two when the level loads; the two
-  // barrels of one stage are the same barrel; the gears of either reach look alike until they
-  // turn and show their reach.
+  // barrels of one stage are the same barrel.
   const std::set<std::pair<std::string, std::string>> alike = {
       {"eDyeCannon", "eDyeCannonBlueLeftBottom"}, {"eAddStep", "eAddStepSub"}, {"eCask1", "eWoodenCask1"},
-      {"eCask2", "eWoodenCask2"},                {"eCask3", "eWoodenCask3"}, {"eGear11", "eGear21"},
-      {"eGear12", "eGear22"}};
+      {"eCask2", "eWoodenCask2"}, {"eCask3", "eWoodenCask3"}};
   for (size_t i = 0; i < drawn.size(); ++i) {
-    EXPECT_GT(testsupport::DifferingPixels(drawn[i].picture, empty, kTolerance), 200) << drawn[i].name << " draws almost nothing";
+    EXPECT_GT(Differing(drawn[i].picture, empty), 200) << drawn[i].name << " draws almost nothing";
     for (size_t j = i + 1; j < drawn.size(); ++j) {
-      int differing = testsupport::DifferingPixels(drawn[i].picture, drawn[j].picture, kTolerance);
+      int differing = Differing(drawn[i].picture, drawn[j].picture);
       if (alike.contains({drawn[i].name, drawn[j].name}))
-        EXPECT_LE(differing, 40) << drawn[i].name << " no longer looks like " << drawn[j].name << ": drop the pair";
+        EXPECT_LE(differing, kAlike) << drawn[i].name << " no longer looks like " << drawn[j].name << ": drop the pair";
       else
-        EXPECT_GT(differing, 40) << drawn[i].name << " looks like " << drawn[j].name;
+        EXPECT_GT(differing, kAlike) << drawn[i].name << " looks like " << drawn[j].name;
     }
   }
 }
