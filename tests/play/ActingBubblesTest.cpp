@@ -6,6 +6,7 @@
 #include "play/bubbles/AddStepBubble.h"
 #include "play/bubbles/WoodenCaskBubble.h"
 #include "scene/CCParticle.h"
+#include "services/record/UserManager.h"
 
 namespace qb::testing {
 namespace {
@@ -49,6 +50,10 @@ TEST_F(ActingBubblesTest, APitcherWearsItsColourAndAnOpenOneStandsOpen) {
   pitcher->Active(ITileNode::Argument().Set(static_cast<BallType>(158)));
   Seconds(1);
   EXPECT_EQ(SkinOf(pitcher->GetConfig().marrow.node.Get()), "6");
+  // In a colour-blind mode the ball wears that mode's symbol or pattern.
+  UserManager::GetInstance()->user.colorBlindMode = 3;
+  EXPECT_EQ(SkinOf(Make(150)->GetConfig().marrow.node.Get()), "2_sb");
+  UserManager::GetInstance()->user.colorBlindMode = 0;
 }
 
 TEST_F(ActingBubblesTest, ABlackHoleBurstsInTheColourOfWhatItSwallows) {

@@ -17,7 +17,8 @@ bool PitcherBubble::Init() {
   config.showMarrow.animation = "pachinko_stand_1";
   config.activeMarrow.animation = "pachinko_show";
   config.dieMarrow.animation = "pachinko_dead";
-  // The colour it throws shows as a ball in the pot's belly.
+  // The colour it throws shows as a ball in the pot's belly, drawn as the player's colour-blind
+  // mode draws the balls.
   config.marrow.skin = ColourSkin();
   if (!Bubble::Init()) return false;
   // An open pitcher stands open from the start.
@@ -27,7 +28,7 @@ bool PitcherBubble::Init() {
 
 std::string PitcherBubble::ColourSkin() const {
   int32_t colour = ToInt(GetBallColor());
-  return colour > 0 ? std::to_string(colour) : "default";
+  return colour > 0 ? std::to_string(colour) + ColorBlindSuffix() : "default";
 }
 
 void PitcherBubble::Show(const Argument&) {

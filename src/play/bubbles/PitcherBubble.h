@@ -23,7 +23,8 @@ class PitcherBubble : public Bubble {
  private:
   // Types come in pairs, closed then open.
   bool IsOpen() const { return (ToInt(GetTypeId()) - 146) % 2 == 1; }
-  // The skin with the ball of its colour, or none for the pitcher without one.
+  // The skin with the ball of its colour in the colour-blind look, or none for the pitcher
+  // without a colour.
   std::string ColourSkin() const;
 };
 

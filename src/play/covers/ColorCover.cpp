@@ -1,15 +1,10 @@
 #include "play/covers/ColorCover.h"
 
-#include <array>
 #include <fmt/format.h>
 
 namespace qb {
 
-namespace {
-constexpr std::array<const char*, 4> EXTENSIONS = {"", "_s", "_b", "_sb"};
-}
-
-std::string ColorCover::GetSpriteName() const { return fmt::format("00{}{}", branch, EXTENSIONS[ColorBlindMode()]); }
+std::string ColorCover::GetSpriteName() const { return fmt::format("00{}{}", branch, ColorBlindSuffix()); }
 
 bool ColorCover::Init() {
   GetConfig().sprite.name = GetSpriteName();

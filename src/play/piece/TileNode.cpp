@@ -1,5 +1,7 @@
 #include "play/piece/TileNode.h"
 
+#include <array>
+
 #include "corelib/sound/SoundManager.h"
 #include "corelib/sound/SoundManagerEx.h"
 #include "engine/anim/TrackEntry.h"
@@ -204,6 +206,11 @@ void TileNode::SetLayer(CCNode* node, std::string_view layer) {
 int32_t TileNode::ColorBlindMode() {
   int32_t mode = UserManager::GetInstance()->GetColorBlindMode();
   return mode >= 0 && mode <= 3 ? mode : 0;
+}
+
+const char* TileNode::ColorBlindSuffix() {
+  static constexpr std::array<const char*, 4> kSuffixes = {"", "_s", "_b", "_sb"};
+  return kSuffixes[static_cast<size_t>(ColorBlindMode())];
 }
 
 CCNode* TileNode::MainArt() const {

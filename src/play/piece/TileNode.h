@@ -165,6 +165,8 @@ class TileNode : public CCNode, public virtual ITileNode {
   static void SetLayer(CCNode* node, std::string_view layer);
   // The colour-blind mode of the player record, 0 to 3.
   static int32_t ColorBlindMode();
+  // What the colour-blind mode adds to a colour's sprite name: "", "_s", "_b" or "_sb".
+  static const char* ColorBlindSuffix();
   void SetDiedFlag(bool died) { died_ = died; }
   // The piece's main art: its sprite, or its main skeleton without one.
   CCNode* MainArt() const;
