@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
@@ -205,6 +208,7 @@ void BM_HomePageFrameDuringAMapFling(benchmark::State& state) {
       if (position > map->ScrollSize()) position = 0;
       map->SetScrollPosition(position);
     });
+    state.counters["cells"] = static_cast<double>(map->CreatedCellCount());
   });
 }
 BENCHMARK(BM_HomePageFrameDuringAMapFling)->Unit(benchmark::kMillisecond)->Iterations(600);
@@ -228,6 +232,7 @@ void BM_PlaySceneFrameDuringA200BallDrop(benchmark::State& state) {
         layer.PlayDroppingAction(ball, false, 0.02f * static_cast<float>(19 - row));
       }
     MeasureFrames(state, engine);
+    state.counters["balls"] = dropped;
   });
 }
 BENCHMARK(BM_PlaySceneFrameDuringA200BallDrop)->Unit(benchmark::kMillisecond)->Iterations(120);
@@ -248,10 +253,12 @@ void BM_DrillWindowFrameDrilling30Rows(benchmark::State& state) {
     if (!window) return state.SkipWithError("no drill window");
     engine.Run(30);
     Click(window->btn_start.Get());
+    engine::Handle<qb::UIFormDrill> drilling(window);
     MeasureFrames(state, engine);
+    state.counters["rows"] = drilling ? drilling->_curRow : 0;
   });
 }
-BENCHMARK(BM_DrillWindowFrameDrilling30Rows)->Unit(benchmark::kMillisecond)->Iterations(180);
+BENCHMARK(BM_DrillWindowFrameDrilling30Rows)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_WonWindowFrameWithARewardFlying16Coins(benchmark::State& state) {
   LaunchToHome(state, [&](engine::Engine& engine, long) {
@@ -267,7 +274,15 @@ void BM_WonWindowFrameWithARewardFlying16Coins(benchmark::State& state) {
     StepUntil(engine, 300, [reward] { return reward->isTouchEnable; });
     Click(reward->btn_claim.Get());
     engine.Run(10);  // the press plays before the claim
-    MeasureFrames(state, engine);
+    engine::Handle<qb::UIFormItemGet> flying(reward);
+    int coins = 0;
+    MeasureFrames(state, engine, [&] {
+      if (!flying) return;
+      int now = 0;
+      for (engine::Transform* child : flying->root->transform()->children()) now += child->gameObject()->name() == "coin";
+      coins = std::max(coins, now);
+    });
+    state.counters["coins"] = coins;
   });
 }
 BENCHMARK(BM_WonWindowFrameWithARewardFlying16Coins)->Unit(benchmark::kMillisecond)->Iterations(100);
@@ -291,9 +306,11 @@ void BM_RaceWindowFrameWithFivePlanes(benchmark::State& state) {
       members[i].ranking = scoreAndPlace[i].second;
       members[i].lastTime = qb::UnicornSystem::Current();
     }
-    if (!qb::UI_ManagerEx::PopUpForm<qb::UIFormFastRace>(qb::UI_Manager::GetInstance()))
-      return state.SkipWithError("no race window");
+    auto* window = qb::UI_ManagerEx::PopUpForm<qb::UIFormFastRace>(qb::UI_Manager::GetInstance());
+    if (!window) return state.SkipWithError("no race window");
+    engine::Handle<qb::UIFormFastRace> shown(window);
     MeasureFrames(state, engine);
+    state.counters["planes"] = shown ? static_cast<double>(shown->Rows().size()) : 0;
   });
 }
 BENCHMARK(BM_RaceWindowFrameWithFivePlanes)->Unit(benchmark::kMillisecond)->Iterations(240);
