@@ -1,8 +1,9 @@
 // The game as a returning player meets it, run headless by its real start-up (qb::Game): the
 // frames and CPU time from launch to a home page that takes touches, then the frames of the
 // busiest screens, each stepped and drawn by the software renderer at 720 x 1280, and each
-// launch's peak memory (VmHWM, from the memory still in use before it) as a counter. Targets, reported in the labels and never asserted: home
-// within 240 frames, each busy frame under 8 ms, peak RSS under 300 MB.
+// launch's peak memory (VmHWM, counted afresh from the memory still in use before the launch, so
+// that the largest row is the run's peak) as a counter. Targets, reported in the labels and
+// never asserted: home within 240 frames, each busy frame under 8 ms, peak RSS under 300 MB.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -123,8 +124,8 @@ bool StepUntil(engine::Engine& engine, long limit, const std::function<bool()>& 
 }
 
 // Launches the game on a returning player's folder and hands the running engine to `play`
-// once the home page takes touches; false (with the benchmark skipped) when it never does.
-bool LaunchToHome(benchmark::State& state, const std::function<void(engine::Engine&, long frames)>& play) {
+// once the home page takes touches; the benchmark is skipped when it never does.
+void LaunchToHome(benchmark::State& state, const std::function<void(engine::Engine&, long frames)>& play) {
   ResetPeakRss();
   ReturningPlayer player;
   qb::GameOptions options;
@@ -143,7 +144,6 @@ bool LaunchToHome(benchmark::State& state, const std::function<void(engine::Engi
   };
   qb::Game(options).Run();
   if (!reached) state.SkipWithError("the home page never took touches");
-  return reached;
 }
 
 // The benchmark's frames of the running game, each stepped and drawn; beforeFrame moves the
