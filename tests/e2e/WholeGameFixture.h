@@ -51,6 +51,7 @@ class WholeGameTest : public ::testing::Test {
   void SetUp() override {
     previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
       if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
+      if (level >= engine::LogLevel::Error) errors.emplace_back(line);
     });
     ASSERT_TRUE(server.Start());
     server.SetReply(testsupport::LoopbackServer::kFiveManRace, testsupport::LoopbackServer::RaceReply());
@@ -145,6 +146,7 @@ class WholeGameTest : public ::testing::Test {
   testsupport::LoopbackServer server;
   qb::GameOptions options;
   std::vector<std::string> problems;  // warnings and errors logged
+  std::vector<std::string> errors;
 
  private:
   engine::Log::Sink previousSink_;

@@ -143,7 +143,32 @@ std::string LoopbackServer::ClosedPortUrl() { return "http://127.0.0.1:" + std::
 
 void LoopbackServer::SetFault(const std::string& path, Fault fault) {
   std::lock_guard lock(mutex_);
-  faults_[path] = fault;
+  if (fault == Fault::None)
+    faults_.erase(path);
+  else
+    faults_[path] = fault;
+}
+
+void LoopbackServer::SetFaultSchedule(std::vector<Fault> schedule) {
+  std::lock_guard lock(mutex_);
+  schedule_ = std::move(schedule);
+  scheduled_.clear();
+}
+
+std::optional<std::vector<Fault>> LoopbackServer::ParseFaults(const std::string& text) {
+  static const std::map<std::string, Fault> kNames{{"none", Fault::None},       {"delay", Fault::Delay},
+                                                   {"500", Fault::Status500},   {"garbage", Fault::Garbage},
+                                                   {"truncated", Fault::TruncatedJson}};
+  std::vector<Fault> faults;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = std::min(text.find(',', start), text.size());
+    auto name = kNames.find(text.substr(start, comma - start));
+    if (name == kNames.end()) return std::nullopt;
+    faults.push_back(name->second);
+    start = comma + 1;
+  }
+  return faults;
 }
 
 void LoopbackServer::SetDelaySeconds(double seconds) {
@@ -210,8 +235,12 @@ LoopbackServer::Answer LoopbackServer::Serve(const RecordedRequest& request,
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(request);
-    auto it = faults_.find(request.path);
-    fault = it == faults_.end() ? Fault::None : it->second;
+    if (auto it = faults_.find(request.path); it != faults_.end())
+      fault = it->second;
+    else if (!schedule_.empty())
+      fault = schedule_[std::min(scheduled_[request.path]++, schedule_.size() - 1)];
+    else
+      fault = Fault::None;
   }
   auto normal = [&]() -> Answer {
     std::unique_lock lock(mutex_);

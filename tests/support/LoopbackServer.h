@@ -91,8 +91,15 @@ class LoopbackServer {
   static int ClosedPort();
   static std::string ClosedPortUrl();
 
-  // Fault injection per endpoint path; None restores the normal reply.
+  // Fault injection per endpoint path; None restores the normal reply (or the schedule's).
   void SetFault(const std::string& path, Fault fault);
+  // Every endpoint without a fault of its own answers its n-th request from now on with the n-th
+  // fault of the schedule, and the last one after that (say a time-out, then a 500, then
+  // garbage for good); an empty schedule puts the normal replies back.
+  void SetFaultSchedule(std::vector<Fault> schedule);
+  // A schedule from its text form, names separated by commas: "delay", "500", "garbage",
+  // "truncated", "none"; none when a name is unknown.
+  static std::optional<std::vector<Fault>> ParseFaults(const std::string& text);
   // How long a delayed reply waits (Stop releases it at once).
   void SetDelaySeconds(double seconds);
   // A fixed reply body (status 200) in place of an endpoint's own answer; none restores it. The
@@ -160,6 +167,8 @@ class LoopbackServer {
   bool stopping_ = false;
   double delaySeconds_ = 12;
   std::map<std::string, Fault> faults_;
+  std::vector<Fault> schedule_;
+  std::map<std::string, size_t> scheduled_;  // requests per path under the schedule
   std::map<std::string, std::string> replies_;
   std::map<std::string, std::string> copies_;
   std::set<std::string> redeemed_;  // uids that used the valid code

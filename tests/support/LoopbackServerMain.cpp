@@ -1,6 +1,7 @@
 // The game's servers on this machine, for playing by hand: serves until interrupted and prints
 // every request. With --write-settings it writes a settings document that points the game at it
-// (quorbel --settings FILE).
+// (quorbel --settings FILE). With --faults every endpoint fails by that schedule (for example
+// "delay,500,garbage": its first request times out, the next answers 500, the rest garbage).
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +20,7 @@ volatile std::sig_atomic_t interrupted = 0;
 void Interrupt(int) { interrupted = 1; }
 
 int Usage() {
-  std::cerr << "usage: loopback-server [--port N] [--write-settings FILE]\n";
+  std::cerr << "usage: loopback-server [--port N] [--write-settings FILE] [--faults delay,500,garbage,truncated,none]\n";
   return 2;
 }
 }  // namespace
@@ -26,6 +28,7 @@ int Usage() {
 int main(int argc, char** argv) {
   int port = 0;
   std::string settingsFile;
+  std::vector<testsupport::Fault> faults;
   for (int i = 1; i < argc; ++i) {
     std::string flag = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -36,12 +39,17 @@ int main(int argc, char** argv) {
       port = static_cast<int>(value);
     } else if (flag == "--write-settings") {
       settingsFile = argv[++i];
+    } else if (flag == "--faults") {
+      auto parsed = testsupport::LoopbackServer::ParseFaults(argv[++i]);
+      if (!parsed) return Usage();
+      faults = std::move(*parsed);
     } else {
       return Usage();
     }
   }
 
   testsupport::LoopbackServer server;
+  server.SetFaultSchedule(faults);
   std::mutex printing;
   server.SetRequestListener([&printing](const testsupport::RecordedRequest& request) {
     std::lock_guard lock(printing);
