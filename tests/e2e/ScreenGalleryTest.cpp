@@ -6,6 +6,7 @@
 // problem.
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -172,6 +173,7 @@ class Gallery {
         if (CloseOtherWindows()) frame_ = 0;
         if (frame_ < 30) return true;
         problems_.clear();
+        before_ = e2e::WholeGameTest::Draw();
         if (shot.open)
           window_ = shot.open();
         else if (qb::MainScrollerController* pager = e2e::WholeGameTest::Pager())
@@ -180,7 +182,9 @@ class Gallery {
         return true;
       case Phase::Settle:
         if (frame_ < kSettleFrames) return true;
-        taken.push_back({shot.name, e2e::WholeGameTest::Capture(e2e::WholeGameTest::Artifacts("gallery"), shot.name),
+        taken.push_back({shot.name,
+                         e2e::WholeGameTest::Capture(e2e::WholeGameTest::Artifacts("gallery"), shot.name,
+                                                     before_ ? &*before_ : nullptr),
                          problems_, UnfilledTexts()});
         if (window_) window_->Close(true);
         ++next_;
@@ -223,6 +227,7 @@ class Gallery {
   long frame_ = 0, sceneFrames_ = 0;
   bool levelAsked_ = false;
   engine::Handle<qb::UI_WindowBase> window_;
+  std::optional<engine::Bitmap> before_;  // the screen before the shot's window or page
 };
 
 class ScreenGalleryTest : public e2e::WholeGameTest {};

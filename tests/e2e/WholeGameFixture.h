@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,14 +36,21 @@ struct PictureVerdict {
   int colours = 0;         // distinct colours, counted up to kEnoughColours
   float commonShare = 0;   // the share of the pixels of the commonest colour
   engine::SpriteDrawCounts unarted;
+  float changedShare = 1;  // the share of the pixels unlike the picture before, when one was given
 
   static constexpr int kEnoughColours = 17;
-  // More than 16 colours, none over 90 % of the pixels, no placeholder or missing sprite drawn.
-  bool ok() const { return colours >= kEnoughColours && commonShare <= 0.9f && unarted == engine::SpriteDrawCounts{}; }
+  static constexpr float kShownShare = 0.01f;
+  // More than 16 colours, none over 90 % of the pixels, no placeholder or missing sprite drawn,
+  // and something shown that was not there before.
+  bool ok() const {
+    return colours >= kEnoughColours && commonShare <= 0.9f && unarted == engine::SpriteDrawCounts{} &&
+           changedShare >= kShownShare;
+  }
   std::string Describe() const {
     return std::to_string(colours) + (colours >= kEnoughColours ? "+" : "") + " colours, the commonest on " +
            std::to_string(static_cast<int>(commonShare * 100)) + " %, " + std::to_string(unarted.placeholder) +
-           " placeholder and " + std::to_string(unarted.missing) + " missing-sprite draws";
+           " placeholder and " + std::to_string(unarted.missing) + " missing-sprite draws, " +
+           std::to_string(static_cast<int>(changedShare * 100)) + " % changed";
   }
 };
 
@@ -115,8 +123,18 @@ class WholeGameTest : public ::testing::Test {
     return pager ? dynamic_cast<qb::UIFormMainMenu*>(pager->Page(qb::MainScrollerController::kHomePage)) : nullptr;
   }
 
-  // Draws the frame as it stands into folder/<name>.png and judges it.
-  static PictureVerdict Capture(const std::filesystem::path& folder, const std::string& name) {
+  // The frame as it stands, drawn headless.
+  static std::optional<engine::Bitmap> Draw() {
+    engine::OffscreenRenderer target(720, 1280);
+    if (!target.ok()) return std::nullopt;
+    target.Render();
+    return target.ReadPixels();
+  }
+
+  // Draws the frame as it stands into folder/<name>.png and judges it, against the picture
+  // before when one is given.
+  static PictureVerdict Capture(const std::filesystem::path& folder, const std::string& name,
+                                const engine::Bitmap* before = nullptr) {
     engine::OffscreenRenderer target(720, 1280);
     EXPECT_TRUE(target.ok());
     engine::SpriteDrawTally::Reset();
@@ -127,6 +145,7 @@ class WholeGameTest : public ::testing::Test {
     EXPECT_TRUE(target.SavePng((folder / (name + ".png")).string()));
     std::optional<engine::Bitmap> pixels = target.ReadPixels();
     if (!pixels) return verdict;
+    if (before) verdict.changedShare = ChangedShare(*before, *pixels);
     std::unordered_map<uint32_t, int> counts;
     const std::vector<uint8_t>& bytes = pixels->pixels();
     for (size_t i = 0; i + 3 < bytes.size(); i += 4)
@@ -136,6 +155,20 @@ class WholeGameTest : public ::testing::Test {
     verdict.colours = std::min(static_cast<int>(counts.size()), PictureVerdict::kEnoughColours);
     verdict.commonShare = static_cast<float>(common) / static_cast<float>(bytes.size() / 4);
     return verdict;
+  }
+
+  // The share of the pixels where two pictures of one size differ by more than a little.
+  static float ChangedShare(const engine::Bitmap& a, const engine::Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return 1;
+    const std::vector<uint8_t>&pa = a.pixels(), &pb = b.pixels();
+    size_t changed = 0;
+    for (size_t i = 0; i + 3 < pa.size(); i += 4)
+      for (size_t c = 0; c < 3; ++c)
+        if (std::abs(pa[i + c] - pb[i + c]) > 8) {
+          ++changed;
+          break;
+        }
+    return static_cast<float>(changed) / static_cast<float>(pa.size() / 4);
   }
 
   static std::filesystem::path Artifacts(const std::string& folder) {
