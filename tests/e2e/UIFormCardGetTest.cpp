@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,10 @@
 #include "engine/sdk/SdkBridge.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine_sdl/SceneFixture.h"
 #include "events/cards/CardRowItem.h"
 #include "events/cards/CardSystem.h"
+#include "events/cards/UIFormCard.h"
 #include "events/cards/UIFormCardbagGet.h"
 #include "scene/AssetManager.h"
 #include "scene/MarrowGraphic_Extend.h"
@@ -185,5 +188,77 @@ TEST_F(UIFormCardGetTest, TheCompletedGroupPaysOnOpeningAndFliesItsNineCardsInto
   for (auto [x, y] : {std::pair{170, 260}, std::pair{360, 510}, std::pair{550, 760}})
     EXPECT_GT(std::max({picture->GetPixel(x, y).r, picture->GetPixel(x, y).g, picture->GetPixel(x, y).b}), 0.5f)
         << "a card's picture at its place " << x << ", " << y;
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+namespace {
+
+using UIFormCardGetWindowTest = sdltest::InWindow<UIFormCardGetTest>;
+
+// How many sampled pixels of the revealed card's face match a colour test.
+template <class Match>
+int FacePixels(const engine::Bitmap& picture, Match match) {
+  int n = 0;
+  for (int y = 490; y < 670; y += 4)
+    for (int x = 280; x < 440; x += 4) n += match(picture.GetPixel(x, y));
+  return n;
+}
+
+bool Forest(engine::Color c) { return c.g > 0.45f && c.g > c.b + 0.15f && c.g > c.r; }
+bool NightSky(engine::Color c) { return c.b > 0.25f && c.b > c.g + 0.12f && c.r > c.g; }
+
+}  // namespace
+
+TEST_F(UIFormCardGetTest, CardsOfTheLaterGroupsRevealTheirOwnArt) {
+  qb::UserManager::GetInstance()->SetTopLevelId(config->_datas[3]._unlockLevelId);
+  const struct {
+    NewCardData card;
+    const char* picture;
+    bool (*match)(engine::Color);
+  } cases[] = {{{2, 3, CardType::eSilver}, "UIFormCardGet_forest", Forest},
+               {{3, 3, CardType::eSilver}, "UIFormCardGet_night_sky", NightSky}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    UIFormCardGet* window = Reveal(c.card, CardSourceType::eDrill);
+    ASSERT_NE(window, nullptr);
+    Seconds(3);
+    EXPECT_TRUE(Cards().HasCards(c.card._cardGroupId * 9 + c.card._cardId));
+    ASSERT_TRUE(window->shown);
+    EXPECT_EQ(window->shown->card_name->text() + window->shown->card_name_gold->text(),
+              config->_datas[static_cast<size_t>(c.card._cardGroupId)]._cardList[static_cast<size_t>(c.card._cardId)]._name);
+    EXPECT_FALSE(Shown(window->shown->card_bg_none)) << "the cover is gone";
+    auto picture = Picture(c.picture);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(FacePixels(*picture, c.match), 300) << "the group's own card background";
+    window->Close(true);
+    Frames(2);
+  }
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(UIFormCardGetWindowTest, ANightSkyCardRevealsAndItsAlbumDrawsInAWindowAsHeadless) {
+  qb::UserManager::GetInstance()->SetTopLevelId(config->_datas[3]._unlockLevelId);
+  UIFormCardGet* reveal = Reveal(NewCardData{3, 4, CardType::eSilver}, CardSourceType::eFree);
+  ASSERT_NE(reveal, nullptr);
+  Seconds(3);
+  auto pixels = platform->RenderAndRead();
+  ASSERT_TRUE(pixels);
+  std::filesystem::create_directories("screenshots");
+  EXPECT_TRUE(platform->SaveScreenshot("screenshots/UIFormCardGet_night_sky_window.png"));
+  EXPECT_GT(FacePixels(*pixels, NightSky), 300) << "the revealed card's night sky";
+  reveal->Close(true);
+  Frames(2);
+
+  auto* album = qb::UI_ManagerEx::PopUpForm<qb::UIFormCard>(qb::UI_Manager::GetInstance());
+  ASSERT_NE(album, nullptr);
+  album->SetIndex(3);
+  Seconds(1);
+  pixels = platform->RenderAndRead();
+  ASSERT_TRUE(pixels);
+  EXPECT_TRUE(platform->SaveScreenshot("screenshots/UIFormCard_night_sky_window.png"));
+  int night = 0;  // the one owned card, in the middle of the album
+  for (int y = 600; y < 740; y += 4)
+    for (int x = 300; x < 420; x += 4) night += NightSky(pixels->GetPixel(x, y));
+  EXPECT_GT(night, 150) << "the owned nebula card in the album";
   EXPECT_TRUE(problems.empty()) << problems.front();
 }

@@ -16,15 +16,18 @@
 #include "engine/FakeSdkBackend.h"
 #include "engine/sdk/SdkBridge.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "events/cards/CardItem.h"
 #include "events/cards/CardRowItem.h"
 #include "events/cards/CardScrollViewController.h"
 #include "events/cards/CardSetItem.h"
 #include "events/cards/CardSetRowItem.h"
 #include "events/cards/CardSetScrollViewController.h"
 #include "events/cards/CardSystem.h"
+#include "events/cards/Token_bar.h"
 #include "events/cards/UIFormCard.h"
 #include "events/cards/UIFormCardGet.h"
 #include "events/dailytask/DailyTaskSystem.h"
@@ -71,11 +74,11 @@ class UIFormCardSetTest : public e2etest::WithCards<e2etest::MenuTest> {
     for (const std::string& line : CardEvents()) n += line.find("show,1") != std::string::npos;
     return n;
   }
-  qb::CardSetRowItem* Tile(int i) const {
-    auto rows = page->scrollview->scroller->ActiveCellViews();
-    if (rows.empty()) return nullptr;
-    auto* row = dynamic_cast<qb::CardSetItem*>(rows.front());
-    return row && static_cast<size_t>(i) < row->rowCellViews.size() ? row->rowCellViews[static_cast<size_t>(i)].Get() : nullptr;
+  // The tile of group g: two tiles a row.
+  qb::CardSetRowItem* Tile(int g) const {
+    auto* row = dynamic_cast<qb::CardSetItem*>(page->scrollview->scroller->GetCellViewAtDataIndex(g / 2));
+    size_t i = static_cast<size_t>(g % 2);
+    return row && i < row->rowCellViews.size() ? row->rowCellViews[i].Get() : nullptr;
   }
   static qb::UIFormCardGet* Reveal() { return qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormCardGet>(); }
 
@@ -196,4 +199,74 @@ TEST_F(UIFormCardSetTest, AtLevelFortyTheFirstEntryUnlocksThePageAndRunsItsTutor
   EXPECT_TRUE(pager->IsTouchEnable());
   EXPECT_TRUE(Shown(page->collect_board));
   EXPECT_TRUE(Shown(page->ad_free_card));
+}
+
+TEST_F(UIFormCardSetTest, FourGroupsOpenByTheirLevelsTwoARowAndTheNightSkyAlbumShowsItsCards) {
+  ASSERT_EQ(config->_datas.size(), 4u);
+  const int lastOpens = config->_datas[3]._unlockLevelId;
+  Cards().AddCard({2, 3, CardType::eSilver});
+  Cards().AddCard({3, 0, CardType::eSilver});
+  Cards().AddCard({3, 8, CardType::eGold});
+  OpenPage(lastOpens - 1);
+  ASSERT_EQ(page->scrollview->cellNum, 2);
+  const struct {
+    int group;
+    bool open;
+    std::string count;
+  } tiles[] = {{0, true, "0/9"}, {1, true, "0/9"}, {2, true, "1/9"}, {3, false, ""}};
+  for (const auto& t : tiles) {
+    SCOPED_TRACE(t.group);
+    qb::CardSetRowItem* tile = Tile(t.group);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->gameObject()->activeSelf());
+    EXPECT_EQ(tile->cb_title_text->text(), config->_datas[static_cast<size_t>(t.group)]._name);
+    EXPECT_EQ(tile->isUnlock, t.open);
+    if (t.open) {
+      EXPECT_EQ(tile->txt_num->text(), t.count);
+    }
+  }
+  EXPECT_EQ(Tile(3)->open_level_left->text(), "Opens in 1 levels");
+  EXPECT_EQ(page->tb_card_num->text(), "3/36");
+  auto rows = Picture("UIFormCardSet_four_groups");
+  ASSERT_TRUE(rows);
+  // The forest tile's green picture in the second row
+  int green = 0;
+  for (int y = 700; y < 880; y += 4)
+    for (int x = 70; x < 330; x += 4) {
+      engine::Color c = rows->GetPixel(x, y);
+      green += c.g > 0.45f && c.g > c.b + 0.15f && c.g > c.r;
+    }
+  EXPECT_GT(green, 200) << "the forest group's green picture";
+
+  // At the last group's level its album opens: the owned cards show their art, the others covered
+  qb::UserManager::GetInstance()->SetTopLevelId(lastOpens);
+  page->scrollview->EnterForm(false);  // the list as the next load of the menu builds it
+  Frames(2);
+  ASSERT_TRUE(Tile(3)->isUnlock);
+  Tile(3)->btn_cardbag_open->onClick().Invoke();
+  auto* album = qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormCard>();
+  ASSERT_NE(album, nullptr);
+  Seconds(1);
+  EXPECT_EQ(album->title->text(), "Night Sky");
+  EXPECT_EQ(album->token_bar->card_num->text(), "2/9");
+  auto picture = Picture("UIFormCard_night_sky");
+  ASSERT_TRUE(picture);
+  auto cardAt = [&](int index) {
+    auto* row = dynamic_cast<qb::CardItem*>(album->cardScrollViewController->scroller->GetCellViewAtDataIndex(index / 3));
+    return row ? row->rowCellViews[static_cast<size_t>(index % 3)].Get() : nullptr;
+  };
+  ASSERT_NE(cardAt(0), nullptr);
+  EXPECT_TRUE(Shown(cardAt(0)->card_img));
+  EXPECT_TRUE(Shown(cardAt(4)->card_bg_none));
+  album->ClickButton(3, 0, cardAt(0)->transform()->position().x, cardAt(0)->transform()->position().y);
+  Seconds(0.3f);
+  auto zoomed = Picture("UIFormCard_night_sky_zoom");
+  ASSERT_TRUE(zoomed);
+  int night = 0;
+  for (int y = 420; y < 860; y += 4)
+    for (int x = 200; x < 520; x += 4) {
+      engine::Color c = zoomed->GetPixel(x, y);
+      night += c.b > 0.25f && c.b > c.g + 0.12f && c.r > c.g;
+    }
+  EXPECT_GT(night, 400) << "the zoomed moon card's night-purple background";
 }

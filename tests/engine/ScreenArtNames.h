@@ -166,12 +166,14 @@ inline ScreenArtFamily CardsArt() {
   f.name = "cards";
   for (const std::string& n :
        Join({{"card_frame_gold", "card_frame_silver", "card_bg_gold", "card_bg_gold_locked", "card_bg_silver_locked",
-              "card_bg_1", "card_bg_2", "card_back", "group_unlocked_icon", "group_unlocked_bg",
+              "card_bg_1", "card_bg_2", "card_bg_3", "card_bg_4", "card_back", "group_unlocked_icon", "group_unlocked_bg",
               "group_unlocked_title_bg", "specialcard", "task_board", "task_progress_track", "task_progress_fill",
               "task_board_face", "task_board_locked", "task_board_done", "task_day_done", "task_day_current",
               "task_day_next", "icon_play_video"},
              Numbered("card_1_", 1, 9),
-             Numbered("card_2_", 1, 9)}))
+             Numbered("card_2_", 1, 9),
+             Numbered("card_3_", 1, 9),
+             Numbered("card_4_", 1, 9)}))
     f.sprites.push_back({"Art/cards", n});
   f.skeletons = {
       {"card_get", {"card_get_show1", "card_get_stand1"}, {{"card_get_show1", "card_trans"}}, {"card"}, {}},

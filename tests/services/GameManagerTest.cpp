@@ -98,6 +98,25 @@ TEST_F(GameManagerTest, TheCardGroupsAreNumberedByPlaceWithNineCardsEach) {
   EXPECT_GE(cards._datas.front()._unlockLevelId, 40);  // the collection opens at top level 40
 }
 
+TEST_F(GameManagerTest, EveryCardGroupHasItsOwnArtForEachOfItsCards) {
+  LoadAllAndWait();
+  const qb::CardGroupConfig& cards = *manager->CardGroupConfig();
+  ASSERT_EQ(cards._datas.size(), 4u);
+  AssetRefManager* assets = AssetRefManager::GetInstance();
+  std::vector<std::string> pictures;
+  for (const qb::CardGroupData& group : cards._datas) {
+    for (const auto& ref : {group._iconRef, group._iconBgRef, group._cardBgRef, group._cardGroupTitleBgRef})
+      EXPECT_NE(assets->LoadAsset<engine::Sprite>(ref), nullptr) << group._name << " " << ref.guid;
+    for (const qb::CardData& card : group._cardList) {
+      EXPECT_NE(assets->LoadAsset<engine::Sprite>(card._iconRef), nullptr) << group._name << " " << card._name;
+      pictures.push_back(card._iconRef.guid);
+    }
+  }
+  std::sort(pictures.begin(), pictures.end());
+  EXPECT_EQ(std::adjacent_find(pictures.begin(), pictures.end()), pictures.end()) << "a picture serves two cards";
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST_F(GameManagerTest, CardValuesByKindAndNoneForAnotherKind) {
   LoadAllAndWait();
   const qb::CardGroupConfig& cards = *manager->CardGroupConfig();
