@@ -9,9 +9,12 @@
 
 #include "ShellWindowFixture.h"
 #include "events/EventModels.h"
+#include "corelib/asset/AssetRefManager.h"
 #include "corelib/tutor/UI_TutorManager.h"
 #include "events/cards/CardSystem.h"
 #include "events/cards/UIFormCardGet.h"
+#include "events/cards/UIFormCardSet.h"
+#include "services/data/CardGroupConfig.h"
 #include "events/menu/MainMenuEventModels.h"
 #include "MenuFixture.h"
 #include "board/pack/LevelManager.h"
@@ -379,6 +382,38 @@ TEST_F(MainMenuEventsTest, TheCardTutorialTurnsTheMenuToTheCardPageWhoseLessonGi
   Seconds(1);
   EXPECT_TRUE(pager->IsTouchEnable()) << "the lesson over, the player goes on";
   EXPECT_FALSE(IsOpen("UIFormStandby"));
+}
+
+TEST_F(MainMenuEventsTest, TheCardLessonShowsItsTipThenOpensTheFreeCardAloneAndEndsWhenItIsTaken) {
+  qb::CardSystem& cards = *qb::CardSystem::GetInstance();
+  cards.UseConfig(qb::AssetRefManager::GetInstance()->LoadAsset<qb::CardGroupConfig>("CardGroupConfig"));
+  Open(40);
+  qb::UI_TutorManager* tutor = qb::UI_TutorManager::GetInstance();
+  for (int frame = 0; frame < 400 && !tutor->IsTutoring(); ++frame) Frames(1);
+  ASSERT_TRUE(tutor->IsTutoring());
+  ASSERT_EQ(tutor->GetCurrentRunningTutorData()->Name, "teach_lv40");
+  auto* page = dynamic_cast<qb::UIFormCardSet*>(pager->Page(3));  // the card page
+  ASSERT_NE(page, nullptr);
+  Seconds(1);
+  const int tip = tutor->GetCurrentRunningDataIndex();
+  Seconds(1);
+  EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), tip) << "the tip stays a while";
+  Seconds(1.5f);
+  EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), tip + 1) << "then points at the free card by itself";
+  auto picture = Picture("main_menu_card_lesson");
+  ASSERT_TRUE(picture);
+  engine::Color board = picture->GetPixel(330, 275), freeCard = picture->GetPixel(620, 250);
+  EXPECT_LT(board.r, 0.6f) << "the totals board under the dim";
+  EXPECT_GT(freeCard.r, 0.8f) << "the free card bright in its hole";
+  EXPECT_EQ(page->tb_card_num->text(), "0/36");
+  EXPECT_TRUE(cards.IsGetFreeCard());
+
+  page->ad_free_card->onClick().Invoke();
+  Seconds(0.5f);
+  EXPECT_FALSE(tutor->IsTutoring()) << "taking the free card ends the lesson";
+  EXPECT_FALSE(page->teach_lv40->activeInHierarchy());
+  EXPECT_FALSE(cards.IsGetFreeCard());
+  EXPECT_NE(qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormCardGet>(), nullptr) << "the tap kept the button's own action";
 }
 
 TEST_F(MainMenuEventsTest, FromLevelFortyTheRoadGiftsSilverCardIsRevealedAndAddedOnceBeforeTheQueueGoesOn) {
