@@ -5,12 +5,17 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <set>
+
 #include "ShopFixture.h"
 #include "corelib/widgets/UI_EventExtend.h"
 #include "corelib/window/UI_Base.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine_sdl/SceneFixture.h"
 #include "screens/reward/UIFormItemGet.h"
@@ -119,6 +124,42 @@ TEST_F(UIFormShopTest, RowsShowTheirPacksAndMoreExpandsToEveryCoinPackSlidingInO
     EXPECT_FLOAT_EQ(Alpha(cell), 1.0f) << row;
   }
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(UIFormShopTest, EachGiftRowShowsThePictureItsPackNamesAlsoInARecycledRow) {
+  ASSERT_NE(OpenShop(), nullptr);
+  auto expectOwnPictures = [&] {
+    std::set<const engine::Sprite*> pictures;
+    for (int row : {0, 2}) {
+      qb::Gift* gift = Row<qb::Gift>(row);
+      ASSERT_NE(gift, nullptr) << row;
+      std::shared_ptr<engine::Sprite> named = gift->giftData->icon.Get();
+      ASSERT_NE(named, nullptr) << "the table names a picture that exists, row " << row;
+      EXPECT_EQ(gift->icon->sprite(), named) << row;
+      pictures.insert(named.get());
+    }
+    EXPECT_EQ(pictures.size(), 2u) << "each pack its own picture";
+  };
+  expectOwnPictures();
+  Seconds(1);
+  auto image = Picture("UIFormShop_gift_pictures");
+  ASSERT_TRUE(image);
+  // The super pack's red chest in the first row, the starter pack's blue one in the third
+  const struct {
+    int x, y;
+    bool (*match)(engine::Color);
+  } chests[] = {{148, 400, [](engine::Color c) { return c.r > 0.7f && c.r > c.g + 0.35f && c.r > c.b + 0.35f; }},
+                {148, 808, [](engine::Color c) { return c.b > 0.6f && c.b > c.r + 0.35f; }}};
+  for (const auto& chest : chests) {
+    int hits = 0;
+    for (int dy = -30; dy <= 30; dy += 5)
+      for (int dx = -50; dx <= 50; dx += 5) hits += chest.match(image->GetPixel(chest.x + dx, chest.y + dy));
+    EXPECT_GT(hits, 100) << "the chest around " << chest.x << ", " << chest.y;
+  }
+
+  Tap(Row<qb::More>(4)->btnMore->gameObject()->GetComponent<qb::UI_EventExtend>());
+  Seconds(1.5f);
+  expectOwnPictures();
 }
 
 TEST_F(UIFormShopTest, EveryRowBuysItsPackFromTheShopAndTheGiftRowsReportTheAttemptAtTheTopLevel) {

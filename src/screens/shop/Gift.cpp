@@ -5,6 +5,7 @@
 #include "corelib/widgets/UI_EventExtend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
 #include "screens/shop/ShopAnalytics.h"
@@ -14,6 +15,7 @@ namespace qb {
 void Gift::Deserialize(const engine::Fields& fields) {
   ShopItemCellView::Deserialize(fields);
   btnPay = fields.ComponentRef<UI_EventExtend>("btnPay");
+  icon = fields.ComponentRef<engine::Image>("icon");
   tbCoin = fields.ComponentRef<engine::Text>("tbCoin");
   tb_props1 = fields.ComponentRef<engine::Text>("tb_props1");
   tb_props2 = fields.ComponentRef<engine::Text>("tb_props2");
@@ -37,6 +39,8 @@ engine::Text* Gift::LabelOf(ItemType type) const {
 void Gift::SetData(RDShopData::ShopData& data) {
   giftData = dynamic_cast<RDShopData::GiftData*>(&data);
   if (!giftData) return;
+  // A recycled row takes the picture of the pack it now shows; a missing sprite keeps the old one.
+  if (auto picture = giftData->icon.Get(); picture && icon) icon->SetSprite(std::move(picture));
   for (const auto& [type, count] : giftData->propvec)
     if (engine::Text* label = LabelOf(type)) label->SetText(std::to_string(count));
   if (tbPackName) {

@@ -3,6 +3,7 @@
 #include "screens/shop/ShopItemCellView.h"
 
 namespace engine {
+class Image;
 class Text;
 }
 
@@ -10,8 +11,8 @@ namespace qb {
 
 class UI_EventExtend;
 
-// A gift pack: its name, its coins and boosters, one label per item kind, and the price; a tap
-// reports the purchase attempt and buys it.
+// A gift pack: its picture, its name, its coins and boosters, one label per item kind, and the
+// price; a tap reports the purchase attempt and buys it.
 class Gift : public ShopItemCellView {
  public:
   void SetData(RDShopData::ShopData& data) override;
@@ -19,6 +20,7 @@ class Gift : public ShopItemCellView {
   engine::Text* LabelOf(ItemType type) const;
 
   engine::Handle<UI_EventExtend> btnPay;
+  engine::Handle<engine::Image> icon;
   engine::Handle<engine::Text> tbCoin, tb_props1, tb_props2, tb_props3, tb_props4, tbPackName, tbPrice;
   RDShopData::GiftData* giftData = nullptr;
 
