@@ -14,9 +14,12 @@
 #include "corelib/sound/SoundManagerEx.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Prefab.h"
+#include "engine/render/GreyBitmaps.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/anim/AnimationState.h"
@@ -27,8 +30,10 @@
 #include "events/race/UIFormFastraceEnd.h"
 #include "events/race/UnicornSystem.h"
 #include "events/race/UserItem.h"
+#include "scene/AssetManager.h"
 #include "screens/reward/UIFormItemGet.h"
 #include "screens/shell/Timer.h"
+#include "services/remote/RemoteConfig.h"
 #include "services/tables/RunDataManager.h"
 
 namespace {
@@ -60,6 +65,8 @@ class UIFormFastRaceTest : public e2etest::EventWindowTest {
   }
   void TearDown() override {
     UnicornSystem::ResetForTests();
+    qb::RemoteConfig::ResetForTests();
+    qb::AssetManager::ResetForTests();
     EventWindowTest::TearDown();
   }
   static UnicornSystem& Race() { return *UnicornSystem::GetInstance(); }
@@ -83,6 +90,17 @@ class UIFormFastRaceTest : public e2etest::EventWindowTest {
     engine::Color expected = s->texture()->GetPixel(s->rect().x + static_cast<int>(u * s->rect().width),
                                                     s->rect().y + static_cast<int>(v * s->rect().height));
     EXPECT_LT(Distance(image.GetPixel(x, y), expected), 0.15f) << what << " at " << x << ", " << y;
+  }
+  // The side icon in a column of the menu's canvas, given its data.
+  qb::FastRaceIcon* MakeIcon() {
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* column = engine::GameObject::Create("column");
+    column->AddComponent<engine::RectTransform>()->SetAnchorsAndSize({0, 0.5f}, {0, 0.5f}, {130, 160}, {70, 0});
+    column->transform()->SetParent(canvas->transform(), false);
+    auto* icon = engine::Prefab::Load("Prefabs/MainMenu/icon_fastrace")->Instantiate(column->transform())->GetComponent<qb::FastRaceIcon>();
+    if (icon) icon->SetData([] {});
+    return icon;
   }
   // The row showing the racer of that name.
   static UserItem* RowOf(UIFormFastRace* window, const std::string& name) {
@@ -266,14 +284,8 @@ TEST_F(UIFormFastRaceTest, TheOpeningPopUpPlaysIntoTheRaceAndItsCloseOpensItOnly
 TEST_F(UIFormFastRaceTest, TheSideIconShowsThePlaceAndTheTimeLeftAndItsTapOpensTheRace) {
   Prepared({{3, 5}, {5, 1}, {6, 2}, {0, 3}, {0, 4}});
   Race().GetRankingAndSave("You", true);
-  auto* canvas = engine::GameObject::Create("Canvas");
-  canvas->AddComponent<engine::Canvas>();
-  auto* column = engine::GameObject::Create("column");
-  column->AddComponent<engine::RectTransform>()->SetAnchorsAndSize({0, 0.5f}, {0, 0.5f}, {130, 160}, {70, 0});
-  column->transform()->SetParent(canvas->transform(), false);
-  auto* icon = engine::Prefab::Load("Prefabs/MainMenu/icon_fastrace")->Instantiate(column->transform())->GetComponent<qb::FastRaceIcon>();
+  qb::FastRaceIcon* icon = MakeIcon();
   ASSERT_NE(icon, nullptr);
-  icon->SetData([] {});
   Frames(3);
   EXPECT_EQ(icon->rank_num->text(), "#3");
   EXPECT_TRUE(icon->text_cd->timerIsRunning());
@@ -316,4 +328,80 @@ TEST_F(UIFormFastRaceTest, TheIconsPlaceNeverReadsHashZero) {
   Prepared({{1, 5}, {5, 1}, {6, 2}, {0, 3}, {0, 4}});
   Race().GetRankingAndSave("You", true);
   EXPECT_EQ(qb::FastRaceIcon::RankText(), "#3");
+}
+
+TEST_F(UIFormFastRaceTest, EveryTrailStartsHalfItsWidthBackAndTheSecondRowsAnotherHalf) {
+  UIFormFastRace* window = OpenRace();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Rows().size(), 5u);
+  auto start = [&](size_t row) { return window->Rows()[row]->tc_rainbow_01->rectTransform()->anchoredPosition().x; };
+  const float width = window->Rows()[0]->tc_rainbow_01->rectTransform()->rect().width;
+  ASSERT_GT(width, 0);
+  EXPECT_FLOAT_EQ(start(0), -width / 2) << "from the lane's start";
+  EXPECT_FLOAT_EQ(start(1), -width);
+  for (size_t row : {2u, 3u, 4u}) EXPECT_FLOAT_EQ(start(row), start(0)) << row;
+}
+
+TEST_F(UIFormFastRaceTest, AGainedLevelFliesTheFlagIntoTheIconOnlyWhileTheRaceIsOpenPastItsUnlockLevel) {
+  qb::AssetManager::GetInstance().Load();  // the burst at the icon
+  const struct {
+    int gain, top;
+    bool flies;
+  } cases[] = {{1, 20, true}, {0, 20, false}, {1, Race().UnlockLevel(), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "gain " << c.gain << " top " << c.top);
+    qb::UserManager::GetInstance()->SetTopLevelId(c.top);
+    Race().SetIncreCnt(c.gain);
+    qb::SoundManagerEx::ResetForTests();
+    qb::FastRaceIcon* icon = MakeIcon();
+    ASSERT_NE(icon, nullptr);
+    engine::Image* flag = icon->img_level.Get();
+    const engine::Vec3 from = flag->transform()->position(), to = icon->transform()->position();
+    Seconds(0.15f);
+    if (c.flies) {
+      EXPECT_EQ(flag->color().a, 0) << "the flag hides first";
+    }
+    Seconds(0.9f);
+    EXPECT_EQ(Race().GetIncreCnt(), c.flies ? 0 : c.gain) << "the gain is spent as the flag sets off";
+    EXPECT_EQ(qb::SoundManagerEx::PlayedLately("sounds/tc_flag_fly_1"), c.flies);
+    EXPECT_EQ(flag->gameObject()->activeSelf(), c.flies);
+    if (c.flies) {
+      Seconds(0.35f);
+      engine::Vec3 at = flag->transform()->position();
+      EXPECT_GT(at.y, std::min(from.y, to.y)) << "the path bends up between the flag and the icon";
+      EXPECT_GT((at - from).Length(), 1e-3f);
+      EXPECT_GT((at - to).Length(), 1e-3f);
+      Seconds(0.3f);
+      EXPECT_FALSE(flag->gameObject()->activeSelf()) << "gone into the icon";
+      EXPECT_NE(icon->transform()->Find("coin_get"), nullptr);
+      EXPECT_TRUE(qb::SoundManagerEx::PlayedLately("sounds/tc_flag_fly_2"));
+    }
+    engine::Destroy(icon->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(UIFormFastRaceTest, OfflineTheIconTurnsGreyAndItsTapShowsTheNoNetworkTipInsteadOfTheRace) {
+  qb::RemoteConfig::GetInstance()->Load();  // the network gate's own setting
+  qb::UserManager::GetInstance()->SetTopLevelId(40);  // and the level it checks from
+  sdk->answers["isNetworkConnected"] = false;
+  qb::FastRaceIcon* icon = MakeIcon();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->IsGray());
+  const std::string grey = engine::GreyBitmaps::kGreyMaterialName;
+  EXPECT_EQ(icon->btn_fastrace->GetComponent<engine::Image>()->material()->name(), grey);
+  EXPECT_EQ(icon->icon_fastrace->material()->name(), grey);
+  EXPECT_EQ(icon->rank_board->material()->name(), grey);
+  EXPECT_EQ(icon->cd_board->material()->name(), grey);
+  EXPECT_TRUE(icon->no_internet->activeSelf());
+  Frames(2);
+  auto image = Picture("race_icon_grey");
+  ASSERT_TRUE(image);
+  engine::Color disc = image->GetPixel(400, 650);
+  EXPECT_GT(disc.r + disc.g + disc.b, 0.3f) << "the disc is drawn";
+  EXPECT_LT(std::fabs(disc.r - disc.b) + std::fabs(disc.g - disc.b), 0.08f) << "in grey";
+  icon->btn_fastrace->onClick().Invoke();
+  Frames(3);
+  EXPECT_TRUE(IsOpen("UIFormTips"));
+  EXPECT_FALSE(IsOpen("UIFormFastRace"));
 }

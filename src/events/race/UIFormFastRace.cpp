@@ -128,6 +128,8 @@ void UIFormFastRace::BuildRows() {
       return;
     }
     row->transform()->SetLocalPosition({0, -height * static_cast<float>(i), 0});
+    // Every trail starts half its width back (the template's layout); the second row's another half.
+    if (i == 1) item->ShiftTrailBackByHalf();
     itemList.emplace_back(item);
     itemLocalPosList.push_back(row->transform()->localPosition());
   }

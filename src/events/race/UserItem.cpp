@@ -84,6 +84,12 @@ void UserItem::Fill(const UnicornMember& member, int goal) {
   }
 }
 
+void UserItem::ShiftTrailBackByHalf() {
+  engine::RectTransform* trail = tc_rainbow_01 ? tc_rainbow_01->rectTransform() : nullptr;
+  if (!trail) return;
+  trail->SetAnchoredPosition(trail->anchoredPosition() - engine::Vec2{trail->rect().width * 0.5f, 0});
+}
+
 float UserItem::PlaneWidth() const { return plane_01 ? plane_01->rect().width : 0; }
 
 void UserItem::MoveRight(engine::Component* what, float by, float delay, float seconds, bool finish) {

@@ -45,6 +45,8 @@ class UserItem : public engine::Component {
   void Fly(const UnicornMember& member, int goal, std::function<void()> finishedNow);
   // The medal of a place shown, at once or fading in with its sound.
   void ShowFinishMark(int place, bool withSound);
+  // The trail starts this much further left, by half its own width.
+  void ShiftTrailBackByHalf();
   static void ShowLog(std::string_view content);
 
   engine::Handle<engine::RectTransform> panel, plane_01;
