@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "corelib/asset/AssetRefManager.h"
+#include "engine/render/Bitmap.h"
 #include "engine/FakeSdkBackend.h"
 #include "engine/sdk/SdkBridge.h"
 #include "events/cards/CardSystem.h"
@@ -17,6 +18,18 @@
 #include "services/tables/RunDataManager.h"
 
 namespace e2etest {
+
+// How many pixels, one in four each way, of a rectangle of a picture pass a colour test.
+template <class Match>
+int CountPixels(const engine::Bitmap& picture, int x0, int y0, int x1, int y1, Match match) {
+  int n = 0;
+  for (int y = y0; y < y1; y += 4)
+    for (int x = x0; x < x1; x += 4) n += match(picture.GetPixel(x, y));
+  return n;
+}
+// The backgrounds of the forest and the night-sky cards.
+inline bool ForestGreen(engine::Color c) { return c.g > 0.45f && c.g > c.b + 0.15f && c.g > c.r; }
+inline bool NightPurple(engine::Color c) { return c.b > 0.25f && c.b > c.g + 0.12f && c.r > c.g; }
 
 template <class Base>
 class WithCards : public Base {

@@ -195,17 +195,11 @@ namespace {
 
 using UIFormCardGetWindowTest = sdltest::InWindow<UIFormCardGetTest>;
 
-// How many sampled pixels of the revealed card's face match a colour test.
+// How many sampled pixels of the revealed card's face pass a colour test.
 template <class Match>
 int FacePixels(const engine::Bitmap& picture, Match match) {
-  int n = 0;
-  for (int y = 490; y < 670; y += 4)
-    for (int x = 280; x < 440; x += 4) n += match(picture.GetPixel(x, y));
-  return n;
+  return e2etest::CountPixels(picture, 280, 490, 440, 670, match);
 }
-
-bool Forest(engine::Color c) { return c.g > 0.45f && c.g > c.b + 0.15f && c.g > c.r; }
-bool NightSky(engine::Color c) { return c.b > 0.25f && c.b > c.g + 0.12f && c.r > c.g; }
 
 }  // namespace
 
@@ -215,8 +209,8 @@ TEST_F(UIFormCardGetTest, CardsOfTheLaterGroupsRevealTheirOwnArt) {
     NewCardData card;
     const char* picture;
     bool (*match)(engine::Color);
-  } cases[] = {{{2, 3, CardType::eSilver}, "UIFormCardGet_forest", Forest},
-               {{3, 3, CardType::eSilver}, "UIFormCardGet_night_sky", NightSky}};
+  } cases[] = {{{2, 3, CardType::eSilver}, "UIFormCardGet_forest", e2etest::ForestGreen},
+               {{3, 3, CardType::eSilver}, "UIFormCardGet_night_sky", e2etest::NightPurple}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.picture);
     UIFormCardGet* window = Reveal(c.card, CardSourceType::eDrill);
@@ -245,7 +239,7 @@ TEST_F(UIFormCardGetWindowTest, ANightSkyCardRevealsAndItsAlbumDrawsInAWindowAsH
   ASSERT_TRUE(pixels);
   std::filesystem::create_directories("screenshots");
   EXPECT_TRUE(platform->SaveScreenshot("screenshots/UIFormCardGet_night_sky_window.png"));
-  EXPECT_GT(FacePixels(*pixels, NightSky), 300) << "the revealed card's night sky";
+  EXPECT_GT(FacePixels(*pixels, e2etest::NightPurple), 300) << "the revealed card's night sky";
   reveal->Close(true);
   Frames(2);
 
@@ -256,9 +250,7 @@ TEST_F(UIFormCardGetWindowTest, ANightSkyCardRevealsAndItsAlbumDrawsInAWindowAsH
   pixels = platform->RenderAndRead();
   ASSERT_TRUE(pixels);
   EXPECT_TRUE(platform->SaveScreenshot("screenshots/UIFormCard_night_sky_window.png"));
-  int night = 0;  // the one owned card, in the middle of the album
-  for (int y = 600; y < 740; y += 4)
-    for (int x = 300; x < 420; x += 4) night += NightSky(pixels->GetPixel(x, y));
-  EXPECT_GT(night, 150) << "the owned nebula card in the album";
+  EXPECT_GT(e2etest::CountPixels(*pixels, 300, 600, 420, 740, e2etest::NightPurple), 150)
+      << "the owned nebula card, in the middle of the album";
   EXPECT_TRUE(problems.empty()) << problems.front();
 }

@@ -230,13 +230,7 @@ TEST_F(UIFormCardSetTest, FourGroupsOpenByTheirLevelsTwoARowAndTheNightSkyAlbumS
   auto rows = Picture("UIFormCardSet_four_groups");
   ASSERT_TRUE(rows);
   // The forest tile's green picture in the second row
-  int green = 0;
-  for (int y = 700; y < 880; y += 4)
-    for (int x = 70; x < 330; x += 4) {
-      engine::Color c = rows->GetPixel(x, y);
-      green += c.g > 0.45f && c.g > c.b + 0.15f && c.g > c.r;
-    }
-  EXPECT_GT(green, 200) << "the forest group's green picture";
+  EXPECT_GT(e2etest::CountPixels(*rows, 70, 700, 330, 880, e2etest::ForestGreen), 200) << "the forest group's green picture";
 
   // At the last group's level its album opens: the owned cards show their art, the others covered
   qb::UserManager::GetInstance()->SetTopLevelId(lastOpens);
@@ -262,11 +256,6 @@ TEST_F(UIFormCardSetTest, FourGroupsOpenByTheirLevelsTwoARowAndTheNightSkyAlbumS
   Seconds(0.3f);
   auto zoomed = Picture("UIFormCard_night_sky_zoom");
   ASSERT_TRUE(zoomed);
-  int night = 0;
-  for (int y = 420; y < 860; y += 4)
-    for (int x = 200; x < 520; x += 4) {
-      engine::Color c = zoomed->GetPixel(x, y);
-      night += c.b > 0.25f && c.b > c.g + 0.12f && c.r > c.g;
-    }
-  EXPECT_GT(night, 400) << "the zoomed moon card's night-purple background";
+  EXPECT_GT(e2etest::CountPixels(*zoomed, 200, 420, 520, 860, e2etest::NightPurple), 400)
+      << "the zoomed moon card's night-purple background";
 }
