@@ -123,7 +123,7 @@ TEST_F(UIFormCardSetTest, TheOpenPageShowsTotalsFragmentsTheFreeCardAndTheGroups
   EXPECT_TRUE(Shown(Tile(0)->newdot));
   ASSERT_NE(Tile(1), nullptr);
   EXPECT_FALSE(Tile(1)->isUnlock);
-  EXPECT_EQ(Tile(1)->open_level_left->text(), "Opens in " + std::to_string(config->_datas[1]._unlockLevelId - 41) + " levels");
+  EXPECT_EQ(Tile(1)->open_level_left->text(), "Levels to go: " + std::to_string(config->_datas[1]._unlockLevelId - 41));
   EXPECT_FALSE(Shown(Tile(1)->slider));
   EXPECT_FALSE(Shown(Tile(1)->reward_num));
   EXPECT_FALSE(Shown(Tile(1)->btn_cardbag_open));
@@ -225,7 +225,7 @@ TEST_F(UIFormCardSetTest, FourGroupsOpenByTheirLevelsTwoARowAndTheNightSkyAlbumS
       EXPECT_EQ(tile->txt_num->text(), t.count);
     }
   }
-  EXPECT_EQ(Tile(3)->open_level_left->text(), "Opens in 1 levels");
+  EXPECT_EQ(Tile(3)->open_level_left->text(), "Levels to go: 1");
   EXPECT_EQ(page->tb_card_num->text(), "3/36");
   auto rows = Picture("UIFormCardSet_four_groups");
   ASSERT_TRUE(rows);
