@@ -152,7 +152,7 @@ TEST_F(DrillIconTest, OfflineTheIconIsGreyAndATapShowsTheTip) {
   auto picture = Picture("drill_icon_grey");
   if (!picture) return;
   // the yellow drill body drawn grey: red, green and blue alike
-  engine::Color c = picture->GetPixel(340, 125);
+  engine::Color c = picture->GetPixel(340, 50);
   EXPECT_GT(c.r, 0.3f);
   EXPECT_LT(std::fabs(c.r - c.b), 0.05f);
 }
