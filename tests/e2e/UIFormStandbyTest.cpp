@@ -11,7 +11,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/sdk/DesktopSdk.h"
 #include "engine/sdk/SdkBridge.h"
+#include "corelib/widgets/UI_EventExtend.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -174,6 +176,18 @@ TEST_F(UIFormStandbyTest, OpenAndCloseTellTheMainMenusPlayButtonAndPlayStartsThe
   EXPECT_EQ(qb::GameData::currentLevelId, 7);
   Frames(60);
   EXPECT_FALSE(IsOpen("UIFormStandby")) << "the window plays its exit and closes";
+}
+
+TEST_F(UIFormStandbyTest, TheCloseButtonsClickClosesTheWindow) {
+  UIFormStandby* window = OpenLevel(7);
+  Frames(60);
+  auto* extend = window->btn_close->GetComponent<qb::UI_EventExtend>();
+  ASSERT_NE(extend, nullptr) << "the layout gives the close button its behaviour";
+  engine::PointerEventData click;
+  extend->OnPointerClick(click);
+  Frames(60);
+  EXPECT_FALSE(IsOpen("UIFormStandby"));
+  EXPECT_EQ(qb::GameData::currentLevelId, 1) << "closing starts no level";
 }
 
 TEST_F(UIFormStandbyTest, OfflineNoEventBoardShowsAndPlayOpensTheNoNetworkTip) {
