@@ -110,6 +110,13 @@ Vec2 SdlWindowPlatform::ToScreen(int windowX, int windowY) const {
   return {windowX * sx, Screen::height() - windowY * sy};
 }
 
+Vec2 SdlWindowPlatform::ToWindowPoint(Vec2 screen) const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  float sx = static_cast<float>(ww) / std::max(1, Screen::width()), sy = static_cast<float>(wh) / std::max(1, Screen::height());
+  return {screen.x * sx, (Screen::height() - screen.y) * sy};
+}
+
 bool SdlWindowPlatform::BeginFrame() {
   if (!ok()) return false;
   std::optional<Vec2> move;  // the latest mouse position while held; one move per frame

@@ -50,6 +50,9 @@ class SdlWindowPlatform final : public Platform {
   // Draws the scene as it stands and reads the pixels back (not presented).
   std::optional<Bitmap> RenderAndRead();
   bool SaveScreenshot(const std::string& path);
+  // A screen point (drawable pixels, y up) as a window point (y down), where the window's mouse
+  // events say the pointer is.
+  Vec2 ToWindowPoint(Vec2 screen) const;
 
  private:
   void Draw();

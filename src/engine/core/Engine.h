@@ -96,6 +96,8 @@ class Engine {
   void SendApplicationFocus(bool focused) { updates_.SendFocus(focused); }
 
   void SetPlatform(Platform* platform) { platform_ = platform; }
+  // The window backend, none headless.
+  Platform* platform() const { return platform_; }
   // A subsystem's step, run once every frame at its phase. A subsystem may join on its first use:
   // a step added while its phase's steps run starts with that phase's next pass.
   void AddFrameStep(FramePhase phase, std::function<void()> step);

@@ -1,0 +1,427 @@
+#pragma once
+// A scripted player for the real game (qb::Game): steps of a table, each a tap or a fling on a
+// widget named by its path, or only time, then a wait until the screen shows what the step
+// expects, its checks and, where asked, its picture. The player's hand is the window's mouse
+// (SDL events pushed at the widget's place) in a window and the touch feed headless; nothing
+// else moves the game on.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "corelib/window/UI_Manager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngFile.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingScroller.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRaycast.h"
+#include "engine_sdl/OffscreenRenderer.h"
+#include "engine_sdl/SdlWindowPlatform.h"
+
+namespace journey {
+
+namespace fs = std::filesystem;
+
+// What the screen shows at the end of a frame, as a step's wait and checks read it.
+class Screen {
+ public:
+  // The first active object (or any, with hiddenToo) at a path of names, each below the one
+  // before ("a/b" finds a "b" anywhere below an "a"; "[label=2]" names an object by a child
+  // label's text); none when there is none.
+  static engine::GameObject* Find(std::string_view path, bool hiddenToo = false) {
+    std::vector<std::string_view> names;
+    for (size_t at = 0; at <= path.size();) {
+      size_t slash = std::min(path.find('/', at), path.size());
+      names.push_back(path.substr(at, slash - at));
+      at = slash + 1;
+    }
+    engine::Engine* engine = engine::Engine::Instance();
+    if (!engine) return nullptr;
+    for (engine::Scene* scene : engine->loadedScenes())
+      for (engine::GameObject* root : scene->roots())
+        if (engine::GameObject* found = Below(root->transform(), names, 0, hiddenToo)) return found;
+    return nullptr;
+  }
+  static bool Shown(std::string_view path) { return Find(path) != nullptr; }
+  // The text of a shown label (or a hidden one too); "" when there is none.
+  static std::string TextOf(std::string_view path, bool hiddenToo = false) {
+    engine::GameObject* object = Find(path, hiddenToo);
+    engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+  }
+  // The middle of a shown widget in screen pixels, through its canvas's camera.
+  static std::optional<engine::Vec2> Centre(std::string_view path) {
+    engine::GameObject* object = Find(path);
+    auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return std::nullopt;
+    auto* canvas = object->GetComponentInParent<engine::Canvas>();
+    engine::Rect box = rect->ScreenBox(canvas ? canvas->rootCanvas()->eventCamera() : nullptr);
+    return engine::Vec2{box.x + box.width / 2, box.y + box.height / 2};
+  }
+  // Whether a tap at a point reaches the widget: the topmost target there is it or lies below it.
+  static bool Reaches(std::string_view path, engine::Vec2 at) {
+    engine::GameObject* object = Find(path);
+    auto hits = engine::UIRaycast::RaycastAll(at);
+    if (!object || hits.empty()) return false;
+    for (engine::Transform* t = hits.front()->transform(); t; t = t->parent())
+      if (t->gameObject() == object) return true;
+    return false;
+  }
+  static std::string SceneName() {
+    engine::Engine* engine = engine::Engine::Instance();
+    return engine && engine->activeScene() ? engine->activeScene()->name() : std::string();
+  }
+  static bool WindowOpen(const std::string& name) {
+    qb::UI_Manager* manager = qb::UI_Manager::GetInstance();
+    return manager && manager->IsWindowExist(name);
+  }
+
+ private:
+  // A name, or "[child=text]": an object with a child label of that name showing that text.
+  static bool Matches(engine::Transform* at, std::string_view name) {
+    if (name.empty() || name.front() != '[' || name.back() != ']') return at->gameObject()->name() == name;
+    std::string_view label = name.substr(1, name.size() - 2);
+    size_t equals = label.find('=');
+    if (equals == std::string_view::npos) return false;
+    engine::Transform* child = at->Find(label.substr(0, equals));
+    auto* text = child ? child->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text && text->text() == label.substr(equals + 1);
+  }
+  static engine::GameObject* Below(engine::Transform* at, const std::vector<std::string_view>& names, size_t next, bool hiddenToo) {
+    engine::GameObject* object = at->gameObject();
+    if (!hiddenToo && !object->activeInHierarchy()) return nullptr;
+    if (Matches(at, names[next]) && ++next == names.size()) return object;
+    for (int i = 0; i < at->childCount(); ++i)
+      if (engine::GameObject* found = Below(at->GetChild(i), names, next, hiddenToo)) return found;
+    return nullptr;
+  }
+};
+
+// The player's hand: a press, moves and a release at screen points, as mouse events in the
+// window or as the touch feed those events become headless.
+class Hand {
+ public:
+  explicit Hand(engine::SdlWindowPlatform* window) : window_(window) {}
+  void Press(engine::Vec2 at) { Mouse(SDL_MOUSEBUTTONDOWN, engine::TouchPhase::Began, at); }
+  void Move(engine::Vec2 at) { Mouse(SDL_MOUSEMOTION, engine::TouchPhase::Moved, at); }
+  void Release(engine::Vec2 at) { Mouse(SDL_MOUSEBUTTONUP, engine::TouchPhase::Ended, at); }
+  // Closes the window as its close button does; headless there is none.
+  void CloseWindow() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+  }
+
+ private:
+  void Mouse(uint32_t type, engine::TouchPhase phase, engine::Vec2 at) {
+    if (!window_) {
+      engine::Input::PushTouch(0, phase, at);
+      return;
+    }
+    engine::Vec2 point = window_->ToWindowPoint(at);
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = static_cast<int>(std::lround(point.x));
+      e.motion.y = static_cast<int>(std::lround(point.y));
+      e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = static_cast<int>(std::lround(point.x));
+      e.button.y = static_cast<int>(std::lround(point.y));
+    }
+    SDL_PushEvent(&e);
+  }
+  engine::SdlWindowPlatform* window_;
+};
+
+// A picture is not blank: more than 16 colours, none over 90 % of the pixels.
+inline ::testing::AssertionResult NotBlank(const engine::Bitmap& picture) {
+  std::map<uint32_t, size_t> counts;
+  const auto& bytes = picture.pixels();
+  for (size_t i = 0; i + 3 < bytes.size(); i += 4)
+    ++counts[(uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2]];
+  size_t pixels = bytes.size() / 4, most = 0;
+  for (const auto& [colour, count] : counts) most = std::max(most, count);
+  if (counts.size() > 16 && most * 10 <= pixels * 9) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << counts.size() << " colours, the commonest on " << most * 100 / std::max<size_t>(pixels, 1) << " % of the pixels";
+}
+
+// The share of pixels (of the smaller picture's area, compared at its scale) whose colours differ
+// by more than a tolerance in a channel.
+inline double DifferentShare(const engine::Bitmap& a, const engine::Bitmap& b, int tolerance = 48) {
+  int w = std::min(a.width(), b.width()), h = std::min(a.height(), b.height());
+  if (w == 0 || h == 0) return 1;
+  size_t different = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = a.pixels().data() + (static_cast<size_t>(y * a.height() / h) * a.width() + x * a.width() / w) * 4;
+      const uint8_t* q = b.pixels().data() + (static_cast<size_t>(y * b.height() / h) * b.width() + x * b.width() / w) * 4;
+      for (int c = 0; c < 3; ++c) {
+        if (std::abs(p[c] - q[c]) > tolerance) {
+          ++different;
+          break;
+        }
+      }
+    }
+  }
+  return static_cast<double>(different) / (static_cast<double>(w) * h);
+}
+
+inline bool WritePng(const engine::Bitmap& picture, const fs::path& path) {
+  std::string error;
+  std::vector<uint8_t> bytes = engine::PngFile::Encode(picture, error);
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return !bytes.empty() && static_cast<bool>(out);
+}
+
+// One step of a journey.
+struct Step {
+  enum class Act { Wait, Tap, Fling, Drag, AutoAttack, CloseWindow };
+  std::string name;  // names the step in failures and its picture
+  Act act = Act::Wait;
+  std::string widget;             // the widget tapped or flung
+  engine::Vec2 fling;             // a fling's way, in screen pixels
+  std::function<bool()> until;    // the step is over once this holds...
+  int frames = 600;               // ...within this many frames
+  std::function<void()> check;    // then this is checked
+  std::function<void()> developer;  // the developer switch an auto-attack step turns on
+  bool shot = false;              // and its picture kept
+
+  // The steps of a table: waiting, a tap and a fling on a widget, the auto attack switched on,
+  // the window closed; then what is checked, and the picture kept.
+  static Step Wait(std::string name, std::function<bool()> until, int frames) { return Make(std::move(name), Act::Wait, "", std::move(until), frames); }
+  static Step Tap(std::string name, std::string widget, std::function<bool()> until, int frames) {
+    return Make(std::move(name), Act::Tap, std::move(widget), std::move(until), frames);
+  }
+  static Step Fling(std::string name, std::string widget, engine::Vec2 way, std::function<bool()> until, int frames) {
+    Step step = Make(std::move(name), Act::Fling, std::move(widget), std::move(until), frames);
+    step.fling = way;
+    return step;
+  }
+  // A slow drag that stops before it lets go, so the list it moves does not glide on.
+  static Step Drag(std::string name, std::string widget, engine::Vec2 way, std::function<bool()> until, int frames) {
+    Step step = Make(std::move(name), Act::Drag, std::move(widget), std::move(until), frames);
+    step.fling = way;
+    return step;
+  }
+  static Step AutoAttack(std::string name, std::function<void()> switchOn, std::function<bool()> until, int frames) {
+    Step step = Make(std::move(name), Act::AutoAttack, "", std::move(until), frames);
+    step.developer = std::move(switchOn);
+    return step;
+  }
+  static Step CloseWindow(std::string name) { return Make(std::move(name), Act::CloseWindow, "", nullptr, 0); }
+  Step Then(std::function<void()> checks) && {
+    check = std::move(checks);
+    return std::move(*this);
+  }
+  Step Shot() && {
+    shot = true;
+    return std::move(*this);
+  }
+
+ private:
+  static Step Make(std::string name, Act act, std::string widget, std::function<bool()> until, int frames) {
+    Step step;
+    step.name = std::move(name);
+    step.act = act;
+    step.widget = std::move(widget);
+    step.until = std::move(until);
+    step.frames = frames;
+    return step;
+  }
+};
+
+// Runs steps frame by frame, called after every frame the game steps.
+class Player {
+ public:
+  Player(std::vector<Step> steps, fs::path pictures) : steps_(std::move(steps)), pictures_(std::move(pictures)) {}
+
+  // After a frame: false once every step has run or one has failed.
+  bool AfterFrame(engine::SdlWindowPlatform* window) {
+    if (!hand_) hand_.emplace(window);
+    window_ = window;
+    ++framesRun_;
+    for (const auto& watch : watches_) watch();
+    if (next_ >= steps_.size()) return false;
+    Step& step = steps_[next_];
+    if (!acted_) {
+      if (!Act(step)) return Waited(step);
+      acted_ = true;
+    }
+    if (pending_) {
+      pending_();  // the rest of a gesture, one part a frame
+      return true;
+    }
+    if (step.until && !step.until()) return Waited(step);
+    if (step.check) step.check();
+    if (step.shot) Shoot(step.name);
+    ++next_;
+    acted_ = false;
+    stepFrames_ = 0;
+    return next_ < steps_.size() && !::testing::Test::HasFatalFailure();
+  }
+
+  // Called after every frame before the steps (a watch on the loading bar, say).
+  void Watch(std::function<void()> watch) { watches_.push_back(std::move(watch)); }
+  bool Finished() const { return next_ == steps_.size(); }
+  const std::string& StepName() const { return next_ < steps_.size() ? steps_[next_].name : done_; }
+  long FramesRun() const { return framesRun_; }
+  // The pictures kept, by step name.
+  const std::map<std::string, engine::Bitmap>& Pictures() const { return pictures_taken_; }
+
+ private:
+  // The step's action, once its widget is there to take it; false while it waits.
+  bool Act(Step& step) {
+    switch (step.act) {
+      case Step::Act::Wait: return true;
+      case Step::Act::AutoAttack:
+        step.developer();
+        return true;
+      case Step::Act::CloseWindow:
+        if (window_) hand_->CloseWindow();
+        return true;
+      case Step::Act::Tap:
+      case Step::Act::Fling:
+      case Step::Act::Drag: break;
+    }
+    std::optional<engine::Vec2> at = Screen::Centre(step.widget);
+    // A widget still moving in, or under another, would not take the tap.
+    bool still = at && lastCentre_ && std::hypot(at->x - lastCentre_->x, at->y - lastCentre_->y) < 0.5f;
+    lastCentre_ = at;
+    if (!still || !Screen::Reaches(step.widget, *at)) {
+      steady_ = 0;
+      return false;
+    }
+    if (++steady_ < 3) return false;
+    steady_ = 0;
+    lastCentre_.reset();
+    Gesture(step, *at);
+    return true;
+  }
+  void Gesture(const Step& step, engine::Vec2 at) {
+    hand_->Press(at);
+    // A tap lifts on the next frame; a fling moves in a few large steps and lets go at speed;
+    // a drag moves in many small ones and holds still before it lets go.
+    int parts = step.act == Step::Act::Fling ? 6 : step.act == Step::Act::Drag ? 40 : 1;
+    int hold = step.act == Step::Act::Drag ? 10 : 0;
+    auto part = std::make_shared<int>(0);
+    engine::Vec2 way = step.fling;
+    pending_ = [this, at, way, parts, hold, part] {
+      int i = ++*part;
+      engine::Vec2 to{at.x + way.x * std::min(i, parts) / parts, at.y + way.y * std::min(i, parts) / parts};
+      if (i < parts) {
+        hand_->Move(to);
+      } else if (i == parts && parts > 1) {
+        hand_->Move(to);
+      }
+      if (i >= parts + hold) {
+        hand_->Release(to);
+        pending_ = nullptr;
+      }
+    };
+  }
+  bool Waited(const Step& step) {
+    if (++stepFrames_ <= step.frames) return true;
+    ADD_FAILURE() << "step \"" << step.name << "\" did not end within " << step.frames << " frames (scene \"" << Screen::SceneName() << "\")";
+    Shoot(step.name + "-failed");
+    if (std::getenv("QB_JOURNEY_DUMP")) {
+      Dump();
+      if (auto at = Screen::Centre(step.widget)) {
+        std::cerr << "widget at " << at->x << "," << at->y << " hits:";
+        for (auto* g : engine::UIRaycast::RaycastAll(*at)) std::cerr << " " << g->gameObject()->name();
+        std::cerr << "\n";
+      }
+    }
+    return false;
+  }
+  static void DumpBelow(engine::Transform* t, int depth) {
+    if (!t->gameObject()->activeInHierarchy()) return;
+    std::cerr << std::string(depth * 2, ' ') << t->gameObject()->name();
+    if (auto* text = t->gameObject()->GetComponent<engine::Text>()) std::cerr << " \"" << text->text() << "\"";
+    std::cerr << "\n";
+    for (int i = 0; i < t->childCount(); ++i) DumpBelow(t->GetChild(i), depth + 1);
+  }
+  static void Dump() {
+    if (auto* map = Screen::Find("UIFormMainMenu/page/map")) {
+      if (auto* list = map->GetComponent<engine::RecyclingScroller>()) {
+        std::cerr << "map at " << list->ScrollPosition() << " of " << list->ScrollSize() << " view " << list->ScrollRectSize() << " cells " << list->NumberOfCells() << " active:";
+        for (auto* cell : list->ActiveCellViews()) std::cerr << " " << cell->dataIndex();
+        std::cerr << "\n";
+      }
+    }
+    for (engine::Scene* scene : engine::Engine::Instance()->loadedScenes()) {
+      std::cerr << "scene " << scene->name() << "\n";
+      for (engine::GameObject* root : scene->roots()) DumpBelow(root->transform(), 1);
+    }
+  }
+  void Shoot(const std::string& name) {
+    std::optional<engine::Bitmap> picture;
+    if (window_) {
+      picture = window_->RenderAndRead();
+    } else {
+      engine::OffscreenRenderer target(720, 1280);
+      if (target.ok()) {
+        target.Render();
+        picture = target.ReadPixels();
+      }
+    }
+    if (!picture) {
+      ADD_FAILURE() << "no picture of step " << name;
+      return;
+    }
+    EXPECT_TRUE(WritePng(*picture, pictures_ / (name + ".png"))) << name;
+    EXPECT_TRUE(NotBlank(*picture)) << name;
+    if (window_) {
+      // The window's frame and the headless drawing of the same frame agree.
+      engine::OffscreenRenderer target(720, 1280);
+      if (target.ok()) {
+        target.Render();
+        if (auto headless = target.ReadPixels()) {
+          EXPECT_LT(DifferentShare(*picture, *headless), 0.05) << name;
+        }
+      }
+    }
+    pictures_taken_.insert_or_assign(name, std::move(*picture));
+  }
+
+  std::vector<Step> steps_;
+  fs::path pictures_;
+  std::optional<Hand> hand_;
+  engine::SdlWindowPlatform* window_ = nullptr;
+  std::vector<std::function<void()>> watches_;
+  size_t next_ = 0;
+  bool acted_ = false;
+  int stepFrames_ = 0;
+  int steady_ = 0;
+  long framesRun_ = 0;
+  std::optional<engine::Vec2> lastCentre_;
+  std::function<void()> pending_;
+  std::map<std::string, engine::Bitmap> pictures_taken_;
+  std::string done_ = "(done)";
+};
+
+}  // namespace journey

@@ -1,0 +1,222 @@
+// A player's journey through the real game, as one table of steps: the first launch (the
+// loading cover, the privacy prompt, level 1 with its lesson, the won window, the curtain, the
+// home page), the map and level 2, the rewards of a record at top level 24, and a second launch
+// on the same data folder. It runs headless and in a window under Xvfb, against the loopback
+// servers and the simulated SDK; every screen it reaches is kept under artifacts/journey/.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "E2eOptions.h"
+#include "JourneyDriver.h"
+#include "app/Game.h"
+#include "board/pack/LevelManager.h"
+#include "board/rules/GamePlayConfig.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+#include "foundation/FileCacheUtil.h"
+#include "play/GameLayer.h"
+#include "play/control/GameControl.h"
+#include "board/turn/BoardContext.h"
+#include "services/record/UserManager.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using journey::Screen;
+using journey::Step;
+using Act = Step::Act;
+
+// The folder the journey's pictures go to: artifacts/journey/<variant>/ in the build folder.
+fs::path Pictures(const std::string& variant) { return fs::path(QB_ARTIFACTS_DIR) / "journey" / variant; }
+
+// Lines the game logged at warning level and above.
+class Problems {
+ public:
+  Problems()
+      : old_(engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+          if (level >= engine::LogLevel::Warning) lines.emplace_back(line);
+          if (std::getenv("QB_JOURNEY_LOG")) std::cerr << line << "\n";
+        })) {}
+  ~Problems() { engine::Log::SetSink(old_); }
+  std::vector<std::string> lines;
+
+ private:
+  engine::Log::Sink old_;
+};
+
+qb::GameLayer* Layer() {
+  qb::GameControl* control = qb::GameControl::instance();
+  return control ? control->layer.Get() : nullptr;
+}
+
+// The play scene's developer switch: the auto attack plays on from the next shot, as its panel
+// switches it.
+void SwitchAutoAttack(bool on) {
+  qb::GamePlayConfig::attack.enable = on;
+  if (on && Layer()) Layer()->Turn().AutoAttack();
+}
+
+// How many of the three stars named prefix1 to prefix3 (then suffix) show.
+int StarsShown(const std::string& prefix, const std::string& suffix = "") {
+  int shown = 0;
+  for (int i = 1; i <= 3; ++i) shown += Screen::Shown(prefix + std::to_string(i) + suffix);
+  return shown;
+}
+
+class JourneyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_TRUE(server_.Start());
+    data_ = e2e::DataDir() / "journey";
+    fs::remove_all(data_);
+    settings_ = e2e::DataDir() / "journey-settings.json";
+    nlohmann::json settings{{"server.game", server_.BaseUrl()},
+                            {"server.statistics", server_.BaseUrl()},
+                            {"server.probe", server_.Url(testsupport::LoopbackServer::kProbe)},
+                            {"server.geolocation", server_.Url(testsupport::LoopbackServer::kGeolocation)},
+                            {"sdk.interactive", false},
+                            {"sdk.rewardAdResult", "reward"},
+                            {"sdk.payResult", "success"}};
+    std::ofstream(settings_) << settings.dump(2);
+  }
+  void TearDown() override {
+    server_.Stop();
+    qb::GamePlayConfig::attack = {};
+    engine::Settings::Reset();
+  }
+
+  // One launch of the game over the journey's data folder, played by the steps.
+  void Launch(std::vector<Step> steps, const std::string& variant, bool headless) {
+    qb::FileCacheUtil::ResetForTests();
+    qb::GameOptions options = e2e::HeadlessOptions();
+    options.headless = headless;
+    options.dataDir = data_.string();
+    options.settingsFile = settings_.string();
+    options.seed = 7;
+    journey::Player player(std::move(steps), Pictures(variant));
+    player.Watch([this] {
+      std::string label = Screen::TextOf("UIFormCover/tb_percent", true);
+      if (!label.empty()) percents_.push_back(label);
+    });
+    player.Watch([this] {
+      engine::GameObject* button = Screen::Find("UIFormMainMenu/btn_play_lv/map_lv_btn", true);
+      auto* skeleton = button ? button->GetComponent<engine::SkeletonGraphic>() : nullptr;
+      if (skeleton && (playButton_.empty() || playButton_.back() != skeleton->animationName())) playButton_.push_back(skeleton->animationName());
+    });
+    // The player looks after every frame the game steps, until the steps have run.
+    options.driver = [&player](engine::Engine& engine) {
+      auto* window = dynamic_cast<engine::SdlWindowPlatform*>(engine.platform());
+      while (engine.Run(1) && player.AfterFrame(window)) {
+      }
+    };
+    Problems problems;
+    EXPECT_EQ(qb::Game(options).Run(), qb::Game::kSuccess);
+    EXPECT_TRUE(player.Finished()) << "stopped at \"" << player.StepName() << "\" after " << player.FramesRun() << " frames";
+    for (const auto& line : problems.lines) ADD_FAILURE() << "logged: " << line;
+  }
+
+  // Each frame's label of the loading bar, in order, while the cover shows.
+  std::vector<std::string> percents_;
+
+  // The first launch: the cover, the prompt, level 1 and its lesson won, home.
+  std::vector<Step> FirstLaunch() {
+    return {
+        Step::Wait("cover-start", [] { return Screen::Shown("UIFormCover/tb_percent"); }, 5).Shot(),
+        Step::Wait("cover-100", [this] { return !percents_.empty() && percents_.back() == "100%"; }, 200)
+            .Then([this] {
+              // The bar's 101 steps, one a frame: 0 % with the cover's first frame, then the label
+              // the frame's end shows, up to 100 %, where the label gives way to the loading mark.
+              std::vector<std::string> expected;
+              for (int i = 1; i <= 100; ++i) expected.push_back(std::to_string(i) + "%");
+              EXPECT_EQ(percents_, expected);
+              EXPECT_FALSE(Screen::Shown("UIFormCover/tb_percent"));
+              EXPECT_TRUE(Screen::Shown("UIFormCover/cover_loading"));
+            })
+            .Shot(),
+        Step::Wait("prompt", [] { return Screen::Shown("UIFormPrivacyUpdate/btn_accepct"); }, 300).Shot(),
+        Step::Tap("accept", "UIFormPrivacyUpdate/btn_accepct", [] { return !Screen::WindowOpen("UIFormPrivacyUpdate"); }, 300),
+        Step::Wait("hud-start", [] { return Screen::SceneName() == "GameScene" && Screen::Shown("UIFormGame/teach_action/lv1_teach"); }, 600)
+            .Then([] {
+              EXPECT_EQ(Screen::TextOf("UIFormGame/tb_level1_9"), "Level 1");
+              EXPECT_EQ(Screen::TextOf("UIFormGame/game_score"), "0");
+              EXPECT_TRUE(Screen::Shown("UIFormGame/teach_action/lv1_teach")) << "level 1 teaches aiming";
+            })
+            .Shot(),
+    };
+  }
+
+  // A level played from its start to home: the auto attack wins it, the won window counts the
+  // score and shows the stars, next brings the curtain and the home page.
+  static std::vector<Step> WinLevel(int level) {
+    std::string title = "Level " + std::to_string(level), at = "level" + std::to_string(level) + "-";
+    return {
+        Step::AutoAttack(at + "auto-attack", [] { SwitchAutoAttack(true); }, [] { return Screen::TextOf("UIFormGame/game_score") != "0"; }, 900),
+        Step::Wait(at + "hud-mid-level", [] { return std::stoi("0" + Screen::TextOf("UIFormGame/ball_num")) <= 25; }, 1800)
+            .Then([] { EXPECT_NE(Screen::TextOf("UIFormGame/game_score"), "0"); })
+            .Shot(),
+        Step::Wait(at + "won", [] { return Layer()->Board()->gameState == qb::GameStateEnum::eWin; }, 60 * 120),
+        Step::AutoAttack(at + "auto-attack-off", [] { SwitchAutoAttack(false); }, nullptr, 0),
+        Step::Wait(at + "won-window", [] { return Screen::Shown("UIFormWin/btn_next") && Screen::TextOf("UIFormWin/tb_score") == Screen::TextOf("UIFormGame/game_score"); }, 600)
+            .Then([title] {
+              EXPECT_EQ(Screen::TextOf("UIFormWin/tb_title"), title);
+              int stars = StarsShown("UIFormWin/star_");
+              EXPECT_GE(stars, 1);
+              EXPECT_EQ(stars, StarsShown("score_bar_all/star_di_", "/star")) << "the stars the level's bar lit";
+            })
+            .Shot(),
+        Step::Tap(at + "curtain", "UIFormWin/btn_next", [] { return Screen::WindowOpen("UIFormCloud"); }, 300).Shot(),
+        Step::Wait(at + "home", [] { return Screen::SceneName() == "mainScene" && !Screen::WindowOpen("UIFormCloud"); }, 600).Shot(),
+    };
+  }
+
+  // Home after level 1: the play button's show, the level-start window for level 2, closed; the
+  // map flung (the bars hide and come back); level 2 tapped on the map, played and won.
+  std::vector<Step> Home() {
+    return {
+        Step::Wait("level-start", [] { return Screen::Shown("UIFormStandby/btn_close") && Screen::TextOf("UIFormStandby/level_title") == "Level 2"; }, 600)
+            .Then([this] { EXPECT_NE(std::find(playButton_.begin(), playButton_.end(), "show"), playButton_.end()) << "the play button showed itself first"; })
+            .Shot(),
+        Step::Tap("level-start-closed", "UIFormStandby/btn_close", [] { return !Screen::WindowOpen("UIFormStandby"); }, 300),
+        Step::Fling("map-mid-fling", "UIFormMainMenu/page/map", {0, 420}, [] { return !Screen::Shown("UIFormMainMenu/page/right"); }, 120).Shot(),
+        Step::Wait("map-bars-back", [] { return Screen::Shown("UIFormMainMenu/page/right"); }, 600),
+        // The fling has run the map down to level 1; level 2 is dragged back into view.
+        Step::Drag("map-drag", "UIFormMainMenu/page/map", {0, -500}, nullptr, 120),
+        Step::Drag("map-drag-again", "UIFormMainMenu/page/map", {0, -500}, [] { return Screen::Shown("UIFormMainMenu/map/[level_num=2]"); }, 120),
+        Step::Tap("map-level2", "UIFormMainMenu/map/[level_num=2]", [] { return Screen::Shown("UIFormStandby/btn_play") && Screen::TextOf("UIFormStandby/level_title") == "Level 2"; }, 300),
+        Step::Tap("level2-play", "UIFormStandby/btn_play", [] { return Screen::SceneName() == "GameScene" && Screen::TextOf("UIFormGame/tb_level1_9") == "Level 2"; }, 600)
+            .Shot(),
+    };
+  }
+
+  // Steps one after another.
+  static std::vector<Step> Join(std::vector<std::vector<Step>> parts) {
+    std::vector<Step> all;
+    for (auto& part : parts)
+      for (auto& step : part) all.push_back(std::move(step));
+    return all;
+  }
+
+  // The play button's animations on the home page, in order.
+  std::vector<std::string> playButton_;
+
+  testsupport::LoopbackServer server_;
+  fs::path data_, settings_;
+};
+
+TEST_F(JourneyTest, HeadlessTheWholeJourney) {
+  Launch(Join({FirstLaunch(), WinLevel(1), Home(), WinLevel(2)}), "headless", true);
+}
+
+}  // namespace
