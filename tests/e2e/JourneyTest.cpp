@@ -24,6 +24,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "foundation/FileCacheUtil.h"
+#include "scene/AssetManager.h"
+#include "services/data/GameData.h"
 #include "play/GameLayer.h"
 #include "play/control/GameControl.h"
 #include "board/turn/BoardContext.h"
@@ -99,7 +101,15 @@ class JourneyTest : public ::testing::Test {
 
   // One launch of the game over the journey's data folder, played by the steps.
   void Launch(std::vector<Step> steps, const std::string& variant, bool headless) {
+    // A launch is a new process: nothing of the last one stays in memory.
     qb::FileCacheUtil::ResetForTests();
+    qb::GameData::ResetForTests();
+    qb::LevelManager::ResetInstance();
+    qb::AssetManager::ResetForTests();
+    qb::GamePlayConfig::attack = {};
+    percents_.clear();
+    playButton_.clear();
+    sawPrompt_ = sawGameScene_ = false;
     qb::GameOptions options = e2e::HeadlessOptions();
     options.headless = headless;
     options.dataDir = data_.string();
@@ -114,6 +124,10 @@ class JourneyTest : public ::testing::Test {
       engine::GameObject* button = Screen::Find("UIFormMainMenu/btn_play_lv/map_lv_btn", true);
       auto* skeleton = button ? button->GetComponent<engine::SkeletonGraphic>() : nullptr;
       if (skeleton && (playButton_.empty() || playButton_.back() != skeleton->animationName())) playButton_.push_back(skeleton->animationName());
+    });
+    player.Watch([this] {
+      sawPrompt_ = sawPrompt_ || Screen::WindowOpen("UIFormPrivacyUpdate");
+      sawGameScene_ = sawGameScene_ || Screen::SceneName() == "GameScene";
     });
     // The player looks after every frame the game steps, until the steps have run.
     options.driver = [&player](engine::Engine& engine) {
@@ -208,6 +222,43 @@ class JourneyTest : public ::testing::Test {
     return all;
   }
 
+  // What home shows of the record, and what the record holds beside it.
+  struct Record {
+    std::string coins, stars, nextLevel;
+    int vortexBalls = 0;
+    bool operator==(const Record&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Record& r) {
+      return out << "coins " << r.coins << ", stars " << r.stars << ", " << r.nextLevel << ", vortex balls " << r.vortexBalls;
+    }
+  };
+  static Record HomeRecord() {
+    return {Screen::TextOf("UIFormMainMenu/top/player_coin"), Screen::TextOf("UIFormMainMenu/top/player_star"),
+            Screen::TextOf("UIFormMainMenu/btn_play_lv/tb_nowlv"), qb::UserManager::GetInstance()->GetItemCount(qb::ItemType::VortexBall)};
+  }
+  // Home as it stands is kept for the next launch, and the window closed.
+  std::vector<Step> CloseAtHome() {
+    return {
+        Step::Wait("kept", [] { return Screen::SceneName() == "mainScene" && !Screen::TextOf("UIFormMainMenu/top/player_coin").empty(); }, 60)
+            .Then([this] { kept_ = HomeRecord(); }),
+        Step::CloseWindow("close"),
+    };
+  }
+  // A later launch on the same data folder: no prompt and no play scene, home as it was left.
+  std::vector<Step> Relaunch() {
+    return {
+        Step::Wait("relaunch-home", [] { return Screen::SceneName() == "mainScene" && !Screen::WindowOpen("UIFormCloud") && Screen::TextOf("UIFormMainMenu/btn_play_lv/tb_nowlv").starts_with("Level ") && Screen::TextOf("UIFormMainMenu/btn_play_lv/tb_nowlv").find('{') == std::string::npos; }, 900)
+            .Then([this] {
+              EXPECT_FALSE(sawPrompt_) << "the prompt was accepted on the first launch";
+              EXPECT_FALSE(sawGameScene_) << "a later launch opens home";
+              EXPECT_TRUE(HomeRecord() == kept_) << "home shows " << HomeRecord() << "; it was left with " << kept_;
+            })
+            .Shot(),
+    };
+  }
+
+  Record kept_;
+  bool sawPrompt_ = false, sawGameScene_ = false;
+
   // The play button's animations on the home page, in order.
   std::vector<std::string> playButton_;
 
@@ -216,7 +267,8 @@ class JourneyTest : public ::testing::Test {
 };
 
 TEST_F(JourneyTest, HeadlessTheWholeJourney) {
-  Launch(Join({FirstLaunch(), WinLevel(1), Home(), WinLevel(2)}), "headless", true);
+  Launch(Join({FirstLaunch(), WinLevel(1), Home(), WinLevel(2), CloseAtHome()}), "headless", true);
+  Launch(Relaunch(), "headless", true);
 }
 
 }  // namespace
