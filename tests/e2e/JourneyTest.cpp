@@ -262,13 +262,30 @@ class JourneyTest : public ::testing::Test {
   // The play button's animations on the home page, in order.
   std::vector<std::string> playButton_;
 
+  // The journey's launches, headless or in a window.
+  void Journey(const std::string& variant, bool headless) {
+    Launch(Join({FirstLaunch(), WinLevel(1), Home(), WinLevel(2), CloseAtHome()}), variant, headless);
+    if (HasFailure()) return;
+    Launch(Relaunch(), variant, headless);
+  }
+
   testsupport::LoopbackServer server_;
   fs::path data_, settings_;
 };
 
-TEST_F(JourneyTest, HeadlessTheWholeJourney) {
-  Launch(Join({FirstLaunch(), WinLevel(1), Home(), WinLevel(2), CloseAtHome()}), "headless", true);
-  Launch(Relaunch(), "headless", true);
+TEST_F(JourneyTest, HeadlessTheWholeJourney) { Journey("headless", true); }
+
+// In a real window every step is the mouse's. Without a display the test skips, unless
+// QB_REQUIRE_DISPLAY is set (the run under Xvfb), where that is a failure.
+using JourneyWindowTest = JourneyTest;
+
+TEST_F(JourneyWindowTest, TheWholeJourneyInAWindow) {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if ((driver && std::strcmp(driver, "dummy") == 0) || !std::getenv("DISPLAY")) {
+    if (std::getenv("QB_REQUIRE_DISPLAY")) FAIL() << "no display";
+    GTEST_SKIP() << "no display";
+  }
+  Journey("window", false);
 }
 
 }  // namespace
