@@ -11,7 +11,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,10 +27,10 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/SpriteDrawTally.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RecyclingScroller.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRaycast.h"
 #include "engine_sdl/OffscreenRenderer.h"
@@ -200,10 +199,11 @@ inline bool WritePng(const engine::Bitmap& picture, const fs::path& path) {
 
 // One step of a journey.
 struct Step {
-  enum class Act { Wait, Tap, Fling, Drag, AutoAttack, CloseWindow };
+  enum class Act { Wait, Tap, TapEach, Fling, Drag, AutoAttack, CloseWindow };
   std::string name;  // names the step in failures and its picture
   Act act = Act::Wait;
   std::string widget;             // the widget tapped or flung
+  std::vector<std::string> widgets;  // TapEach: whichever of these shows is tapped, again and again
   engine::Vec2 fling;             // a fling's way, in screen pixels
   std::function<bool()> until;    // the step is over once this holds...
   int frames = 600;               // ...within this many frames
@@ -220,6 +220,13 @@ struct Step {
   static Step Fling(std::string name, std::string widget, engine::Vec2 way, std::function<bool()> until, int frames) {
     Step step = Make(std::move(name), Act::Fling, std::move(widget), std::move(until), frames);
     step.fling = way;
+    return step;
+  }
+  // Taps whichever of the widgets shows, one after another, until the step is over (the
+  // close buttons of the windows a screen may open first, say).
+  static Step TapEach(std::string name, std::vector<std::string> widgets, std::function<bool()> until, int frames) {
+    Step step = Make(std::move(name), Act::TapEach, "", std::move(until), frames);
+    step.widgets = std::move(widgets);
     return step;
   }
   // A slow drag that stops before it lets go, so the list it moves does not glide on.
@@ -276,7 +283,10 @@ class Player {
       pending_();  // the rest of a gesture, one part a frame
       return true;
     }
-    if (step.until && !step.until()) return Waited(step);
+    if (step.until && !step.until()) {
+      if (step.act == Step::Act::TapEach) acted_ = false;  // the next window's button
+      return Waited(step);
+    }
     if (step.check) step.check();
     if (step.shot) Shoot(step.name);
     ++next_;
@@ -290,8 +300,6 @@ class Player {
   bool Finished() const { return next_ == steps_.size(); }
   const std::string& StepName() const { return next_ < steps_.size() ? steps_[next_].name : done_; }
   long FramesRun() const { return framesRun_; }
-  // The pictures kept, by step name.
-  const std::map<std::string, engine::Bitmap>& Pictures() const { return pictures_taken_; }
 
  private:
   // The step's action, once its widget is there to take it; false while it waits.
@@ -304,6 +312,15 @@ class Player {
       case Step::Act::CloseWindow:
         if (window_) hand_->CloseWindow();
         return true;
+      case Step::Act::TapEach:
+        if (step.until && step.until()) return true;
+        for (const std::string& widget : step.widgets) {
+          if (Screen::Shown(widget)) {
+            step.widget = widget;
+            break;
+          }
+        }
+        break;
       case Step::Act::Tap:
       case Step::Act::Fling:
       case Step::Act::Drag: break;
@@ -348,37 +365,10 @@ class Player {
     if (++stepFrames_ <= step.frames) return true;
     ADD_FAILURE() << "step \"" << step.name << "\" did not end within " << step.frames << " frames (scene \"" << Screen::SceneName() << "\")";
     Shoot(step.name + "-failed");
-    if (std::getenv("QB_JOURNEY_DUMP")) {
-      Dump();
-      if (auto at = Screen::Centre(step.widget)) {
-        std::cerr << "widget at " << at->x << "," << at->y << " hits:";
-        for (auto* g : engine::UIRaycast::RaycastAll(*at)) std::cerr << " " << g->gameObject()->name();
-        std::cerr << "\n";
-      }
-    }
     return false;
   }
-  static void DumpBelow(engine::Transform* t, int depth) {
-    if (!t->gameObject()->activeInHierarchy()) return;
-    std::cerr << std::string(depth * 2, ' ') << t->gameObject()->name();
-    if (auto* text = t->gameObject()->GetComponent<engine::Text>()) std::cerr << " \"" << text->text() << "\"";
-    std::cerr << "\n";
-    for (int i = 0; i < t->childCount(); ++i) DumpBelow(t->GetChild(i), depth + 1);
-  }
-  static void Dump() {
-    if (auto* map = Screen::Find("UIFormMainMenu/page/map")) {
-      if (auto* list = map->GetComponent<engine::RecyclingScroller>()) {
-        std::cerr << "map at " << list->ScrollPosition() << " of " << list->ScrollSize() << " view " << list->ScrollRectSize() << " cells " << list->NumberOfCells() << " active:";
-        for (auto* cell : list->ActiveCellViews()) std::cerr << " " << cell->dataIndex();
-        std::cerr << "\n";
-      }
-    }
-    for (engine::Scene* scene : engine::Engine::Instance()->loadedScenes()) {
-      std::cerr << "scene " << scene->name() << "\n";
-      for (engine::GameObject* root : scene->roots()) DumpBelow(root->transform(), 1);
-    }
-  }
   void Shoot(const std::string& name) {
+    engine::SpriteDrawTally::Reset();
     std::optional<engine::Bitmap> picture;
     if (window_) {
       picture = window_->RenderAndRead();
@@ -395,6 +385,10 @@ class Player {
     }
     EXPECT_TRUE(WritePng(*picture, pictures_ / (name + ".png"))) << name;
     EXPECT_TRUE(NotBlank(*picture)) << name;
+    // Only the game's art: no generated placeholder and no sprite that no atlas holds.
+    engine::SpriteDrawCounts drawn = engine::SpriteDrawTally::lastFrame();
+    EXPECT_EQ(drawn.placeholder, 0) << name;
+    EXPECT_EQ(drawn.missing, 0) << name;
     if (window_) {
       // The window's frame and the headless drawing of the same frame agree.
       engine::OffscreenRenderer target(720, 1280);
@@ -405,7 +399,6 @@ class Player {
         }
       }
     }
-    pictures_taken_.insert_or_assign(name, std::move(*picture));
   }
 
   std::vector<Step> steps_;
@@ -420,7 +413,6 @@ class Player {
   long framesRun_ = 0;
   std::optional<engine::Vec2> lastCentre_;
   std::function<void()> pending_;
-  std::map<std::string, engine::Bitmap> pictures_taken_;
   std::string done_ = "(done)";
 };
 

@@ -23,12 +23,15 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/render/SpriteDrawTally.h"
 #include "foundation/FileCacheUtil.h"
 #include "scene/AssetManager.h"
 #include "services/data/GameData.h"
 #include "play/GameLayer.h"
 #include "play/control/GameControl.h"
 #include "board/turn/BoardContext.h"
+#include "services/record/FormType.h"
+#include "services/record/ItemType.h"
 #include "services/record/UserManager.h"
 #include "support/LoopbackServer.h"
 
@@ -42,13 +45,15 @@ using Act = Step::Act;
 // The folder the journey's pictures go to: artifacts/journey/<variant>/ in the build folder.
 fs::path Pictures(const std::string& variant) { return fs::path(QB_ARTIFACTS_DIR) / "journey" / variant; }
 
+// The SDK wrapper traces its banner call at warning level; it names no fault.
+constexpr std::string_view kSdkTrace = "showBanner";
+
 // Lines the game logged at warning level and above.
 class Problems {
  public:
   Problems()
       : old_(engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
           if (level >= engine::LogLevel::Warning) lines.emplace_back(line);
-          if (std::getenv("QB_JOURNEY_LOG")) std::cerr << line << "\n";
         })) {}
   ~Problems() { engine::Log::SetSink(old_); }
   std::vector<std::string> lines;
@@ -136,9 +141,13 @@ class JourneyTest : public ::testing::Test {
       }
     };
     Problems problems;
+    engine::SpriteDrawTally::Reset();
     EXPECT_EQ(qb::Game(options).Run(), qb::Game::kSuccess);
+    // Every frame the window showed, and every picture kept, drew only the game's art.
+    EXPECT_EQ(engine::SpriteDrawTally::total(), engine::SpriteDrawCounts{}) << "placeholder " << engine::SpriteDrawTally::total().placeholder << ", missing " << engine::SpriteDrawTally::total().missing;
     EXPECT_TRUE(player.Finished()) << "stopped at \"" << player.StepName() << "\" after " << player.FramesRun() << " frames";
-    for (const auto& line : problems.lines) ADD_FAILURE() << "logged: " << line;
+    for (const auto& line : problems.lines)
+      if (line != kSdkTrace) ADD_FAILURE() << "logged: " << line;
   }
 
   // Each frame's label of the loading bar, in order, while the cover shows.
@@ -173,21 +182,32 @@ class JourneyTest : public ::testing::Test {
 
   // A level played from its start to home: the auto attack wins it, the won window counts the
   // score and shows the stars, next brings the curtain and the home page.
-  static std::vector<Step> WinLevel(int level) {
+  static int ShotsShown() { return std::stoi("0" + Screen::TextOf("UIFormGame/ball_num")); }
+  std::vector<Step> WinLevel(int level) {
     std::string title = "Level " + std::to_string(level), at = "level" + std::to_string(level) + "-";
     return {
-        Step::AutoAttack(at + "auto-attack", [] { SwitchAutoAttack(true); }, [] { return Screen::TextOf("UIFormGame/game_score") != "0"; }, 900),
-        Step::Wait(at + "hud-mid-level", [] { return std::stoi("0" + Screen::TextOf("UIFormGame/ball_num")) <= 25; }, 1800)
+        Step::AutoAttack(
+            at + "auto-attack",
+            [this] {
+              shotsAtStart_ = 0;
+              SwitchAutoAttack(true);
+            },
+            [] { return Screen::TextOf("UIFormGame/game_score") != "0"; }, 900),
+        Step::Wait(at + "hud-mid-level", [this] {
+          // The most shown is the level's count, once the HUD has it; two shots later it is mid-level.
+          shotsAtStart_ = std::max(shotsAtStart_, ShotsShown());
+          return ShotsShown() <= shotsAtStart_ - 2;
+        }, 1800)
             .Then([] { EXPECT_NE(Screen::TextOf("UIFormGame/game_score"), "0"); })
             .Shot(),
         Step::Wait(at + "won", [] { return Layer()->Board()->gameState == qb::GameStateEnum::eWin; }, 60 * 120),
         Step::AutoAttack(at + "auto-attack-off", [] { SwitchAutoAttack(false); }, nullptr, 0),
         Step::Wait(at + "won-window", [] { return Screen::Shown("UIFormWin/btn_next") && Screen::TextOf("UIFormWin/tb_score") == Screen::TextOf("UIFormGame/game_score"); }, 600)
-            .Then([title] {
+            .Then([title, level] {
               EXPECT_EQ(Screen::TextOf("UIFormWin/tb_title"), title);
               int stars = StarsShown("UIFormWin/star_");
               EXPECT_GE(stars, 1);
-              EXPECT_EQ(stars, StarsShown("score_bar_all/star_di_", "/star")) << "the stars the level's bar lit";
+              EXPECT_EQ(stars, qb::UserManager::GetInstance()->GetLevelStarCount(level)) << title << ": the stars the record keeps";
             })
             .Shot(),
         Step::Tap(at + "curtain", "UIFormWin/btn_next", [] { return Screen::WindowOpen("UIFormCloud"); }, 300).Shot(),
@@ -244,9 +264,9 @@ class JourneyTest : public ::testing::Test {
     };
   }
   // A later launch on the same data folder: no prompt and no play scene, home as it was left.
-  std::vector<Step> Relaunch() {
+  std::vector<Step> Relaunch(const std::string& name) {
     return {
-        Step::Wait("relaunch-home", [] { return Screen::SceneName() == "mainScene" && !Screen::WindowOpen("UIFormCloud") && Screen::TextOf("UIFormMainMenu/btn_play_lv/tb_nowlv").starts_with("Level ") && Screen::TextOf("UIFormMainMenu/btn_play_lv/tb_nowlv").find('{') == std::string::npos; }, 900)
+        Step::Wait(name, [] { return Screen::SceneName() == "mainScene" && !Screen::WindowOpen("UIFormCloud") && Screen::TextOf("UIFormMainMenu/btn_play_lv/tb_nowlv").starts_with("Level ") && Screen::TextOf("UIFormMainMenu/btn_play_lv/tb_nowlv").find('{') == std::string::npos; }, 900)
             .Then([this] {
               EXPECT_FALSE(sawPrompt_) << "the prompt was accepted on the first launch";
               EXPECT_FALSE(sawGameScene_) << "a later launch opens home";
@@ -256,6 +276,57 @@ class JourneyTest : public ::testing::Test {
     };
   }
 
+  // A record from earlier launches, made by the game's own record code: the prompt accepted,
+  // every level below the top won with two stars.
+  void PrepareRecord(int top) {
+    qb::FileCacheUtil::ResetForTests();
+    fs::remove_all(data_);
+    engine::Settings::Set("dataDir", data_.string());
+    {
+      engine::Engine engine;
+      qb::FileCacheUtil::LoadCacheFileName();
+      qb::UserManager* record = qb::UserManager::GetInstance();
+      record->Load();
+      record->SetTopLevelId(top);
+      std::map<int32_t, int32_t> stars;
+      for (int level = 1; level < top; ++level) stars[level] = 2;
+      record->SetLevelStars(stars);
+      record->SetFirstPopForm(qb::FormType::fUserTips, true);
+      record->IsNewPlayer(true);
+      record->Save();
+    }
+    qb::FileCacheUtil::ResetForTests();
+    engine::Settings::Reset();
+  }
+  static int Coins() { return std::stoi("0" + Screen::TextOf("UIFormMainMenu/top/player_coin")); }
+
+  // Level 24 played from the level-start window the home page opens; back home the road gift
+  // of level 25 opens the reward window: the box opens, claim, the coins fly into the counter;
+  // the map shows the next gift at 32 and comes back.
+  std::vector<Step> Rewards() {
+    return Join({
+        // The live events' windows open first at this level: each is closed.
+        {Step::TapEach("events-closed", {"UIFormFastRaceOpen/btn_close", "UIFormFastRace/btn_close", "UIFormDrillOpen/btn_close", "UIFormChallengeOpen/btn_close"},
+                       [] { return Screen::Shown("UIFormStandby/btn_play"); }, 1800),
+         Step::Wait("rewards-level-start", [] { return Screen::Shown("UIFormStandby/btn_play") && Screen::TextOf("UIFormStandby/level_title") == "Level 24"; }, 900)
+             .Then([this] { vortexBalls_ = qb::UserManager::GetInstance()->GetItemCount(qb::ItemType::VortexBall); }),
+         Step::Tap("level24-play", "UIFormStandby/btn_play", [] { return Screen::SceneName() == "GameScene" && Screen::TextOf("UIFormGame/game_level") == "24"; }, 600)},
+        WinLevel(24),
+        {Step::Wait("reward-window-closed", [] { return Screen::Shown("UIFormItemGet/gift_box"); }, 600)
+             .Then([this] { coins_ = Coins(); })
+             .Shot(),
+         Step::Wait("reward-window-open", [] { return Screen::Shown("UIFormItemGet/btn_claim"); }, 600).Shot(),
+         Step::Tap("reward-mid-flight", "UIFormItemGet/btn_claim", [this] { return Coins() != coins_; }, 600).Shot(),
+         Step::Wait("reward-counted", [this] { return Coins() == coins_ + 80; }, 600).Then([this] {
+           EXPECT_EQ(qb::UserManager::GetInstance()->GetItemCount(qb::ItemType::VortexBall), vortexBalls_ + 1);
+           EXPECT_FALSE(Screen::WindowOpen("UIFormItemGet"));
+         }),
+         Step::Wait("road-move", [] { return Screen::Shown("UIFormMainMenu/map/[level_num=32]"); }, 600).Shot(),
+         Step::Wait("road-back", [] { return Screen::Shown("UIFormMainMenu/map/[level_num=25]") && Screen::Shown("UIFormMainMenu/btn_play_lv"); }, 900)},
+    });
+  }
+
+  int coins_ = 0, vortexBalls_ = 0, shotsAtStart_ = 0;
   Record kept_;
   bool sawPrompt_ = false, sawGameScene_ = false;
 
@@ -266,7 +337,12 @@ class JourneyTest : public ::testing::Test {
   void Journey(const std::string& variant, bool headless) {
     Launch(Join({FirstLaunch(), WinLevel(1), Home(), WinLevel(2), CloseAtHome()}), variant, headless);
     if (HasFailure()) return;
-    Launch(Relaunch(), variant, headless);
+    Launch(Relaunch("relaunch-home"), variant, headless);
+    if (HasFailure()) return;
+    PrepareRecord(24);
+    Launch(Join({Rewards(), CloseAtHome()}), variant, headless);
+    if (HasFailure()) return;
+    Launch(Relaunch("rewards-relaunch-home"), variant, headless);
   }
 
   testsupport::LoopbackServer server_;
