@@ -223,7 +223,7 @@ TEST_F(DrillHomeTest, TheHomePageAnnouncesTheSeasonShowsTheIconAndItsTapOpensThe
   qb::UI_ManagerEx::RemovePopUpForm<qb::UIFormStandby>(qb::UI_Manager::GetInstance());
   Seconds(0.5f);
   if (auto picture = Picture("home_drill_icon")) {
-    engine::Color tile = picture->GetPixel(20, 420);
+    engine::Color tile = picture->GetPixel(20, 345);
     EXPECT_GT(tile.r, 0.8f);
     EXPECT_LT(tile.b, 0.4f) << "the orange drill tile in the left column";
   }
