@@ -60,3 +60,24 @@ TEST(PixelBlendTest, CopiesAndFillsAreTheSameOver) {
   PixelBlend::FillRow(dst.data(), 7, Argb(64, 255, 255, 255));
   for (int i = 0; i < 7; ++i) ExpectWithinOne(dst[i], Reference(Argb(64, 255, 255, 255), Argb(255, 100, 100, 0), 0xFFFFFFFFu), i);
 }
+
+TEST(PixelBlendTest, RunsOfOpaqueAndClearPixelsBlendAsTheFormulaSays) {
+  // Groups of four opaque or clear pixels take shortcuts: an opaque one replaces the target, a
+  // clear one leaves it; a group with one pixel of another alpha is blended as a whole.
+  const int alphas[] = {255, 255, 255, 255, 0, 0, 0, 0, 255, 255, 0, 255, 0, 0, 1, 0, 254, 255, 255, 255, 255};
+  const int count = static_cast<int>(std::size(alphas));
+  for (uint32_t tint : {0xFFFFFFFFu, Argb(200, 255, 255, 255)}) {
+    std::vector<uint32_t> src(count), dst(count), want(count);
+    for (int i = 0; i < count; ++i) {
+      src[i] = Argb(alphas[i], 10 * i, 255 - 7 * i, 3 * i);
+      dst[i] = Argb(100 + i, 7 * i, 11 * i, 255 - 5 * i);
+      want[i] = Reference(src[i], dst[i], tint);
+    }
+    PixelBlend::BlendRow(dst.data(), src.data(), count, tint);
+    for (int i = 0; i < count; ++i) ExpectWithinOne(dst[i], want[i], i);
+    if (tint == 0xFFFFFFFFu) {
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(dst[i], src[i]) << i;
+      for (int i = 4; i < 8; ++i) EXPECT_EQ(dst[i], Argb(100 + i, 7 * i, 11 * i, 255 - 5 * i)) << i;
+    }
+  }
+}
