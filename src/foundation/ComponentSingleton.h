@@ -20,6 +20,8 @@ class ComponentSingleton : public engine::Component {
  public:
   static T* GetInstance() {
     if (applicationIsQuitting_ || RunIsEnding()) return nullptr;
+    // The live instance needs no lock: only making one does.
+    if (T* live = instance_.Get()) return live;
     std::lock_guard<std::recursive_mutex> guard(lock_);
     if (!instance_) {
       if (!engine::Engine::Instance()) {
