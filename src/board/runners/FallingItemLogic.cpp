@@ -218,28 +218,32 @@ void FallingItemLogic::Fall(BoardContext& board, const IntCoord& location, float
 bool FallingItemLogic::Run(BoardContext& board, int32_t& flying, float dt) {
   GameBoardActionArray& actions = board.playLogic().actions;
   const std::vector<Record> snapshot = actions.FallingActions();
+  // One view step for the whole pass (made per record, it cost an allocation each).
+  const Record* current = nullptr;
+  const GameBoardActionDataSet::ViewStep step = [&](GameBoardActionDataSet&) {
+    const Record& record = *current;
+    switch (record->actionType) {
+      case Kind::kItemFalling:
+        RunGameItemActionFalling(board, record);
+        return;
+      case Kind::kItemFlying:
+        RunGameItemActionFlying(board, record);
+        break;
+      case Kind::kItemGoldFlying:
+        RunGameItemActionGoldFlying(board, record);
+        break;
+      case Kind::kItemUFOFlying:
+        RunGameItemActionUFOFlying(board, record);
+        break;
+      default:
+        return;
+    }
+    ++flying;
+  };
   for (size_t slot = 0; slot < snapshot.size(); ++slot) {
     const Record& record = snapshot[slot];
-    bool erase = record->RunFallingCycle(dt, [&](GameBoardActionDataSet&) {
-      switch (record->actionType) {
-        case Kind::kItemFalling:
-          RunGameItemActionFalling(board, record);
-          return;
-        case Kind::kItemFlying:
-          RunGameItemActionFlying(board, record);
-          break;
-        case Kind::kItemGoldFlying:
-          RunGameItemActionGoldFlying(board, record);
-          break;
-        case Kind::kItemUFOFlying:
-          RunGameItemActionUFOFlying(board, record);
-          break;
-        default:
-          return;
-      }
-      ++flying;
-    });
-    if (erase) actions.Retire(actions.FallingActions(), slot, record.get());
+    current = &record;
+    if (record->RunFallingCycle(dt, step)) actions.Retire(actions.FallingActions(), slot, record.get());
   }
   GameBoardActionArray::Sweep(actions.FallingActions());
   return !snapshot.empty();
