@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -53,4 +54,21 @@ TEST_F(ResourcesTest, ListingIsSortedAndMerged) {
   std::vector<std::string> expected{"Prefabs/Marrow/a", "Prefabs/Marrow/b", "Prefabs/Marrow/c"};
   EXPECT_EQ(engine::Resources::List("Prefabs\\Marrow"), expected);
   EXPECT_TRUE(engine::Resources::List("Nothing/Here").empty());
+}
+
+TEST_F(ResourcesTest, FilesAddedOrRemovedAfterALookupAreSeenAtOnce) {
+  // Folders are listed once and kept while they do not change: one untouched for an hour, and
+  // one changed just now.
+  const fs::path old = base_ / "assets/Stage";
+  fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  for (const char* folder : {"Stage", "Prefabs/Marrow"}) {
+    SCOPED_TRACE(folder);
+    const std::string added = std::string(folder) + "/added";
+    EXPECT_FALSE(engine::Resources::Exists(added));
+    Write("assets/" + added + ".bytes", "here");
+    EXPECT_EQ(engine::Resources::LoadText(added), "here");
+    fs::remove(base_ / ("assets/" + added + ".bytes"));
+    EXPECT_FALSE(engine::Resources::Exists(added));
+  }
+  EXPECT_EQ(*engine::Resources::LoadText("Stage/hard_stage"), "hard");
 }

@@ -1,7 +1,9 @@
 #include "engine/io/Resources.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -16,6 +18,33 @@ std::vector<fs::path>& RootList() {
   return roots;
 }
 
+// A folder's regular files in sorted order, as listed when the folder had last changed at
+// `changed`. Start-up looks up hundreds of files in a few folders: each lookup listed its
+// folder again.
+struct Listing {
+  fs::file_time_type changed;
+  bool trusted = false;
+  std::vector<fs::path> files;
+};
+
+// The folder's files, listed again whenever the folder's time differs from the listing's. A
+// folder changed within a second before it was listed may change again within one tick of its
+// clock unseen: it is listed at every lookup then.
+const std::vector<fs::path>& FilesOf(const fs::path& folder) {
+  static std::map<fs::path, Listing> listings;
+  std::error_code ec;
+  const fs::file_time_type changed = fs::last_write_time(folder, ec);
+  Listing& listing = listings[folder];
+  if (!ec && listing.trusted && listing.changed == changed) return listing.files;
+  listing.files.clear();
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_regular_file(ec)) listing.files.push_back(entry.path());
+  std::sort(listing.files.begin(), listing.files.end());
+  listing.changed = changed;
+  listing.trusted = !ec && fs::file_time_type::clock::now() - changed > std::chrono::seconds(1);
+  return listing.files;
+}
+
 // Finds "<root>/<folder>/<stem>.*" in the first root that has it; the first match in sorted
 // file-name order wins, so the result is stable.
 std::optional<fs::path> Locate(std::string_view path, std::string_view wantedExtension = {}) {
@@ -27,17 +56,10 @@ std::optional<fs::path> Locate(std::string_view path, std::string_view wantedExt
     fs::path folder = root / relative.parent_path();
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) continue;
-    std::vector<fs::path> matches;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-      if (!entry.is_regular_file(ec)) continue;
-      const fs::path& file = entry.path();
+    for (const fs::path& file : FilesOf(folder)) {
       if (file.stem().string() != stem) continue;
       if (!wantedExtension.empty() && file.extension().string() != wantedExtension) continue;
-      matches.push_back(file);
-    }
-    if (!matches.empty()) {
-      std::sort(matches.begin(), matches.end());
-      return matches.front();
+      return file;
     }
   }
   return std::nullopt;
