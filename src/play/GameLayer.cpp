@@ -9,6 +9,8 @@
 #include "board/rules/BoardQueries.h"
 #include "board/pack/LevelManager.h"
 #include "board/rules/GamePlayConfig.h"
+#include "board/rules/FireBallBurn.h"
+#include "board/rules/ShotReactions.h"
 #include "board/seams/GameSortingLayers.h"
 #include "board/turn/BoardContext.h"
 #include "engine/core/FastCast.h"
@@ -39,6 +41,8 @@
 #include "scene/actions/ease/VoCurveEase.h"
 #include "scene/actions/instant/PelCallFunc.h"
 #include "scene/actions/move/VoMoveBy.h"
+#include "scene/actions/composite/VoSpawn.h"
+#include "scene/actions/transform/VoScaleBy.h"
 
 namespace qb {
 
@@ -216,7 +220,11 @@ void GameLayer::OnReady() {
 }
 
 void GameLayer::OnLevelEnded(bool won) {
-  if (won && GamePlayConfig::attack.enable) AutoAttackLevel();
+  if (!GamePlayConfig::attack.enable) return;
+  if (won)
+    AutoAttackLevel();
+  else
+    ReplayLevel();
 }
 
 int32_t GameLayer::NextAutoAttackLevel(int32_t current, int32_t& timesOfSameLevel, GamePlayConfig::Attack& attack) {
@@ -320,6 +328,7 @@ void GameLayer::SetTouchEnabled(bool enabled, std::string_view tag) {
 void GameLayer::Update() {
   if (!turn_.Scheduled()) return;
   float dt = engine::Time::deltaTime();
+  UpdateTransparentInterval();
   turn_.Update(dt);
   StepShine(dt);
 }
@@ -561,6 +570,7 @@ void GameLayer::FlyShootBubble(const IAimLine::AimLineData& aim, const IntCoord&
   ball->SetPosition(from);
   ball->OnShoot(ITileNode::Argument().Set(static_cast<IGameLayer*>(this)));
   flying_ = ball;
+  flyingFrom_ = from;
   CCLayer* layer = bubbleLayer_.Get();
   bool landsOnCell = cell.row >= 0 && cell.col >= 0 && layer != nullptr;
   engine::Vec2 target = landsOnCell ? layer->worldPosition() + ConvertToLocalPosition(cell) : engine::Vec2{};
@@ -571,6 +581,69 @@ void GameLayer::FlyShootBubble(const IAimLine::AimLineData& aim, const IntCoord&
                     if (arrived) arrived();
                     if (GameLayer* gameLayer = self.Get(); gameLayer && wobbles) ShotFlight::PlayImpactEffect(*gameLayer, cell);
                   });
+}
+
+void GameLayer::UpdateTransparentInterval() {
+  Bubble* ball = flying_.Get();
+  if (!ball || !board_ || FireBallBurn::IsFireBall(ball->GetTypeId())) return;
+  engine::Vec2 to = ball->worldPosition();
+  ShotReactions::UpdateTransparentInterval(*board_, input_.Preview().lenses(), ConvertToLocalPosition(flyingFrom_), ConvertToLocalPosition(to));
+  flyingFrom_ = to;
+}
+
+void GameLayer::FlyFireBall(const IAimLine::AimLineData& aim, BallType shot, const std::vector<FireReport>& reports,
+                            std::function<void(const FireReport&)> reported, std::function<void()> ended) {
+  engine::Vec2 from = launcher_ ? launcher_->worldPosition() : DefaultLauncherPosition();
+  Bubble* ball = CreateBubble(shot, IntCoord::NPOS);
+  if (ball == nullptr) {
+    ITurnView::FlyFireBall(aim, shot, reports, std::move(reported), std::move(ended));
+    return;
+  }
+  AddChild(ball, GameSortingLayers::ShootBubbleLayer);
+  ball->SetPosition(from);
+  // The flame trails behind the ball along the aim.
+  ball->OnShoot(ITileNode::Argument().Set(static_cast<IGameLayer*>(this)).SetAngle(aim.angle));
+  flying_ = ball;
+  engine::Handle<GameLayer> self(this);
+  auto report = [self, shot, reported = std::move(reported)](const FireReport& fired) {
+    if (GameLayer* layer = self.Get()) layer->OnFireReport(fired, shot, reported);
+  };
+  CCLayer* layer = bubbleLayer_.Get();
+  ShotFlight::FlyFireBall(*ball, from, aim.fireBallBoundary, reports, std::move(report), layer ? layer->GetScale() : 1, [self, ended = std::move(ended)] {
+    if (ended) ended();
+    GameLayer* gameLayer = self.Get();
+    Bubble* flown = gameLayer ? gameLayer->flying_.Get() : nullptr;
+    if (flown) flown->Die(ITileNode::Argument().Set(static_cast<IGameLayer*>(gameLayer)));
+  });
+}
+
+void GameLayer::OnFireReport(const FireReport& report, BallType shot, const std::function<void(const FireReport&)>& reported) {
+  Bubble* ball = flying_.Get();
+  if (!ball || !ball->IsVisible() || !board_) return;
+  if (reported) reported(report);
+  if (!report.blackHole) return;
+  LevelModel& model = board_->levelModel();
+  auto live = std::find_if(report.cells.begin(), report.cells.end(), [&model](const IntCoord& cell) {
+    const TileModel& tile = model.Tile(cell);
+    return tile.IsUsed() && !tile.isDropping;
+  });
+  Bubble* hole = live != report.cells.end() ? GetBubble(*live) : nullptr;
+  if (!hole) return;
+  hole->Active(ITileNode::Argument().Set(shot));
+  SoundManagerEx::PlaySound(SoundManager::GetInstance(), std::string(kBlackHoleSound), 0);
+  ball->SetActive(false);
+  Bubble* drawn = CreateBubble(shot, IntCoord::NPOS);
+  if (!drawn) return;
+  AddChild(drawn, GameSortingLayers::ShootBubbleLayer);
+  drawn->SetPosition(ball->worldPosition());
+  engine::Vec2 into = hole->worldPosition();
+  engine::Handle<GameLayer> self(this);
+  drawn->RunAction(std::make_shared<VoSequence>(VoActionList{
+      std::make_shared<VoSpawn>(std::make_shared<VoScaleBy>(kBlackHoleDraw, 0.1f), std::make_shared<VoMoveTo>(kBlackHoleDraw, into.x, into.y)),
+      std::make_shared<PelCallFunc>([self] {
+        if (GameLayer* layer = self.Get()) layer->input_.Preview().Select().CloseMask();
+      }),
+      std::make_shared<VoRemoveSelf>()}));
 }
 
 // --- the running numbers and the tips ---
@@ -657,6 +730,8 @@ void GameLayer::OnTurnChecked(bool boosterShot) {
     isPropFreeBomb_ = false;
   }
   boosters_.ClearListeners();
+  // The developer's switch wins every level at the end of its first turn.
+  if (GameControl::enableOneTarget && board_) board_->gameState = GameStateEnum::eWin;
   if (gameHud_) gameHud_->SetRemainderBubbles(boosters_.AccumulateTargetCount(levelType_));
 }
 

@@ -114,8 +114,9 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   static int32_t NextAutoAttackLevel(int32_t current, int32_t& timesOfSameLevel, GamePlayConfig::Attack& attack);
   // Kept across restarts.
   int32_t autoAttackTimesOfSameLevel = -1;
-  // ITurnView: a won level under auto play moves on; a shot search that finds nothing has the
-  // level controller replay the level on the next frame (false without one).
+  // ITurnView: under auto play a won level moves on and a lost one is played again; a shot
+  // search that finds nothing has the level controller replay the level on the next frame
+  // (false without one).
   void OnLevelEnded(bool won) override;
   bool ReplayLevel() override;
   // The touches aim and fire from here on (released once with the empty tag).
@@ -250,8 +251,8 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   void OnScoreChanged(int32_t score, bool immediately) override;
   // A fired booster ball runs its began listener; a free bomb stops the drops charging the next.
   void OnShotFired(BallType shot) override;
-  // A booster shot's ended listener runs once its board has settled; the HUD counts the
-  // targets left.
+  // A booster shot's ended listener runs once its board has settled; the developer's one-target
+  // switch (GameControl::enableOneTarget) wins the level; the HUD counts the targets left.
   void OnTurnChecked(bool boosterShot) override;
   // The HUD's skip button; a tap stops the show (the fireworks in flight burst at once).
   void ShowTapToSkip(std::function<void()> skip) override;
@@ -286,6 +287,16 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   // A ball of the shot's type flies from the launcher to the landing cell's centre (ShotFlight);
   // on arrival the landing runs and, for a ball that is not a booster, its neighbours wobble.
   void FlyShootBubble(const IAimLine::AimLineData& aim, const IntCoord& cell, BallType shot, std::function<void()> arrived) override;
+  // A fire ball of the shot's type flies from the launcher straight past the aim's boundary
+  // (ShotFlight), each report running when it reaches its dot; at an open black hole it is drawn
+  // in ("sounds/blackhole") and the masks its aim opened close.
+  static constexpr std::string_view kBlackHoleSound = "sounds/blackhole";
+  static constexpr float kBlackHoleDraw = 0.3f;
+  void FlyFireBall(const IAimLine::AimLineData& aim, BallType shot, const std::vector<FireReport>& reports,
+                   std::function<void(const FireReport&)> reported, std::function<void()> ended) override;
+  // One step of the ordinary shot's flight, from where it was at the last step to where it is:
+  // the transparent balls its aim crossed (the lenses) break as it passes them.
+  void UpdateTransparentInterval();
   // The earthquake rumbles at once; the board drops after the pause.
   static constexpr std::string_view kEarthquakeSound = "sounds/earthquake";
   void PlayFailEffect(std::function<void()> drop) override;
@@ -307,8 +318,8 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   static constexpr float kShakeRandomness = 90;
   virtual void Shake(BallType type, TileNodeCall callTime);
   virtual void Shake(Property p, TileNodeCall callTime);
-  // Off until the play scene's document switches it on; then the bombs and the lightning rattle
-  // the board as they go off.
+  // Off until the play scene switches it on (GameSceneContent); then the bombs and the
+  // lightning rattle the board as they go off.
   bool isOpenShake = false;
   std::map<BallType, ShakeData> bubbleShakeDatas = DefaultBubbleShakes();
   std::map<Property, ShakeData> coverShakeDatas;
@@ -334,6 +345,9 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   float TopLineSpriteHeight() const;
   // This screen's measures as the aim line reads them.
   BoardGeometry::Screen ScreenMeasures() const;
+  // A fire report while the fire ball is still seen: the turn hears of it and an open black hole
+  // draws the ball in.
+  void OnFireReport(const FireReport& report, BallType shot, const std::function<void(const FireReport&)>& reported);
   // Places the board layer where the bottom line leaves it.
   void PlaceBoardLayer();
   // The timer restarts at SHINE_DURATION whenever the turn is not waiting for a shot.
@@ -351,6 +365,8 @@ class GameLayer : public CCLayer, public LayerViewDefaults {
   engine::Handle<CCSprite> topLine_;
   engine::Handle<Battery> launcher_;
   engine::Handle<Bubble> flying_;
+  // Where the flying shot was at the last flight step.
+  engine::Vec2 flyingFrom_{};
   DropCurves dropCurves_;
   static constexpr DropData kNoDropData{};
   // Where the board layer was last sent, so that a scroll moves it by the difference.

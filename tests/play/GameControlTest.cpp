@@ -14,6 +14,7 @@
 
 #include "PieceFixture.h"
 #include "board/pack/LevelManager.h"
+#include "board/rules/GamePlayConfig.h"
 #include "board/rules/GameStatistics.h"
 #include "board/turn/BoardContext.h"
 #include "engine/core/Scene.h"
@@ -72,6 +73,8 @@ class GameControlTest : public PieceTest {
   }
   void TearDown() override {
     GameControl::enableOneStep = false;
+    GameControl::enableOneTarget = false;
+    GamePlayConfig::attack.enable = false;
     GameData::ResetForTests();
     LevelManager::ResetInstance();
     PieceTest::TearDown();
@@ -183,10 +186,15 @@ struct FakeLevelEndWindows : ILevelEndWindows {
   void OpenWin(int32_t score, int32_t stars, LevelType) override { win = {score, stars}; }
   void OpenChallengeWin(const LevelMeta&) override {}
   void OpenPlayOn() override { ++offers; }
+  // As the offer's close button does.
+  void DeclinePlayOn() override {
+    ++declines;
+    if (GameControl* control = GameControl::instance()) control->ShowReplay();
+  }
   void OpenReplay(int32_t goalBall) override { replayGoals = goalBall; }
 
   std::pair<int32_t, int32_t> win{-1, -1};
-  int32_t offers = 0, replayGoals = -1;
+  int32_t offers = 0, declines = 0, replayGoals = -1;
 };
 
 TEST_F(GameControlTest, AWonTopLevelRaisesTheTopLevelFeedsTheEventsAndOpensTheWindow) {
@@ -260,6 +268,69 @@ TEST_F(GameControlTest, WithoutTheWindowsALostLevelEndsAtOnce) {
   Seconds(1);
   EXPECT_TRUE(layer.Turn().Ended());
   EXPECT_FALSE(layer.Turn().GetOutcome().won);
+}
+
+TEST_F(GameControlTest, ThePlaySceneShakesWhenABombGoesOffAndComesBackToItsPlace) {
+  GameControl& control = Open(1);
+  GameLayer& layer = *control.layer.Get();
+  Seconds(3);
+  layer.Shake(BallType::eRed, TileNodeCall::eDie);
+  Frame(3);
+  EXPECT_EQ(layer.localPosition().x, 0) << "a plain ball does not shake it";
+  layer.Shake(BallType::eBomb, TileNodeCall::eDie);
+  Frame(3);
+  EXPECT_GT(engine::Vec2::Distance(layer.localPosition(), {0, 0}), 0.001f);
+  Seconds(1);
+  EXPECT_NEAR(engine::Vec2::Distance(layer.localPosition(), {0, 0}), 0, 1e-4);
+}
+
+TEST_F(GameControlTest, UnderAutoPlayALostLevelDeclinesTheContinueAndIsPlayedAgain) {
+  FakeLevelEndWindows windows;
+  GameControl& control = Open(3);
+  GameLayer& layer = *control.layer.Get();
+  Seconds(3);
+  GamePlayConfig::attack.enable = true;
+  layer.SetRemainingbubble(0);
+  layer.Board()->gameState = GameStateEnum::eFail;
+  layer.Turn().CheckGameState();
+  EXPECT_EQ(windows.offers, 1);
+  EXPECT_EQ(windows.declines, 0) << "the offer shows a moment first";
+  Seconds(GameControl::kAutoDeclineDelay + 0.1f);
+  EXPECT_EQ(windows.declines, 1) << "then auto play declines it";
+  Seconds(1);
+  EXPECT_EQ(windows.replayGoals, -1) << "no failed window waits for a player";
+  // The board dropped and the level began again, with its shots back.
+  EXPECT_FALSE(layer.Turn().Ended());
+  EXPECT_GT(layer.Board()->remainingbubble, 0);
+  EXPECT_EQ(layer.Board()->gameState, GameStateEnum::eWaiting);
+}
+
+TEST_F(GameControlTest, AutoPlaySwitchedOffBeforeItAnswersLeavesTheOfferToThePlayer) {
+  FakeLevelEndWindows windows;
+  GameControl& control = Open(3);
+  GameLayer& layer = *control.layer.Get();
+  Seconds(3);
+  GamePlayConfig::attack.enable = true;
+  layer.SetRemainingbubble(0);
+  layer.Board()->gameState = GameStateEnum::eFail;
+  layer.Turn().CheckGameState();
+  GamePlayConfig::attack.enable = false;
+  Seconds(GameControl::kAutoDeclineDelay + 1);
+  EXPECT_EQ(windows.declines, 0);
+  EXPECT_FALSE(layer.Turn().Ended()) << "the offer still waits";
+}
+
+TEST_F(GameControlTest, TheOneTargetSwitchWinsTheLevelAtTheEndOfATurn) {
+  FakeLevelEndWindows windows;
+  GameControl& control = Open(3);
+  GameLayer& layer = *control.layer.Get();
+  Seconds(3);
+  GameControl::enableOneTarget = true;
+  layer.Turn().CheckGameState();
+  EXPECT_EQ(layer.Board()->gameState, GameStateEnum::eWin);
+  Seconds(30);
+  EXPECT_TRUE(layer.Turn().Ended());
+  EXPECT_TRUE(layer.Turn().GetOutcome().won);
 }
 
 TEST_F(GameControlTest, ALevelThePackDoesNotHoldGoesBackToTheMenu) {

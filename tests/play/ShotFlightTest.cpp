@@ -8,7 +8,11 @@
 
 #include "PlaySoundFixture.h"
 #include "board/fakes/BoardText.h"
+#include "board/model/LevelModel.h"
+#include "board/turn/BoardContext.h"
 #include "play/flight/ShotFlight.h"
+#include "play/input/AimInput.h"
+#include "play/launcher/Battery.h"
 
 namespace qb::testing {
 namespace {
@@ -125,6 +129,57 @@ TEST_F(ShotFlightTest, AShotFliesAsABallOfItsOwnToTheLandingCellAndItsNeighbours
   EXPECT_TRUE(redMoved) << "the neighbour wobbles";
   EXPECT_LT(Vec2::Distance(red->localPosition(), redHome), 1e-4f) << "and comes back";
   EXPECT_EQ(layer->FlyingBall(), nullptr) << "the flying ball is gone";
+}
+
+TEST_F(ShotFlightTest, AFireBallBurnsUpToAnOpenBlackHoleAndIsDrawnIn) {
+  // Given a column of balls above the launcher with an open black hole hanging in the middle, when a
+  // fire ball is shot straight up, then it burns the ball below the hole, is drawn into the
+  // hole with its sound, and the ball behind the hole stays; the turn goes on.
+  WriteSounds({GameLayer::kBlackHoleSound});
+  const std::string odd = " . . . . . . . . . .";
+  GameLayer* layer = GameLayer::Create();
+  layer->InitWith(BoardText::Meta({". . . . . 1", " . . . . 1 1", ". . . . . eBlackHole", odd, ". . . . . 2"}, {"shots 5", "colors 1 2"}),
+                  LevelType::eNormal, 1);
+  Seconds(2.5f);
+  layer->GetBoosters().SetSpecBall(BallType::ePropFlame, nullptr);
+  Seconds(0.5f);
+  int shots = layer->GetRemainingbubble();
+  layer->Turn().OnTouchBegan(90);
+  layer->Turn().OnTouchEnded(90);
+  Frame(3);
+  Bubble* flying = layer->FlyingBall();
+  ASSERT_NE(flying, nullptr);
+  EXPECT_EQ(flying->GetTypeId(), BallType::ePropFlame);
+  Seconds(1.5f);
+  LevelModel& model = layer->Board()->levelModel();
+  EXPECT_FALSE(model.Tile(4, 5).IsUsed()) << "burnt on the way";
+  EXPECT_TRUE(model.Tile(2, 5).IsBall(BallType::eBlackHole));
+  EXPECT_TRUE(model.Tile(1, 5).IsUsed() && model.Tile(0, 5).IsUsed()) << "behind the hole";
+  EXPECT_EQ(Heard(GameLayer::kBlackHoleSound), 1);
+  EXPECT_EQ(layer->GetRemainingbubble(), shots - 1);
+  Seconds(2);
+  EXPECT_EQ(layer->Board()->gameState, GameStateEnum::eWaiting) << "the next turn";
+  EXPECT_TRUE(layer->TouchEnabled());
+}
+
+TEST_F(ShotFlightTest, AShotBreaksTheTransparentBallItsAimLookedThrough) {
+  // Given a transparent ball right above the launcher in front of a blue one, when the player
+  // aims through it and releases, then the flight breaks it on its way and lands beneath the
+  // blue ball.
+  const std::string odd = " . . . . . . . . . .";
+  GameLayer* layer = GameLayer::Create();
+  layer->InitWith(BoardText::Meta({". . . . . 1", odd, ". . . . . eTransparent"}, {"shots 5", "colors 1", "weights 0 0 0"}),
+                  LevelType::eNormal, 1);
+  Seconds(2.5f);
+  engine::Vec2 up = layer->GetBattery()->worldPosition() + engine::Vec2{0, 6};
+  ASSERT_TRUE(layer->Input().OnTouchBegan(up));
+  EXPECT_TRUE(layer->Input().Preview().lenses().contains(IntCoord(2, 5)));
+  layer->Input().OnTouchEnded(up);
+  EXPECT_TRUE(layer->Input().Preview().lenses().contains(IntCoord(2, 5))) << "kept for the flight";
+  Seconds(1.5f);
+  LevelModel& model = layer->Board()->levelModel();
+  EXPECT_FALSE(model.Tile(2, 5).IsBall(BallType::eTransparent)) << "broken by the flight";
+  EXPECT_TRUE(model.Tile(1, 4).IsUsed() || model.Tile(1, 5).IsUsed()) << "the shot rests under the blue ball";
 }
 
 }  // namespace

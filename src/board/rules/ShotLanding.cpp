@@ -8,6 +8,7 @@
 #include "board/rules/BoardQueries.h"
 #include "board/rules/GamePlayConfig.h"
 #include "board/rules/GamePlayLogic.h"
+#include "board/rules/ShotReactions.h"
 #include "board/seams/IBubble.h"
 #include "board/seams/IGameLayer.h"
 #include "board/turn/BoardContext.h"
@@ -57,6 +58,16 @@ IntCoord SwallowingBlackHole(BoardContext& board, const IntCoord& cell, BallType
     }
   }, false);
   return found;
+}
+
+// A laser of the shot's colour caught it: it lands nowhere and drops off the board.
+void DropCaughtShot(BoardContext& board, TileModel& tile, IBubble* landed) {
+  tile.Reset();
+  board.deleteBubbleVec.clear();
+  board.collisionBubbleVec.clear();
+  if (landed == nullptr) return;
+  landed->SetTag(-1);
+  board.layer.PlayDroppingAction(landed, false, 0);
 }
 
 // A colour ball that made no match but touched a special that kills it dies as a bomb would.
@@ -114,7 +125,9 @@ bool ShotLanding::Land(BoardContext& board, const IntCoord& cell, BallType shot,
   board.layer.AddBubble(landed, cell);
 
   bool matched = false;
-  if (IntCoord hole = SwallowingBlackHole(board, cell, shot); hole.IsValid()) {
+  if (ShotReactions::UpdateLaserInterval(board, ShotReactions::Lasers(model), board.layer.ConvertToLocalPosition(cell), shot)) {
+    DropCaughtShot(board, tile, landed);
+  } else if (IntCoord hole = SwallowingBlackHole(board, cell, shot); hole.IsValid()) {
     tile.Reset();
     if (IBubble* blackHole = board.layer.GetBubble(hole)) blackHole->Active(ITileNode::Argument().Set(shot));
     // The spiral into the hole is the play scene's art: the ball leaves the board at once.

@@ -19,7 +19,8 @@ class BoardContext;
 // touched cells (eByCollision, 0.1 s later) and the wool, mask and lamber covers around.
 //
 // Everything goes through the play layer's services and piece views, so the play scene, its
-// headless stand-in and the rule tests' board land shots the same way. Lasers are not handled.
+// headless stand-in and the rule tests' board land shots the same way. A laser of the shot's
+// colour in reach catches it first (ShotReactions): it then drops off and nothing else happens.
 class ShotLanding {
  public:
   ShotLanding() = delete;

@@ -162,7 +162,7 @@ void LaunchGoldFly(BoardContext& board, const IntCoord& cell) {
   record.attachment.locations = std::move(path);
 }
 
-void LaunchUFO(BoardContext& board, const IntCoord& cell) {
+void FlyUFO(BoardContext& board, const IntCoord& cell) {
   LevelModel& model = board.levelModel();
   TileModel& tile = model.Tile(cell);
   GameBoardActionDataSet& record = Queue(board, Kind::kItemUFOFlying, kMaxDuration, cell, TakeNode(board, cell));
@@ -179,7 +179,7 @@ void LaunchFlyers(BoardContext& board, Detection& detection) {
       if (cover == Property::eGoldFly) {
         LaunchGoldFly(board, cell);
       } else if (cover == Property::eUFO) {
-        LaunchUFO(board, cell);
+        FlyUFO(board, cell);
       } else {
         LaunchWingedBall(board, cell, cover);
       }
@@ -188,6 +188,8 @@ void LaunchFlyers(BoardContext& board, Detection& detection) {
 }
 
 }  // namespace
+
+void FallingItemLogic::LaunchUFO(BoardContext& board, const IntCoord& location) { FlyUFO(board, location); }
 
 bool FallingItemLogic::Update(BoardContext& board) {
   board.ResetBubbleState();

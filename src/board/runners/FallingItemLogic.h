@@ -30,6 +30,9 @@ class FallingItemLogic {
   // One frame of the falling list; `flying` grows by one for every flight record stepped.
   // True when the list held a record at the start of the call.
   static bool Run(BoardContext& board, int32_t& flying, float dt = engine::Time::deltaTime());
+  // The UFO at `location` flies off with its ball (to the next cell of its serial group, when it
+  // has one); the cell is empty in the model from now on.
+  static void LaunchUFO(BoardContext& board, const IntCoord& location);
 
  private:
   // The per-kind steps: a detached ball falls; fly and bat, gold-fly and UFO flights.

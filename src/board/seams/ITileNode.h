@@ -68,6 +68,8 @@ class ITileNode {
   virtual void Stand() = 0;
   virtual void Active(const Argument& argument) = 0;
   virtual void Negative(const Argument& argument) = 0;
+  // A shot hit the piece (a laser catching it); nothing for most kinds.
+  virtual void Hit(const Argument& /*argument*/) {}
   virtual void Trans(const Argument& argument) = 0;
   virtual void Spin(const Argument& argument) = 0;
   virtual bool IsDied() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "board/model/BallType.h"
 #include "board/model/IntCoord.h"
@@ -28,6 +29,23 @@ class ITurnView {
   // Flies a ball of type `shot` along the aim's path to the landing cell `cell` (fixed before
   // the flight; (-1, -1) when none); `arrived` when it reaches its end.
   virtual void FlyShootBubble(const IAimLine::AimLineData& aim, const IntCoord& cell, BallType shot, std::function<void()> arrived) = 0;
+  // What a fire ball meets at one dot of its flight: the cells it touches there, `delay` seconds
+  // after the previous report (after the launch for the first), and whether an open black hole
+  // stops it there.
+  struct FireReport {
+    float delay = 0;
+    std::vector<IntCoord> cells;
+    bool blackHole = false;
+  };
+  // Flies a fire ball of type `shot` straight past the aim's boundary; `reported` runs for each
+  // report when the ball reaches its dot, `ended` after the flight. Without a flight to show,
+  // every report runs at once, then `ended`.
+  virtual void FlyFireBall(const IAimLine::AimLineData& /*aim*/, BallType /*shot*/, const std::vector<FireReport>& reports,
+                           std::function<void(const FireReport&)> reported, std::function<void()> ended) {
+    for (const FireReport& report : reports)
+      if (reported) reported(report);
+    if (ended) ended();
+  }
   // One firework per shot left, each taking its shot and paying for it; `ended` after the last.
   virtual void PlayFireworkDisplay(int32_t shotsLeft, std::function<void()> ended) = 0;
   // The end of a lost level: `drop` (which drops the board) runs kFailPause seconds later.

@@ -28,6 +28,8 @@ class ITurnFlow {
   virtual void AddDropCountInLoop() = 0;
   virtual void AddDestroyBall(BallType type) = 0;
   virtual void SetNeedCheckFalling() = 0;
+  // A laser caught the flying shot: the turn goes on to the settle step.
+  virtual void OnCollisionByLaser() {}
 };
 
 }  // namespace qb

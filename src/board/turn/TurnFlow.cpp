@@ -8,6 +8,7 @@
 #include "board/model/PropertyUtil.h"
 #include "board/rules/BoardQueries.h"
 #include "board/rules/BubbleScore.h"
+#include "board/rules/FireBallBurn.h"
 #include "board/rules/GamePlayConfig.h"
 #include "board/rules/GamePlayLogic.h"
 #include "board/rules/ShotLanding.h"
@@ -31,8 +32,6 @@ constexpr int32_t kDropRows = 25;
 
 // Preset balls carry this name, so the reload's colour check leaves them alone.
 constexpr std::string_view kMagazineName = "magazine";
-
-bool IsFireBall(BallType type) { return type == BallType::ePropFlame || type == BallType::ePropFreeFlame; }
 
 bool IsPreset(const IBubble& ball) {
   CCNode* node = ball.Node().Get();
@@ -104,13 +103,13 @@ void TurnFlow::AddRemainingbubble(int32_t count, bool gameOver) {
 void TurnFlow::OnTouchBegan(float angle) {
   if (board_->gameState != GameStateEnum::eWaiting) return;
   IBubble* ball = view_.battery()->GetMainBall();
-  view_.aimLine()->GetAimLineData(angle, ball != nullptr && IsFireBall(ball->GetTypeId()));
+  view_.aimLine()->GetAimLineData(angle, ball != nullptr && FireBallBurn::IsFireBall(ball->GetTypeId()));
 }
 
 void TurnFlow::OnTouchEnded(float angle) {
   if (board_->gameState != GameStateEnum::eWaiting) return;
   IBubble* ball = view_.battery()->GetMainBall();
-  releasedAim_ = view_.aimLine()->GetAimLineData(angle, ball != nullptr && IsFireBall(ball->GetTypeId()));
+  releasedAim_ = view_.aimLine()->GetAimLineData(angle, ball != nullptr && FireBallBurn::IsFireBall(ball->GetTypeId()));
   if (board_->remainingbubble <= 0) return;
   if (releasedAim_.path.empty()) {
     fsm_->OnShootFail();
@@ -130,6 +129,8 @@ void TurnFlow::ShootBubble(std::function<void()> landed) {
   IBubble* ball = view_.battery()->GetMainBall();
   BallType shot = ball ? ball->GetTypeId() : BallType::eNull;
   board_->shootingDataInLoop.isSpecialBall = PropertyUtil::IsPropBall(shot);
+  CCNode* launched = ball ? ball->Node().Get() : nullptr;
+  engine::Vec2 start = launched ? launched->worldPosition() : engine::Vec2{};
   view_.battery()->RemoveShootBall();
   IAimLine::AimLineData aim = releasedAim_;
   releasedAim_.Reset();
@@ -143,6 +144,10 @@ void TurnFlow::ShootBubble(std::function<void()> landed) {
   AddRemainingbubble(-1, false);
   ++shotsFired_;
   board_->ResetBubbleState();
+  if (FireBallBurn::IsFireBall(shot)) {
+    ShootFireBall(aim, shot, start, std::move(landed));
+    return;
+  }
   IntCoord cell = view_.AdjustPlaceCoord(aim.hitCoord, aim.turningPoint, aim.path.back());
   engine::Vec2 release = view_.ConvertToLocalPosition(aim.path.back());
   view_.FlyShootBubble(aim, cell, shot, [this, cell, shot, release, landed = std::move(landed)] {
@@ -150,6 +155,28 @@ void TurnFlow::ShootBubble(std::function<void()> landed) {
     if (landed) landed();
     ShotOver();
   });
+}
+
+void TurnFlow::ShootFireBall(const IAimLine::AimLineData& aim, BallType shot, const engine::Vec2& start, std::function<void()> landed) {
+  std::vector<ITurnView::FireReport> reports = FireBallBurn::Burn(*board_, shot, start, aim.dotPath);
+  AddDestroyBall(shot);
+  // A fire ball that burns anything hands the board to the settle step at once, while it flies
+  // on; one that burns nothing does so when its flight ends.
+  bool burns = !reports.empty();
+  if (burns && landed) landed();
+  auto reported = [this](const ITurnView::FireReport&) {
+    board_->deleteBubbleVec.clear();
+    board_->collisionBubbleVec.clear();
+  };
+  view_.FlyFireBall(aim, shot, reports, reported, [this, burns, landed = std::move(landed)] {
+    if (!burns && landed) landed();
+    ShotOver();
+  });
+}
+
+void TurnFlow::OnCollisionByLaser() {
+  fsm_->OnCollisionByLaser();
+  view_.aimLine()->ResetLinePoint();
 }
 
 void TurnFlow::ShotOver() {

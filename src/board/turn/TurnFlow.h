@@ -97,12 +97,16 @@ class TurnFlow : public ITurnFlow {
   void AddDropCountInLoop() override { ++board_->shootingDataInLoop.dropCount; }
   void AddDestroyBall(BallType type) override { ++destroyBall_[type]; }
   void SetNeedCheckFalling() override { board_->needCheckFalling = true; }
+  // The aim line is drawn no more.
+  void OnCollisionByLaser() override;
   // The next launcher ball: the level's next preset ball (its node named so that the reload
   // leaves it alone), else one of `colors` drawn from the level's stream (ShotColours), else
   // dark blue.
   IBubble* CreateShootBubble(const std::vector<BallType>& colors);
 
  private:
+  // The fire ball's branch of the shot: its burn is queued at once, its flight shows it.
+  void ShootFireBall(const IAimLine::AimLineData& aim, BallType shot, const engine::Vec2& start, std::function<void()> landed);
   void AddShootBubble();
   void ChamberingShootBubble();
   void ShotOver();

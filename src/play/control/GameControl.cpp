@@ -14,6 +14,7 @@
 #include "play/GameLayer.h"
 #include "play/hud/IGameHud.h"
 #include "scene/AssetManager.h"
+#include "board/rules/GamePlayConfig.h"
 #include "board/rules/GamePlayLogic.h"
 #include "board/rules/GameStatistics.h"
 #include "board/turn/BoardContext.h"
@@ -119,11 +120,18 @@ void GameControl::HookLevelEnd(GameLayer& playLayer) {
 }
 
 void GameControl::ShowPlayOn() {
-  if (ILevelEndWindows* windows = ILevelEndWindows::Get()) {
-    windows->OpenPlayOn();
+  ILevelEndWindows* windows = ILevelEndWindows::Get();
+  if (!windows) {
+    ShowReplay();
     return;
   }
-  ShowReplay();
+  windows->OpenPlayOn();
+  // Auto play answers the offer once it has shown a moment, unless it was switched off meanwhile.
+  if (!GamePlayConfig::attack.enable) return;
+  Invoke(std::string(kAutoDecline), kAutoDeclineDelay, [] {
+    ILevelEndWindows* open = ILevelEndWindows::Get();
+    if (GamePlayConfig::attack.enable && open) open->DeclinePlayOn();
+  });
 }
 
 void GameControl::ShowReplay() {
@@ -132,6 +140,7 @@ void GameControl::ShowReplay() {
   UserManager::GetInstance()->IsFirstFail(true);
   int32_t goalBall = playLayer->GetBoosters().AccumulateTargetCount(levelType);
   playLayer->Turn().GiveUp([goalBall] {
+    if (GamePlayConfig::attack.enable) return;
     if (ILevelEndWindows* windows = ILevelEndWindows::Get()) windows->OpenReplay(goalBall);
   });
 }

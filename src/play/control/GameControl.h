@@ -72,10 +72,14 @@ class GameControl : public engine::Component {
   // returns at once; the shot count becomes addStep when the HUD has counted the added shots up
   // (at once without a HUD), so no shot is fired before.
   void PlayOn(int32_t addStep);
-  // The shots ran out: the continue offer, or without the windows the loss at once.
+  // The shots ran out: the continue offer, or without the windows the loss at once. Auto play
+  // declines the offer kAutoDeclineDelay s after it opened.
+  static constexpr std::string_view kAutoDecline = "AutoAttackDecline";
+  static constexpr float kAutoDeclineDelay = 1.0f;
   void ShowPlayOn();
   // The continue was declined: the first failure is recorded, the goals left counted, the fail
-  // effect plays and the board drops, then the failed window opens.
+  // effect plays and the board drops, then the failed window opens (not under auto play, which
+  // plays the level again instead).
   void ShowReplay();
   // OneStep(true) also drops the running level to 1 shot.
   void OneStep(bool use);

@@ -30,6 +30,7 @@ GameControl* GameSceneContent::Build(int32_t levelId) {
   control->levelId = levelId;
   object->SetActive(true);
   GameLayer* layer = GameLayer::Create();
+  layer->isOpenShake = true;
   AddWalls(*layer);
   AddTouchCollider(*layer);
   control->layer = layer;

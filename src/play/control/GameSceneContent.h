@@ -8,8 +8,9 @@ class GameControl;
 class GameLayer;
 
 // The play scene's own objects, made when "GameScene" loads: the main camera fitted to the
-// 7.2 x 12.8 design screen, the play layer with the aim line's four walls and the collider its
-// touches are picked on, and the level controller, which starts `levelId` when it starts.
+// 7.2 x 12.8 design screen, the play layer (shaking at its pieces' moments) with the aim line's
+// four walls and the collider its touches are picked on, and the level controller, which starts
+// `levelId` when it starts.
 class GameSceneContent {
  public:
   GameSceneContent() = delete;

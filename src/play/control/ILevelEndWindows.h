@@ -19,6 +19,9 @@ class ILevelEndWindows : public Installed<ILevelEndWindows> {
   // The shots ran out: the continue offer, which continues (GameControl::PlayOn) or gives up
   // (GameControl::ShowReplay).
   virtual void OpenPlayOn() = 0;
+  // Auto play's answer to an open continue offer: declined as by its close button (nothing when
+  // none is open).
+  virtual void DeclinePlayOn() = 0;
   // The player gave up and the board has dropped; `goalBall` goals were left.
   virtual void OpenReplay(int32_t goalBall) = 0;
 };

@@ -72,6 +72,29 @@ void ShotFlight::Fly(Bubble& ball, engine::Vec2 start, const engine::Vec2* targe
   ball.RunAction(std::make_shared<VoSpawn>(std::make_shared<VoScaleTo>(kGrowTime, scale), std::make_shared<VoSequence>(steps)));
 }
 
+void ShotFlight::FlyFireBall(Bubble& ball, engine::Vec2 start, engine::Vec2 boundary, const std::vector<ITurnView::FireReport>& reports,
+                             std::function<void(const ITurnView::FireReport&)> report, float scale, std::function<void()> ended) {
+  engine::Vec2 towards = boundary - start;
+  float distance = towards.Length();
+  engine::Vec2 direction = distance > 1e-5f ? towards / distance : engine::Vec2{};
+  auto straight = std::make_shared<VoSequence>(CreateShootMoveActions(start, {boundary + direction * kFireBallOvershoot}, true, true));
+  VoActionList timeline;
+  for (const ITurnView::FireReport& fired : reports) {
+    timeline.push_back(std::make_shared<VoSequence>(VoActionList{std::make_shared<VoDelayTime>(fired.delay), std::make_shared<PelCallFunc>([report, fired] {
+                                                                   if (report) report(fired);
+                                                                 })}));
+  }
+  VoActionList steps;
+  if (timeline.empty())
+    steps.push_back(straight);
+  else
+    steps.push_back(std::make_shared<VoSpawn>(std::make_shared<VoSequence>(timeline), straight));
+  steps.push_back(std::make_shared<PelCallFunc>([ended = std::move(ended)] {
+    if (ended) ended();
+  }));
+  ball.RunAction(std::make_shared<VoSpawn>(std::make_shared<VoScaleTo>(kGrowTime, scale), std::make_shared<VoSequence>(steps)));
+}
+
 float ShotFlight::ImpactAmplitude(int32_t distance) {
   return distance >= 0 && distance < static_cast<int32_t>(kImpactAmplitude.size()) ? kImpactAmplitude[static_cast<size_t>(distance)] : 0;
 }

@@ -7,6 +7,7 @@
 
 #include "board/model/BallType.h"
 #include "board/model/IntCoord.h"
+#include "board/seams/ITurnView.h"
 #include "engine/core/Math.h"
 #include "scene/actions/VoFiniteTimeAction.h"
 
@@ -50,6 +51,15 @@ class ShotFlight {
   // end, grows it to `scale` meanwhile, calls `arrived` and removes it.
   static void Fly(Bubble& ball, engine::Vec2 start, const engine::Vec2* target, const std::vector<engine::Vec2>& path, float scale,
                   std::function<void()> arrived);
+
+  // A fire ball flies past the wall it leaves by.
+  static constexpr float kFireBallOvershoot = 5;
+  // Flies the fire ball `ball` (placed at `start`) straight on through `boundary` to
+  // kFireBallOvershoot beyond it at the fire ball's speed, growing to `scale`; each of `reports`
+  // runs `report` after its delay (the delays add up, so each runs as the ball reaches its
+  // dot). Then `ended`. A fire ball that burns nothing reports nothing.
+  static void FlyFireBall(Bubble& ball, engine::Vec2 start, engine::Vec2 boundary, const std::vector<ITurnView::FireReport>& reports,
+                          std::function<void(const ITurnView::FireReport&)> report, float scale, std::function<void()> ended);
 
   // The push of a bubble `distance` steps (|rows| + |columns|) from the landing cell.
   static float ImpactAmplitude(int32_t distance);

@@ -7,6 +7,8 @@
 #include "board/model/BallAlignement.h"
 #include "board/model/LevelModel.h"
 #include "board/model/PropertyUtil.h"
+#include "board/rules/FireBallBurn.h"
+#include "board/rules/ShotReactions.h"
 #include "board/seams/GameSortingLayers.h"
 #include "board/turn/BoardContext.h"
 #include "play/GameLayer.h"
@@ -34,17 +36,6 @@ bool TurnsCannons(BallType type) {
          type == BallType::ePropRainbowBall;
 }
 
-// The circle meets the segment: its distance from the segment's nearest point (the foot of the
-// perpendicular, or an end) is within the radius.
-bool TouchesSegment(engine::Vec2 a, engine::Vec2 b, engine::Vec2 centre, float radius) {
-  engine::Vec2 ab = b - a;
-  float length2 = ab.x * ab.x + ab.y * ab.y;
-  float t = length2 > 0 ? ((centre.x - a.x) * ab.x + (centre.y - a.y) * ab.y) / length2 : 0;
-  t = t < 0 ? 0 : (t > 1 ? 1 : t);
-  engine::Vec2 nearest = a + ab * t;
-  engine::Vec2 off = centre - nearest;
-  return off.x * off.x + off.y * off.y <= radius * radius;
-}
 }  // namespace
 
 BallType AimPreview::TurnedCannon(BallType type, int32_t d) {
@@ -64,6 +55,7 @@ void AimPreview::OnAimBegan() {
   select_.HideAimSelect();
   select_.CloseMask();
   ResetLenses();
+  lenses_.clear();
   for (auto& entry : cannons_) entry.second.second = false;
   const IAimLine::AimLineData& aim = battery->GetAimLine()->GetAimLineData();
   if (aim.path.empty()) {
@@ -72,6 +64,7 @@ void AimPreview::OnAimBegan() {
   }
   IntCoord landing = layer_.AdjustPlaceCoord(aim.hitCoord, aim.turningPoint, aim.path.back());
   if (landing != IntCoord::NPOS) OpenMasks(landing);
+  if (landing == IntCoord::NPOS && FireBallBurn::IsFireBall(main->GetTypeId())) OpenBurntMasks(aim.dotPath);
   if (landing != IntCoord::NPOS && TurnsCannons(main->GetTypeId())) TurnCannons(landing);
   ResetCannons();
   MakeLenses(landing);
@@ -85,6 +78,13 @@ void AimPreview::OpenMasks(const IntCoord& landing) {
     const TileModel& tile = model.Tile(n.row, n.col);
     if (n.row >= top && tile.IsUsed() && !tile.IsFlipClose() && !tile.IsCloakHide()) select_.OpenMask(n);
   }, false);
+}
+
+void AimPreview::OpenBurntMasks(const std::vector<engine::Vec2>& dots) {
+  std::vector<IntCoord> burnt;
+  IntCoord hole = FireBallBurn::FindDeleteBubbleByFireBall(*layer_.Board(), dots, burnt);
+  if (hole != IntCoord::NPOS) burnt.push_back(hole);
+  for (const IntCoord& cell : burnt) select_.OpenMask(cell);
 }
 
 void AimPreview::TurnCannons(const IntCoord& landing) {
@@ -134,7 +134,7 @@ void AimPreview::MakeLenses(const IntCoord& landing) {
   for (engine::Vec2 point : battery->GetAimLine()->GetAimLineData().path) flight.push_back(layer_.ConvertToLocalPosition(point));
   for (size_t i = 1; i < flight.size(); ++i)
     for (const IntCoord& cell : transparent)
-      if (!lenses_.contains(cell) && TouchesSegment(flight[i - 1], flight[i], layer_.ConvertToLocalPosition(cell), BoardGeometry::B_WIDTH / 2))
+      if (!lenses_.contains(cell) && ShotReactions::IsSegmentIntersect(layer_.ConvertToLocalPosition(cell), flight[i - 1], flight[i], BoardGeometry::B_WIDTH / 2))
         SetLens(cell);
   if (landing != IntCoord::NPOS && !lenses_.contains(landing) && model.IsValidCoord(landing.row, landing.col) &&
       model.Tile(landing.row, landing.col).IsBall(BallType::eTransparent))
@@ -150,7 +150,6 @@ void AimPreview::SetLens(const IntCoord& cell) {
 void AimPreview::ResetLenses() {
   for (const IntCoord& cell : lenses_)
     if (Bubble* node = layer_.GetBubble(cell)) node->SetOpacity(255.0f);
-  lenses_.clear();
 }
 
 void AimPreview::OnAimEnded() {

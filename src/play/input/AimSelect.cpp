@@ -5,6 +5,7 @@
 #include "board/model/LevelModel.h"
 #include "board/model/PropertyUtil.h"
 #include "board/rules/BoardQueries.h"
+#include "board/rules/FireBallBurn.h"
 #include "board/rules/GamePlayConfig.h"
 #include "board/rules/GamePlayLogic.h"
 #include "board/seams/GameSortingLayers.h"
@@ -27,8 +28,6 @@ constexpr int32_t kMaskOpen = 2;
 // Rings of the big bomb and of the free bomb.
 constexpr int32_t kBigBombRings = 3;
 constexpr int32_t kFreeBombRings = 2;
-
-bool IsFireBall(BallType type) { return type == BallType::ePropFlame || type == BallType::ePropFreeFlame; }
 
 // A neighbour the aim's preview may touch: in use, not behind a closed flip gate or a cloak.
 bool Reachable(const TileModel& tile) { return tile.IsUsed() && !tile.IsFlipClose() && !tile.IsCloakHide(); }
@@ -63,8 +62,14 @@ AimSelect::Cells AimSelect::SelectionFor(const IntCoord& landing) const {
   Cells set;
   BallType color = MainBallType(layer_);
   if (!GamePlayConfig::select.enable || color == BallType::eNull || !layer_.Board()) return set;
-  // The fire ball's burn is not previewed: its flight through the board is not built.
-  if (IsFireBall(color) || landing == IntCoord::NPOS) return set;
+  if (FireBallBurn::IsFireBall(color)) {
+    // What it burns, without the black hole that stops it.
+    std::vector<IntCoord> burnt;
+    FireBallBurn::FindDeleteBubbleByFireBall(*layer_.Board(), layer_.GetBattery()->GetAimLine()->GetAimLineData().dotPath, burnt);
+    set.insert(burnt.begin(), burnt.end());
+    return set;
+  }
+  if (landing == IntCoord::NPOS) return set;
   const LevelModel& model = layer_.Board()->levelModel();
   if (color != BallType::ePropBlackHole && GamePlayConfig::ballBlackHolePriority) {
     model.Circles(landing, 1, [&](const IntCoord& n) {

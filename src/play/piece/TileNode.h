@@ -83,7 +83,7 @@ class TileNode : public CCNode, public virtual ITileNode {
   void Show(const Argument&) override {}
   void Stand() override {}
   void Active(const Argument&) override {}
-  virtual void Hit(const Argument&) {}
+  void Hit(const Argument&) override {}
   void Negative(const Argument&) override {}
   void Trans(const Argument&) override {}
   void Spin(const Argument&) override {}

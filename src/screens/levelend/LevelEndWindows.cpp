@@ -48,6 +48,11 @@ void LevelEndWindows::OpenPlayOn() {
   if (GameControl* control = GameControl::instance()) control->ShowReplay();
 }
 
+void LevelEndWindows::DeclinePlayOn() {
+  UI_Manager* manager = UI_Manager::GetInstance();
+  if (auto* window = manager ? manager->GetWindow<UIFormPlayOn>() : nullptr) window->CloseButtonClick();
+}
+
 void LevelEndWindows::OpenReplay(int32_t goalBall) {
   if (auto* window = Popup<UIFormReplay>()) window->InitWith(GameControl::instance(), goalBall);
 }

@@ -17,6 +17,7 @@ class LevelEndWindows : public engine::Component, public ILevelEndWindows, publi
   void OpenWin(int32_t score, int32_t stars, LevelType type) override;
   void OpenChallengeWin(const LevelMeta& meta) override;
   void OpenPlayOn() override;
+  void DeclinePlayOn() override;
   void OpenReplay(int32_t goalBall) override;
   void OpenPause() override;
   void OpenItemShop(ItemType itemType) override;

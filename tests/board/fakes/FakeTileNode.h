@@ -30,6 +30,7 @@ class FakeTileNode : public virtual ITileNode {
   void Stand() override { calls.emplace_back("Stand"); }
   void Active(const Argument& argument) override { Record("Active", argument); }
   void Negative(const Argument& argument) override { Record("Negative", argument); }
+  void Hit(const Argument& argument) override { Record("Hit", argument); }
   void Trans(const Argument& argument) override { Record("Trans", argument); }
   void Spin(const Argument& argument) override { Record("Spin", argument); }
   bool IsDied() const override { return died; }

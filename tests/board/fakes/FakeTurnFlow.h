@@ -32,6 +32,7 @@ class FakeTurnFlow : public ITurnFlow, public CallLog {
   void AddDropCountInLoop() override;
   void AddDestroyBall(BallType type) override;
   void SetNeedCheckFalling() override;
+  void OnCollisionByLaser() override { Log("OnCollisionByLaser"); }
 
   std::map<BallType, int32_t> destroyBalls;
   std::function<void()> landed;
