@@ -284,15 +284,23 @@ TEST_F(GameControlTest, ThePlaySceneShakesWhenABombGoesOffAndComesBackToItsPlace
   EXPECT_NEAR(engine::Vec2::Distance(layer.localPosition(), {0, 0}), 0, 1e-4);
 }
 
-TEST_F(GameControlTest, UnderAutoPlayALostLevelDeclinesTheContinueAndIsPlayedAgain) {
+// Level 3 under auto play, its shots run out at the end of a turn.
+class GameControlAutoPlayTest : public GameControlTest {
+ protected:
+  GameLayer& LoseUnderAutoPlay() {
+    GameLayer& layer = *Open(3).layer.Get();
+    Seconds(3);
+    GamePlayConfig::attack.enable = true;
+    layer.SetRemainingbubble(0);
+    layer.Board()->gameState = GameStateEnum::eFail;
+    layer.Turn().CheckGameState();
+    return layer;
+  }
+};
+
+TEST_F(GameControlAutoPlayTest, ALostLevelDeclinesTheContinueAndIsPlayedAgain) {
   FakeLevelEndWindows windows;
-  GameControl& control = Open(3);
-  GameLayer& layer = *control.layer.Get();
-  Seconds(3);
-  GamePlayConfig::attack.enable = true;
-  layer.SetRemainingbubble(0);
-  layer.Board()->gameState = GameStateEnum::eFail;
-  layer.Turn().CheckGameState();
+  GameLayer& layer = LoseUnderAutoPlay();
   EXPECT_EQ(windows.offers, 1);
   EXPECT_EQ(windows.declines, 0) << "the offer shows a moment first";
   Seconds(GameControl::kAutoDeclineDelay + 0.1f);
@@ -305,15 +313,9 @@ TEST_F(GameControlTest, UnderAutoPlayALostLevelDeclinesTheContinueAndIsPlayedAga
   EXPECT_EQ(layer.Board()->gameState, GameStateEnum::eWaiting);
 }
 
-TEST_F(GameControlTest, AutoPlaySwitchedOffBeforeItAnswersLeavesTheOfferToThePlayer) {
+TEST_F(GameControlAutoPlayTest, SwitchedOffBeforeItAnswersItLeavesTheOfferToThePlayer) {
   FakeLevelEndWindows windows;
-  GameControl& control = Open(3);
-  GameLayer& layer = *control.layer.Get();
-  Seconds(3);
-  GamePlayConfig::attack.enable = true;
-  layer.SetRemainingbubble(0);
-  layer.Board()->gameState = GameStateEnum::eFail;
-  layer.Turn().CheckGameState();
+  GameLayer& layer = LoseUnderAutoPlay();
   GamePlayConfig::attack.enable = false;
   Seconds(GameControl::kAutoDeclineDelay + 1);
   EXPECT_EQ(windows.declines, 0);
