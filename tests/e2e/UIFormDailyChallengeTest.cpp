@@ -28,8 +28,6 @@ namespace {
 using qb::MainScrollerController;
 using qb::UIFormDailyChallenge;
 
-bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
-
 // Whether the home page's left column lists the challenge's icon.
 bool ColumnHasChallengeIcon() {
   using Icon = qb::MainIconScrollerController::IconType;
