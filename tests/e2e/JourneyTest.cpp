@@ -34,6 +34,7 @@
 #include "services/record/ItemType.h"
 #include "services/record/UserManager.h"
 #include "support/LoopbackServer.h"
+#include "support/ReturningRecord.h"
 
 namespace {
 
@@ -281,21 +282,11 @@ class JourneyTest : public ::testing::Test {
   void PrepareRecord(int top) {
     qb::FileCacheUtil::ResetForTests();
     fs::remove_all(data_);
-    engine::Settings::Set("dataDir", data_.string());
-    {
-      engine::Engine engine;
-      qb::FileCacheUtil::LoadCacheFileName();
-      qb::UserManager* record = qb::UserManager::GetInstance();
-      record->Load();
-      record->SetTopLevelId(top);
+    testsupport::WriteReturningRecord(data_.string(), top, [top](qb::UserManager& record) {
       std::map<int32_t, int32_t> stars;
       for (int level = 1; level < top; ++level) stars[level] = 2;
-      record->SetLevelStars(stars);
-      record->SetFirstPopForm(qb::FormType::fUserTips, true);
-      record->IsNewPlayer(true);
-      record->Save();
-    }
-    qb::FileCacheUtil::ResetForTests();
+      record.SetLevelStars(stars);
+    });
     engine::Settings::Reset();
   }
   static int Coins() { return std::stoi("0" + Screen::TextOf("UIFormMainMenu/top/player_coin")); }

@@ -28,6 +28,7 @@
 #include "services/record/UserManager.h"
 #include "services/net/ServerAddress.h"
 #include "support/LoopbackServer.h"
+#include "support/ReturningRecord.h"
 
 namespace e2e {
 
@@ -81,23 +82,9 @@ class WholeGameTest : public ::testing::Test {
   // A returning player's record in the data folder, written by the game's own record code: past
   // the privacy prompt and the first level, at a top level, with coins.
   void PrepareRecord(int topLevel, int coins) {
-    engine::Settings::Set("dataDir", options.dataDir);
-    qb::FileCacheUtil::ResetForTests();
-    {
-      engine::Engine engine;
-      qb::FileCacheUtil::LoadCacheFileName();
-      qb::UserManager* record = qb::UserManager::GetInstance();
-      record->Load();
-      record->SetTopLevelId(topLevel);
-      record->IsNewPlayer(true);
-      record->SetFirstPopForm(qb::FormType::fUserTips, true);
-      record->AddItemCount(qb::ItemType::Golds, coins - record->GetItemCount(qb::ItemType::Golds), false, false, false);
-      record->Save();
-      for (int i = 0; i < 60 && !qb::FileCacheUtil::IsAllSaved(); ++i) engine.Run(1);
-      ASSERT_TRUE(qb::FileCacheUtil::IsAllSaved());
-    }
-    qb::UserManager::ResetForTests();
-    qb::FileCacheUtil::ResetForTests();
+    ASSERT_TRUE(testsupport::WriteReturningRecord(options.dataDir, topLevel, [coins](qb::UserManager& record) {
+      record.AddItemCount(qb::ItemType::Golds, coins - record.GetItemCount(qb::ItemType::Golds), false, false, false);
+    }));
   }
 
   // Runs the game a frame at a time, asking the script after each, until it answers false (or
