@@ -1,15 +1,21 @@
 // The drill wall drawn from cell codes: the stone, ore and chest of each code, rows below
-// rows, a break that keeps the chest for the window and breaks the rest after their column
-// delays, ore that shows the coins it paid, and the collection board.
+// rows, a break that keeps the chest for the window and bursts the rest after their column
+// delays, one of three dig sounds a broken row, ore that shows the coins it paid, and the
+// collection board.
 #include "events/drill/BrickLayout.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "DrillFixture.h"
+#include "corelib/sound/SoundManager.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/audio/SilentAudioOutput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -45,6 +51,14 @@ class BrickLayoutTest : public e2etest::DrillScreenTest {
     int n = 0;
     for (engine::Transform* child : window->transform()->children()) n += child->gameObject()->name() == name;
     return n;
+  }
+  // The x of each burst on the wall, left to right.
+  std::vector<float> Bursts() const {
+    std::vector<float> xs;
+    for (engine::Transform* child : wall->transform()->children())
+      if (child->gameObject()->name() == "drill_boom") xs.push_back(child->localPosition().x);
+    std::sort(xs.begin(), xs.end());
+    return xs;
   }
   engine::Handle<BrickNode> chest;
   engine::GameObject* window = nullptr;
@@ -109,21 +123,52 @@ TEST_F(BrickLayoutTest, ABreakKeepsTheChestAndBreaksTheOthersAfterTheirColumnDel
   ASSERT_TRUE(wall->SetPositionWithCheckY(10, window->transform(), chest, false));
   ASSERT_TRUE(chest);
   EXPECT_EQ(chest.Get(), bricks[4].Get()) << "the chest is handed to the window";
-  // alive after each step: columns with delay 0, 0.2, 0.3 and 0.4 s
+  // alive after each step: columns with delay 0, 0.2, 0.3 and 0.4 s; each broken brick left a
+  // burst where it stood (83 apart from x 0), none for the chest
   struct Step {
     float seconds;
     std::vector<bool> alive;
+    std::vector<float> bursts;
   };
-  const Step steps[] = {{0.1f, {true, true, true, false, true, true, true}},
-                        {0.15f, {true, true, false, false, true, true, true}},
-                        {0.1f, {true, false, false, false, true, false, true}},
-                        {0.1f, {false, false, false, false, true, false, false}}};
+  const Step steps[] = {{0.1f, {true, true, true, false, true, true, true}, {249}},
+                        {0.15f, {true, true, false, false, true, true, true}, {166, 249}},
+                        {0.1f, {true, false, false, false, true, false, true}, {83, 166, 249, 415}},
+                        {0.1f, {false, false, false, false, true, false, false}, {0, 83, 166, 249, 415, 498}}};
   for (const Step& step : steps) {
     Seconds(step.seconds);
     for (size_t c = 0; c < 7; ++c) EXPECT_EQ(static_cast<bool>(bricks[c]), step.alive[c]) << "column " << c;
+    EXPECT_EQ(Bursts(), step.bursts) << "after " << step.seconds;
   }
   EXPECT_EQ(chest->transform()->parent(), wall->transform()) << "the chest stays in place";
   EXPECT_EQ(Playing(*chest.Get()), "stand looped");
+}
+
+TEST_F(BrickLayoutTest, EachRowBreakDigsWithOneOfThreeSoundsNoMatterTheDraw) {
+  auto output = std::make_unique<engine::SilentAudioOutput>();
+  engine::SilentAudioOutput& heard = *output;
+  engine::AudioOutput::Install(std::move(output));
+  qb::SoundManager::GetInstance();
+  Frames(1);
+  // The draw picks the sound: the lowest, the highest and any larger draw stay within the three.
+  struct Case {
+    uint32_t draw;
+    const char* sound;
+  };
+  const Case cases[] = {
+      {0, "drill_dig1"}, {1, "drill_dig2"}, {2, "drill_dig3"}, {3, "drill_dig1"}, {0xFFFFFFFFu, "drill_dig1"}};
+  for (size_t r = 0; r < std::size(cases); ++r) wall->PushBackRow(std::vector<int32_t>(7, 1), wall);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.draw);
+    heard.ClearRecord();
+    draws = {c.draw};
+    float top = static_cast<float>(wall->beginRow()) * 83;
+    ASSERT_TRUE(wall->SetPositionWithCheckY(top, window->transform(), chest, false));
+    Frames(1);
+    std::vector<std::string> clips;
+    for (const auto& record : heard.started()) clips.push_back(record.clip);
+    EXPECT_EQ(clips, std::vector<std::string>{c.sound}) << "one dig for the row";
+  }
+  engine::AudioOutput::Install(nullptr);
 }
 
 TEST_F(BrickLayoutTest, BrokenOreShowsTheCoinsItPaidWithoutPayingAgain) {

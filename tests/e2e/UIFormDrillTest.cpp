@@ -1,8 +1,9 @@
 // The drill window over a running season, as the player uses it: what it shows on opening, a
 // start without fuel, a drilling (input lock, the drill's animations, the rows breaking, the
-// fuel falling, the break delays), the chest's piece flying to its board, an item chest and a
-// completed group shown in the reward window as already granted, the coin counter, and the
-// countdown that closes it; its headless picture mid-drilling is checked by pixels.
+// fuel falling, the break delays, the wall's travel and the background's speed), the chest's
+// piece flying to its board, an item chest and a completed group shown in the reward window as
+// already granted, the coin counter, and the countdown that closes it; its headless picture
+// mid-drilling is checked by pixels.
 #include "events/drill/UIFormDrill.h"
 
 #include <gmock/gmock.h>
@@ -11,12 +12,16 @@
 #include <vector>
 
 #include <filesystem>
+#include <ostream>
 
 #include "CardsFixture.h"
 #include "DrillFixture.h"
 #include "engine_sdl/SceneFixture.h"
 #include "corelib/widgets/UI_EventExtend.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -79,6 +84,22 @@ class UIFormDrillTest : public e2etest::DrillScreenTest {
   }
 
   UIFormDrill* window = nullptr;
+};
+
+// A drilling's rows are min(3 × fuel, rows to the first chest).
+struct Travel {
+  int fuel, firstChest, rows;
+  bool eased;      // by the layout's curve, else linear
+  float endSpeed;  // the background's speed at the end, from -0.1 at the start
+};
+
+void PrintTo(const Travel& t, std::ostream* out) {
+  *out << t.rows << " rows" << (t.eased ? " eased" : " linear") << " to speed " << t.endSpeed;
+}
+
+class UIFormDrillTravelTest : public UIFormDrillTest, public ::testing::WithParamInterface<Travel> {
+ protected:
+  float Wall() const { return window->_layout->transform()->localPosition().y; }
 };
 
 using UIFormDrillWindowTest = sdltest::InWindow<UIFormDrillTest>;
@@ -213,6 +234,63 @@ TEST_F(UIFormDrillTest, BreakDelaysAndTravelGrowFasterWithLongerDrillings) {
   EXPECT_FLOAT_EQ(UIFormDrill::TravelSeconds(3), 0.45f);
   EXPECT_FLOAT_EQ(UIFormDrill::TravelSeconds(13), 1.95f);
 }
+
+// Frame by frame from the travel's first update (which breaks the first row): the wall's rise
+// and the background's speed follow the same ease of the travel's time, whatever fraction of a
+// frame the travel began in, and the travel lasts rows × 0.15 s.
+TEST_P(UIFormDrillTravelTest, TheWallRisesEightyThreeARowInItsTimeAndTheBackgroundSpeedsUpAlongTheSameEase) {
+  const Travel& c = GetParam();
+  ASSERT_TRUE(OpenWindow(c.fuel, c.firstChest));
+  ASSERT_TRUE(window->ancu) << "the layout gives the curve";
+  auto ease = [&](float f) { return c.eased ? window->ancu->EvaluateNormalised(f) : f; };
+  auto speedAt = [&](float progress) { return -0.1f + (c.endSpeed + 0.1f) * progress; };
+  const float total = 83.0f * static_cast<float>(c.rows), seconds = 0.15f * static_cast<float>(c.rows);
+  const float y0 = Wall();
+  struct Sample {
+    float y, speed;
+    bool moved;  // a frame that breaks a row leaves the wall where it was
+  };
+  std::vector<Sample> samples;
+  float lastY = 0, lastOffset = window->offset;
+  Start();
+  for (int i = 0; i < 600 && (samples.empty() || samples.back().y < total); ++i) {
+    Frames(1);
+    float speed = (window->offset - lastOffset) / engine::Time::deltaTime();
+    lastOffset = window->offset;
+    if (samples.empty() && window->_curRow == 0) {
+      EXPECT_EQ(speed, 0) << "the background waits for the travel";
+      continue;
+    }
+    float y = Wall() - y0;
+    samples.push_back({y, speed, y != lastY});
+    lastY = y;
+  }
+  ASSERT_FALSE(samples.empty());
+  EXPECT_FLOAT_EQ(samples.back().y, total);
+  EXPECT_EQ(window->_curRow, c.rows);
+  const float frame = engine::Time::deltaTime();
+  EXPECT_NEAR(static_cast<float>(samples.size() - 1), seconds / frame, 1.0f) << "the travel's frames";
+  for (size_t k = 0; k < samples.size(); ++k) {
+    float from = ease(std::min(1.0f, static_cast<float>(k) * frame / seconds));
+    float to = ease(std::min(1.0f, static_cast<float>(k + 1) * frame / seconds));
+    EXPECT_LE(samples[k].speed, speedAt(from) + 1e-3f) << "frame " << k;
+    EXPECT_GE(samples[k].speed, speedAt(to) - 1e-3f) << "frame " << k;
+    if (!samples[k].moved) continue;
+    EXPECT_GE(samples[k].y / total, from - 1e-3f) << "frame " << k;
+    EXPECT_LE(samples[k].y / total, to + 1e-3f) << "frame " << k;
+  }
+  Frames(2);
+  EXPECT_FLOAT_EQ(window->offset, lastOffset) << "the background stops with the wall";
+  EXPECT_FLOAT_EQ(window->bg_scroll->material()->GetFloat(engine::Image::kScrollY), window->offset);
+  EXPECT_FLOAT_EQ(Drill().GetScrollOffSetY(), window->offset) << "kept for the next opening";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UIFormDrillTravelTest,
+                         ::testing::Values(Travel{1, 1, 1, false, -0.5f}, Travel{1, 30, 3, false, -0.5f},
+                                           Travel{2, 4, 4, true, -1.0f}, Travel{5, 30, 15, true, -1.0f}),
+                         [](const ::testing::TestParamInfo<Travel>& info) {
+                           return "Rows" + std::to_string(info.param.rows);
+                         });
 
 TEST_F(UIFormDrillTest, TheFirstChestGivesPieceTenWhichFliesToTheFirstIconWithItsShadow) {
   ASSERT_TRUE(OpenWindow(5));
