@@ -59,7 +59,7 @@ inline ScreenArtFamily ShellArt() {
              "logo_L",         "logo_plate",    "logo_sparkle", "logo_shine", "cover_bar_track", "cover_bar_fill",
              "cover_bar_glow", "soft_glow",     "light_rays",   "cloud_fill", "coin_front",      "coin_back",
              "coin_edge",      "trophy_shadow", "tips_board",   "blank",      "icon_nowifi",     "ribbon_gold",
-             "ribbon_green",   "ribbon_blue",   "spinner_dot"},
+             "ribbon_green",   "ribbon_blue",   "spinner_board", "spinner_track", "spinner_arc"},
             Numbered("cloud_", 1, 3),
             Numbered("trophy_", 1, 3),
             Numbered("trophy_", 1, 3, "_lock")}));

@@ -296,13 +296,13 @@ TEST_F(ComposedScene, TheTipAndTheSpinnerStandOutOfTheirBackdrop) {
   Sprite("Art/backgrounds", "cover_bg", 360, 640);
   Sprite("Art/shell", "tips_board", 360, 500, 1, {560, 220});
   Sprite("Art/shell", "icon_nowifi", 170, 500, 2);
-  Sprite("Art/shell", "blank", 360, 900, 2, {240, 240}, {0, 0, 0, 0.6f});
+  Sprite("Art/shell", "spinner_board", 360, 900, 2);
   Skeleton("loading", "", "stand", 0.3f, 360, 900, 3);
   Bitmap shot = Shot("screens_shell_tips.png");
   engine::Color board = shot.GetPixel(420, 520);
   EXPECT_LT(board.r + board.g + board.b, 0.6f) << "the tip's dark board";
   EXPECT_TRUE(Light(shot.GetPixel(138, 514))) << "the icon's white face";
-  EXPECT_GT(Share(shot, {310, 850, 100, 100}, Vivid), 8) << "the spinner's coloured dots on the dimmed screen";
+  EXPECT_GT(Share(shot, {280, 820, 160, 160}, Vivid), 8) << "the spinner's coloured ring on its board";
 }
 
 // The home page over two road cells: level buttons of each difficulty along the road, the
