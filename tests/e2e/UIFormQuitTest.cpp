@@ -1,7 +1,9 @@
 // The level-exit question over its shipped layout: the board of each difficulty, the level's
 // label, quitting straight to the main menu and replaying; and the plain windows opened and
-// closed by name.
+// closed by name, the swap note's props drawn headless and in a window.
 #include "screens/prompts/UIFormQuit.h"
+
+#include <filesystem>
 
 #include "ShellWindowFixture.h"
 #include "board/pack/LevelManager.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine_sdl/SceneFixture.h"
 #include "screens/prompts/IGameControl.h"
 #include "screens/prompts/UIFormChangeUsed.h"
 #include "screens/prompts/UIFormEnjoyGame.h"
@@ -42,8 +45,18 @@ class UIFormQuitTest : public e2etest::ShellWindowTest {
       if (boards[i]->gameObject()->activeSelf()) shown = shown == -1 ? i : -2;
     return shown;
   }
+  // The swap note's bar holds the four props in their sockets, the picked second one glowing.
+  static void ExpectPropBar(const engine::Bitmap& image) {
+    const char* props[] = {"item_VortexBall", "item_AddThreeBall", "item_LightingBall", "item_ColourfulBall"};
+    for (int i = 0; i < 4; ++i)
+      EXPECT_LT(Distance(image.GetPixel(195 + 110 * i, 574), Texel(props[i], 64, 64)), 0.2f) << props[i];
+    engine::Color picked = image.GetPixel(305, 626), other = image.GetPixel(195, 626);
+    EXPECT_GT(picked.r, other.r + 0.15f) << "the bar glows warm under the picked prop only";
+  }
   RecordingControl control;
 };
+
+using UIFormQuitWindowTest = sdltest::InWindow<UIFormQuitTest>;
 
 }  // namespace
 
@@ -106,8 +119,23 @@ TEST_F(UIFormQuitTest, ThePlainWindowsOpenByNameAndTheirButtonsCloseThemThroughT
   auto* change = Open<qb::UIFormChangeUsed>();
   ASSERT_NE(change, nullptr);
   ASSERT_NE(change->di.Get(), nullptr);
+  Frames(30);
+  auto swapped = Picture("UIFormChangeUsed");
+  ASSERT_TRUE(swapped);
+  ExpectPropBar(*swapped);
   change->btn_green_s->gameObject()->GetComponent<qb::UI_EventExtend>()->OnPointerClick(data);
   Frames(30);
   EXPECT_FALSE(IsOpen("UIFormChangeUsed"));
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(UIFormQuitWindowTest, TheWindowDrawsTheSwapNotesPropsToo) {
+  ASSERT_EQ(engine::Screen::width(), 720) << "the display gave another window size";
+  ASSERT_NE(Open<qb::UIFormChangeUsed>(), nullptr);
+  Frames(30);
+  auto pixels = platform->RenderAndRead();
+  ASSERT_TRUE(pixels);
+  std::filesystem::create_directories("screenshots");
+  EXPECT_TRUE(platform->SaveScreenshot("screenshots/UIFormChangeUsed_window.png"));
+  ExpectPropBar(*pixels);
 }
