@@ -1,6 +1,6 @@
-// Whole levels played by the auto attack on the headless play layer, in a fresh engine each, as
-// the command line and the level check play them: a typical level of the first hundreds, a late
-// one and a long one.
+// Whole levels played by the auto attack on the play scene's controller and layer, in a fresh
+// engine each, as the command line and the level check play them: a typical level of the first
+// hundreds, a late one and a long one.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,7 +8,7 @@
 #include "board/pack/LevelManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "play/standin/HeadlessAutoplay.h"
+#include "play/control/LevelAutoplay.h"
 
 namespace {
 void BM_AutoplayNormalLevel(benchmark::State& state) {
@@ -23,7 +23,7 @@ void BM_AutoplayNormalLevel(benchmark::State& state) {
   for (auto _ : state) {
     engine::Engine engine;
     engine::Random::InitState(1);
-    qb::HeadlessAutoplay::Result result = qb::HeadlessAutoplay::Play(*meta, qb::LevelType::eNormal, level, 1, 60 * 60 * 30);
+    qb::LevelAutoplay::Result result = qb::LevelAutoplay::Play(meta, qb::LevelType::eNormal, level, 60 * 60 * 30);
     if (!result.won) state.SkipWithError("the level was not won");
     frames = result.frames;
   }

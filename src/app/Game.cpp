@@ -79,13 +79,12 @@ bool Game::Autoplay(engine::Engine& engine) {
     engine::Log::Error("No normal level {} to play", options_.level);
     return false;
   }
-  // Without a seed the level draws as the game does, from the clock.
-  auto seed = static_cast<int32_t>(options_.seed ? *options_.seed : static_cast<uint32_t>(std::time(nullptr)));
-  HeadlessAutoplay run(*meta, LevelType::eNormal, options_.level, seed);
+  // The level's stream is drawn from the engine's source, seeded by --seed (else the clock).
+  LevelAutoplay run(std::move(meta), LevelType::eNormal, options_.level);
   for (long frame = 0; !run.Ended() && (options_.frames < 0 || frame < options_.frames) && engine.Run(1); ++frame) {
   }
   autoplayResult_ = run.GetResult();
-  std::cout << HeadlessAutoplay::ToJson(*autoplayResult_) << std::endl;
+  std::cout << LevelAutoplay::ToJson(*autoplayResult_) << std::endl;
   return true;
 }
 

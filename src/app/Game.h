@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "app/GameOptions.h"
-#include "play/standin/HeadlessAutoplay.h"
+#include "play/control/LevelAutoplay.h"
 
 namespace engine {
 class Engine;
@@ -23,7 +23,7 @@ class Game {
   // The process exit code.
   int Run();
   // The outcome of an autoplay run (--autoplay --level N), also printed as one JSON line.
-  const std::optional<HeadlessAutoplay::Result>& AutoplayResult() const { return autoplayResult_; }
+  const std::optional<LevelAutoplay::Result>& AutoplayResult() const { return autoplayResult_; }
 
  private:
   // Creates the data folder when it is missing; false (logged) when it cannot be created or
@@ -38,7 +38,7 @@ class Game {
   static void AddEventSteps();
 
   GameOptions options_;
-  std::optional<HeadlessAutoplay::Result> autoplayResult_;
+  std::optional<LevelAutoplay::Result> autoplayResult_;
 };
 
 }  // namespace qb

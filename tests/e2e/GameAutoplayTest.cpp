@@ -1,10 +1,15 @@
 // The game's command line run of an autoplay: quorbel --headless --autoplay --level N --seed S.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "E2eOptions.h"
+#include "engine/core/Engine.h"
+#include "foundation/FileCacheUtil.h"
+#include "services/record/UserManager.h"
 
 namespace {
 qb::GameOptions Autoplay(int level, uint32_t seed) {
@@ -34,7 +39,7 @@ TEST(GameAutoplayTest, PlaysTheLevelToItsEndAndPrintsOneLine) {
   EXPECT_EQ(result.level, 3);
   EXPECT_GT(result.shots, 0);
   EXPECT_GE(result.stars, 1);
-  EXPECT_EQ(printed, qb::HeadlessAutoplay::ToJson(result) + "\n");
+  EXPECT_EQ(printed, qb::LevelAutoplay::ToJson(result) + "\n");
 }
 
 TEST(GameAutoplayTest, TheSameSeedGivesTheSameLine) {
@@ -52,14 +57,43 @@ TEST(GameAutoplayTest, AutoplayNeedsALevelAndALevelThatExists) {
 }
 
 TEST(GameAutoplayTest, AFrameLimitStopsAnUnfinishedLevel) {
-  qb::GameOptions options = Autoplay(40, 1);
-  options.frames = 5;
-  qb::Game game(options);
-  ::testing::internal::CaptureStdout();
-  EXPECT_EQ(game.Run(), 0);
-  ::testing::internal::GetCapturedStdout();
-  ASSERT_TRUE(game.AutoplayResult());
-  EXPECT_FALSE(game.AutoplayResult()->won);
-  EXPECT_EQ(game.AutoplayResult()->frames, 5u);
-  EXPECT_EQ(game.AutoplayResult()->shots, 1) << "the first shot is under way";
+  struct Case {
+    long frames;
+    int32_t shots;
+    const char* why;
+  };
+  const Case cases[] = {{5, 0, "the board is still sliding in"}, {100, 1, "the first shot is under way"}};
+  for (const Case& c : cases) {
+    qb::GameOptions options = Autoplay(40, 1);
+    options.frames = c.frames;
+    qb::Game game(options);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(game.Run(), 0);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(game.AutoplayResult());
+    EXPECT_FALSE(game.AutoplayResult()->won) << c.why;
+    EXPECT_EQ(game.AutoplayResult()->frames, static_cast<uint64_t>(c.frames)) << c.why;
+    EXPECT_EQ(game.AutoplayResult()->shots, c.shots) << c.why;
+  }
+}
+
+TEST(GameAutoplayTest, AWonLevelLeavesThePlayersRecordAsItWas) {
+  // A launch leaves a record; the level played on its own afterwards changes none of it.
+  qb::GameOptions launch = e2e::HeadlessOptions();
+  launch.frames = 2;
+  ASSERT_EQ(qb::Game(launch).Run(), 0);
+  auto saved = [] {
+    qb::FileCacheUtil::ResetForTests();
+    engine::Engine engine;
+    qb::FileCacheUtil::LoadCacheFileName();
+    return qb::FileCacheUtil::ReadLocal(qb::UserManager::kCacheName);
+  };
+  std::optional<std::vector<uint8_t>> before = saved();
+  ASSERT_TRUE(before.has_value());
+  qb::FileCacheUtil::ResetForTests();
+  auto played = RunGame(Autoplay(1, 1));
+  ASSERT_EQ(played.first, 0);
+  ASSERT_NE(played.second.find(R"("won":true)"), std::string::npos) << played.second;
+  EXPECT_EQ(saved(), before);
+  qb::FileCacheUtil::ResetForTests();
 }

@@ -22,8 +22,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/sdk/DesktopSdk.h"
+#include "engine/sdk/SdkBridge.h"
 #include "foundation/pelkit/FileUtil.h"
-#include "play/standin/HeadlessAutoplay.h"
+#include "play/control/LevelAutoplay.h"
+#include "services/sdk/VantSdk.h"
 
 namespace fs = std::filesystem;
 using namespace qb::levelpack;
@@ -74,13 +77,22 @@ int Autoplay(const std::string& file, const AutoplayRange& range) {
   for (int id = range.from; id <= std::min(range.to, pack.GetLevelCount()); id += range.every) {
     std::shared_ptr<qb::LevelMeta> meta = pack.GetLevelMeta(id);
     if (!meta) return 1;
-    qb::HeadlessAutoplay::Result result;
+    qb::LevelAutoplay::Result result;
     {
+      // The play scene binds the platform SDK as the game's headless runs do: the desktop's,
+      // never waiting for a player; it goes after the engine.
+      struct SdkRun {
+        ~SdkRun() {
+          engine::SdkBridge::Reset();
+          qb::VantSdk::Reset();
+        }
+      } sdkRun;
       engine::Engine engine;
+      engine::SdkBridge::Install(std::make_unique<engine::DesktopSdk>());
       engine::Random::InitState(range.seed);
-      result = qb::HeadlessAutoplay::Play(*meta, type, id, static_cast<int32_t>(range.seed), kAutoplayFrameLimit);
+      result = qb::LevelAutoplay::Play(meta, type, id, kAutoplayFrameLimit);
     }
-    std::cout << qb::HeadlessAutoplay::ToJson(result) << std::endl;
+    std::cout << qb::LevelAutoplay::ToJson(result) << std::endl;
     ++played;
     if (result.won) {
       ++won;

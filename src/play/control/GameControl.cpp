@@ -83,7 +83,8 @@ void GameControl::StartDirectly() {
 void GameControl::Start() {
   Display::Init();
   Instance() = this;
-  levelMeta = LevelManager::GetInstance().GetLevelMeta(levelId, levelType);
+  // A level handed in (the level check's own packs) is played as it is.
+  if (!levelMeta) levelMeta = LevelManager::GetInstance().GetLevelMeta(levelId, levelType);
   if (!levelMeta) {
     // Nothing to play: back to the menu at once.
     engine::Log::Error("GameControl: no level {} of type {} to play", levelId, static_cast<int>(levelType));
@@ -137,7 +138,7 @@ void GameControl::ShowPlayOn() {
 void GameControl::ShowReplay() {
   GameLayer* playLayer = layer.Get();
   if (!playLayer) return;
-  UserManager::GetInstance()->IsFirstFail(true);
+  if (keepsRecord) UserManager::GetInstance()->IsFirstFail(true);
   int32_t goalBall = playLayer->GetBoosters().AccumulateTargetCount(levelType);
   playLayer->Turn().GiveUp([goalBall] {
     if (GamePlayConfig::attack.enable) return;
@@ -232,6 +233,7 @@ int32_t GameControl::TaskProgress(TaskTarget target, int32_t stars, const GameSt
 bool GameControl::IsFirstTry() const { return levelId == UserManager::GetInstance()->GetTopLevelId(); }
 
 void GameControl::ShowWinUI(int32_t score, int32_t remainingbubble) {
+  if (!keepsRecord) return;
   ILevelEndWork* work = ILevelEndWork::Get();
   int32_t stars = levelMeta ? GetStars(score, levelMeta->starThreshold) : 0;
   if (levelType == LevelType::eChallenge) {

@@ -54,7 +54,8 @@ class GameControl : public engine::Component {
   // The bookkeeping of a won level and its window: the interstitial, the stars, the daily task,
   // the level statistics, the top level (with the race score and the drilling fuel) only when
   // the top level was won, the stars kept larger, the passed count and the save; a challenge
-  // level records its win instead. Then the leaderboard point and both cloud commits.
+  // level records its win instead. Then the leaderboard point and both cloud commits. Nothing
+  // while keepsRecord is off.
   void ShowWinUI(int32_t score, int32_t remainingbubble);
   // The level is the player's top level, not won yet.
   bool IsFirstTry() const;
@@ -94,7 +95,11 @@ class GameControl : public engine::Component {
   IGameHud* BattleUI() const;
   int32_t levelId = 1;
   LevelType levelType = LevelType::eNormal;
+  // The level being played; set before the start, it is played instead of the pack's level.
   std::shared_ptr<LevelMeta> levelMeta;
+  // Off for a level played on its own (autoplay): its end changes nothing in the player's
+  // record and opens no window.
+  bool keepsRecord = true;
 
  protected:
   // The start-up: the reduced one without the loading scene, else the level the shell chose.

@@ -1,6 +1,7 @@
 #include "play/control/GameSceneContent.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -20,7 +21,7 @@ namespace {
 const engine::Color kBackdrop = engine::Color::FromBytes(40, 52, 84);
 }  // namespace
 
-GameControl* GameSceneContent::Build(int32_t levelId) {
+GameControl* GameSceneContent::Build(int32_t levelId, LevelType levelType, std::shared_ptr<LevelMeta> meta) {
   FitCamera();
   // Made inactive so that its start-up (at activation) reads the level it was given; it brings
   // up the assets the play layer is made of, and starts the level in the next frame.
@@ -28,6 +29,8 @@ GameControl* GameSceneContent::Build(int32_t levelId) {
   object->SetActive(false);
   auto* control = object->AddComponent<GameControl>();
   control->levelId = levelId;
+  control->levelType = levelType;
+  control->levelMeta = std::move(meta);
   object->SetActive(true);
   GameLayer* layer = GameLayer::Create();
   layer->isOpenShake = true;

@@ -1,6 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string_view>
+
+#include "board/model/LevelMeta.h"
+#include "board/model/LevelType.h"
 
 namespace qb {
 
@@ -10,7 +14,7 @@ class GameLayer;
 // The play scene's own objects, made when "GameScene" loads: the main camera fitted to the
 // 7.2 x 12.8 design screen, the play layer (shaking at its pieces' moments) with the aim line's
 // four walls and the collider its touches are picked on, and the level controller, which starts
-// `levelId` when it starts.
+// `levelId` of `levelType` (or the level `meta` handed in) when it starts.
 class GameSceneContent {
  public:
   GameSceneContent() = delete;
@@ -22,7 +26,7 @@ class GameSceneContent {
   static constexpr float kSideWallLength = 40;
 
   // Needs the scene's main camera (made before).
-  static GameControl* Build(int32_t levelId);
+  static GameControl* Build(int32_t levelId, LevelType levelType = LevelType::eNormal, std::shared_ptr<LevelMeta> meta = nullptr);
   // The aim line's walls as children of the play layer (the aim line places them).
   static void AddWalls(GameLayer& layer);
   // The field's collider and the touch component, switched off until a level starts.
