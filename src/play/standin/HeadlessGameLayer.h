@@ -17,7 +17,7 @@
 namespace qb {
 
 // The play layer's thinnest view: plays one level on the board model with no play scene, inside
-// the engine's frame loop, until the play scene can run headless itself. The turn (TurnFlow, the
+// the engine's frame loop, for the tests and benchmarks of the turn. The turn (TurnFlow, the
 // one the play scene drives too) decides; this view keeps light piece views on a board layer
 // node, answers positions from the board geometry (BoardGeometry through ModelAimLine, the same
 // as the aim), flies each shot for as long as a real shot flies and launches the win's fireworks.
