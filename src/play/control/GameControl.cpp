@@ -74,7 +74,8 @@ void GameControl::StartDirectly() {
   VantSdk::Instance().Init();
   SoundManagerEx::Init(SoundManager::GetInstance());
   AssetManager::GetInstance().Load();
-  LevelManager::GetInstance().Load(levelType);
+  // A level handed in needs no pack (the level check plays packs the build has not written).
+  if (!levelMeta) LevelManager::GetInstance().Load(levelType);
   RunDataManager::GetInstance()->Load();
   for (const StartWork& work : DirectStartWork()) work.work();
   RemoteConfig::GetInstance()->Load();
