@@ -100,7 +100,7 @@ TEST(FireBallBurnTest, AFireBallThatTouchesNothingBurnsNothing) {
   EXPECT_FALSE(play.context.shootingDataInLoop.hasDeleteBubble);
 }
 
-TEST(FireBallBurnTest, ThePreviewStopsAtTheFirstUncloakedOpenBlackHole) {
+TEST(FireBallBurnTest, ThePreviewLightsWhatTheShotBurnsAndStopsWhereItStops) {
   struct Case {
     std::string middle;
     std::vector<IntCoord> lit;
@@ -108,8 +108,10 @@ TEST(FireBallBurnTest, ThePreviewStopsAtTheFirstUncloakedOpenBlackHole) {
   };
   const Case cases[] = {
       {"eBlackHole", {{4, 5}}, {2, 5}},
-      {"eBlackHole+eCloak=2", {{4, 5}, {2, 5}, {0, 5}}, IntCoord::NPOS},  // a cloaked one does not stop it
-      {"eBlackHole+eFlip=2", {{4, 5}, {2, 5}, {0, 5}}, IntCoord::NPOS},
+      {"eBlackHole+eCloak=2", {{4, 5}, {0, 5}}, IntCoord::NPOS},  // a cloaked one neither stops it nor burns
+      {"eBlackHole+eFlip=2", {{4, 5}, {0, 5}}, IntCoord::NPOS},   // a closed one is flown past
+      {"eBlackHole+eLamber=1", {{4, 5}, {2, 5}, {0, 5}}, IntCoord::NPOS},  // under lamber it burns
+      {"3+eCloak=2", {{4, 5}, {0, 5}}, IntCoord::NPOS},
       {"3", {{4, 5}, {2, 5}, {0, 5}}, IntCoord::NPOS},
   };
   for (const Case& c : cases) {
@@ -119,6 +121,9 @@ TEST(FireBallBurnTest, ThePreviewStopsAtTheFirstUncloakedOpenBlackHole) {
     EXPECT_EQ(FireBallBurn::FindDeleteBubbleByFireBall(shot.play.context, dots, lit), c.hole) << c.middle;
     EXPECT_EQ(lit, c.lit) << c.middle;
     EXPECT_TRUE(shot.play.logic.actions.DestroyActions().empty()) << c.middle << ": a preview burns nothing";
+    // The shot on the same board burns exactly the lit balls.
+    shot.Fire();
+    EXPECT_EQ(shot.BurntCells(), c.lit) << c.middle << ": the preview and the burn agree";
   }
 }
 

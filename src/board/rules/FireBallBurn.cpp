@@ -16,6 +16,12 @@ namespace {
 bool Contains(const std::vector<IntCoord>& cells, const IntCoord& cell) { return std::find(cells.begin(), cells.end(), cell) != cells.end(); }
 }  // namespace
 
+FireBallBurn::Fate FireBallBurn::FateOf(const TileModel& tile) {
+  if (tile.IsCloakHide()) return Fate::kPassed;
+  if (tile.HasProperty(Property::eLamber) || !tile.IsBall(BallType::eBlackHole)) return Fate::kBurnt;
+  return tile.IsFlipClose() ? Fate::kPassed : Fate::kStops;
+}
+
 void FireBallBurn::FindFireBallCollinsions(BoardContext& board, const engine::Vec2& pos, std::vector<IntCoord>& coords) {
   LevelModel& model = board.levelModel();
   engine::Vec2 local = board.layer.ConvertToLocalPosition(pos);
@@ -41,9 +47,9 @@ IntCoord FireBallBurn::FindDeleteBubbleByFireBall(BoardContext& board, const std
     std::vector<IntCoord> touched;
     FindFireBallCollinsions(board, dot, touched);
     for (const IntCoord& cell : touched) {
-      const TileModel& tile = model.Tile(cell);
-      if (tile.IsBall(BallType::eBlackHole) && !tile.IsFlipClose() && !tile.IsCloakHide()) return cell;
-      coords.push_back(cell);
+      Fate fate = FateOf(model.Tile(cell));
+      if (fate == Fate::kStops) return cell;
+      if (fate == Fate::kBurnt) coords.push_back(cell);
     }
   }
   return IntCoord::NPOS;
@@ -65,11 +71,9 @@ std::vector<FireBallBurn::Report> FireBallBurn::Burn(BoardContext& board, BallTy
     report.delay = engine::Vec2::Distance(reference, dot) / kSpeed;
     t += report.delay;
     for (const IntCoord& cell : report.cells) {
-      const TileModel& tile = model.Tile(cell);
-      if (tile.IsCloakHide()) continue;
-      // Lamber holds a black hole shut: it burns like any other ball.
-      if (!tile.HasProperty(Property::eLamber) && tile.IsBall(BallType::eBlackHole)) {
-        if (tile.IsFlipClose()) continue;
+      Fate fate = FateOf(model.Tile(cell));
+      if (fate == Fate::kPassed) continue;
+      if (fate == Fate::kStops) {
         report.blackHole = true;
         break;
       }

@@ -9,6 +9,7 @@
 namespace qb {
 
 class BoardContext;
+class TileModel;
 
 // A fire ball does not land: it flies straight through the board to the wall its aim leaves
 // by and burns every ball it touches on the way. Its aim's dotted path is walked dot by dot: a
@@ -28,6 +29,13 @@ class FireBallBurn {
   // The fire-ball booster and the free rocket.
   static bool IsFireBall(BallType type) { return type == BallType::ePropFlame || type == BallType::ePropFreeFlame; }
 
+  // What a touched cell does to the fire ball: a cloak-hidden cell and a flip-closed black hole
+  // are flown past unburnt, an open black hole stops it, anything else (a black hole under
+  // lamber too) burns. The shot and the aim's preview both ask this, so the preview lights
+  // exactly what burns and stops where the shot stops.
+  enum class Fate { kPassed, kBurnt, kStops };
+  static Fate FateOf(const TileModel& tile);
+
   // Appends the cells a fire ball at world point `pos` touches that are neither in `coords` nor
   // visited yet: of the nine cells around the one under it (rows outer, columns inner), those
   // in use, not dropping, that a booster can destroy or that hold a black hole, whose circle
@@ -35,7 +43,7 @@ class FireBallBurn {
   // reports a cell once.
   static void FindFireBallCollinsions(BoardContext& board, const engine::Vec2& pos, std::vector<IntCoord>& coords);
   // The aim's preview: fills `coords` with what the fire ball burns along `aimDots` (world
-  // points), up to the first open, uncloaked black hole, which is returned (NPOS when none).
+  // points), up to the black hole that stops it, which is returned (NPOS when none).
   static IntCoord FindDeleteBubbleByFireBall(BoardContext& board, const std::vector<engine::Vec2>& aimDots, std::vector<IntCoord>& coords);
   // The shot of a fire ball of `type` from world point `start` along `aimDots`: every burnt cell
   // gets its delete by fire (eByFlame for the fire-ball booster, eByFreeFlame for the free
