@@ -5,6 +5,7 @@
 #include "corelib/sound/SoundManager.h"
 #include "corelib/sound/SoundManagerEx.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "play/launcher/AimLine.h"
 #include "play/launcher/Bullet.h"
@@ -36,6 +37,9 @@ void Battery::OnCreated() {
     AddChild(swap);
     swap->SetPosition(engine::Vec2{0, -wheel->radius});
     swap->gameObject()->AddComponent<engine::CircleCollider2D>()->SetRadius(kSwapRadius);
+    // Only IsTouchSwap measures this circle: the touch pick passes through it to the layer's own
+    // collider, else a press on the swap control would never begin a touch.
+    swap->gameObject()->SetLayer(engine::Layers::kIgnoreRaycast);
     swap->SetActive(false);
     swapAni_ = swap;
   }
