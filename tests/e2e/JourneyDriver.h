@@ -1,6 +1,7 @@
 #pragma once
 // A scripted player for the real game (qb::Game): steps of a table, each a tap or a fling on a
-// widget named by its path, or only time, then a wait until the screen shows what the step
+// widget named by its path, gestures the step works out from the screen as it stands (the shots
+// of a level), or only time, then a wait until the screen shows what the step
 // expects, its checks and, where asked, its picture. The player's hand is the window's mouse
 // (SDL events pushed at the widget's place) in a window and the touch feed headless; nothing
 // else moves the game on.
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,6 +41,23 @@
 namespace journey {
 
 namespace fs = std::filesystem;
+
+// The SDK wrapper traces its banner call at warning level; it names no fault.
+constexpr std::string_view kSdkTrace = "showBanner";
+
+// Lines the game logs while one lives, at warning level and above.
+class Problems {
+ public:
+  Problems()
+      : old_(engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+          if (level >= engine::LogLevel::Warning) lines.emplace_back(line);
+        })) {}
+  ~Problems() { engine::Log::SetSink(old_); }
+  std::vector<std::string> lines;
+
+ private:
+  engine::Log::Sink old_;
+};
 
 // What the screen shows at the end of a frame, as a step's wait and checks read it.
 class Screen {
@@ -155,6 +174,15 @@ class Hand {
   engine::SdlWindowPlatform* window_;
 };
 
+// Whether a window can open: not with the dummy video driver or without a display. A window
+// test then skips, unless QB_REQUIRE_DISPLAY is set (the run under Xvfb), where that is a failure.
+inline bool DisplayOrFail() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if ((!driver || std::string_view(driver) != "dummy") && std::getenv("DISPLAY")) return true;
+  if (std::getenv("QB_REQUIRE_DISPLAY")) ADD_FAILURE() << "no display";
+  return false;
+}
+
 // A picture is not blank: more than 16 colours, none over 90 % of the pixels.
 inline ::testing::AssertionResult NotBlank(const engine::Bitmap& picture) {
   std::map<uint32_t, size_t> counts;
@@ -199,7 +227,15 @@ inline bool WritePng(const engine::Bitmap& picture, const fs::path& path) {
 
 // One step of a journey.
 struct Step {
-  enum class Act { Wait, Tap, TapEach, Fling, Drag, AutoAttack, CloseWindow };
+  enum class Act { Wait, Tap, TapEach, Fling, Drag, Gesture, AutoAttack, CloseWindow };
+  // A gesture the step works out when it acts: the screen points of the press, of one move a
+  // frame and of the release (the last), and how many frames the hand rests before it lets go;
+  // none while the screen is not ready for it.
+  struct Strokes {
+    std::vector<engine::Vec2> points;
+    int hold = 0;
+  };
+  using Plan = std::function<std::optional<Strokes>()>;
   std::string name;  // names the step in failures and its picture
   Act act = Act::Wait;
   std::string widget;             // the widget tapped or flung
@@ -208,6 +244,7 @@ struct Step {
   std::function<bool()> until;    // the step is over once this holds...
   int frames = 600;               // ...within this many frames
   std::function<void()> check;    // then this is checked
+  Plan plan;                      // Gesture: what the hand does, worked out when it acts
   std::function<void()> developer;  // the developer switch an auto-attack step turns on
   bool shot = false;              // and its picture kept
 
@@ -233,6 +270,13 @@ struct Step {
   static Step Drag(std::string name, std::string widget, engine::Vec2 way, std::function<bool()> until, int frames) {
     Step step = Make(std::move(name), Act::Drag, std::move(widget), std::move(until), frames);
     step.fling = way;
+    return step;
+  }
+  // Gestures the plan works out, one after another, until the step is over (the shots that win
+  // a level, say, each aimed at the board the last one left).
+  static Step Gesture(std::string name, Plan plan, std::function<bool()> until, int frames) {
+    Step step = Make(std::move(name), Act::Gesture, "", std::move(until), frames);
+    step.plan = std::move(plan);
     return step;
   }
   static Step AutoAttack(std::string name, std::function<void()> switchOn, std::function<bool()> until, int frames) {
@@ -284,7 +328,8 @@ class Player {
       return true;
     }
     if (step.until && !step.until()) {
-      if (step.act == Step::Act::TapEach) acted_ = false;  // the next window's button
+      // The next window's button; the next gesture.
+      if (step.act == Step::Act::TapEach || step.act == Step::Act::Gesture) acted_ = false;
       return Waited(step);
     }
     if (step.check) step.check();
@@ -312,6 +357,13 @@ class Player {
       case Step::Act::CloseWindow:
         if (window_) hand_->CloseWindow();
         return true;
+      case Step::Act::Gesture: {
+        if (step.until && step.until()) return true;
+        std::optional<Step::Strokes> strokes = step.plan();
+        if (!strokes || strokes->points.empty()) return false;
+        Perform(std::move(strokes->points), strokes->hold);
+        return true;
+      }
       case Step::Act::TapEach:
         if (step.until && step.until()) return true;
         for (const std::string& widget : step.widgets) {
@@ -340,23 +392,23 @@ class Player {
     return true;
   }
   void Gesture(const Step& step, engine::Vec2 at) {
-    hand_->Press(at);
     // A tap lifts on the next frame; a fling moves in a few large steps and lets go at speed;
     // a drag moves in many small ones and holds still before it lets go.
-    int parts = step.act == Step::Act::Fling ? 6 : step.act == Step::Act::Drag ? 40 : 1;
-    int hold = step.act == Step::Act::Drag ? 10 : 0;
-    auto part = std::make_shared<int>(0);
-    engine::Vec2 way = step.fling;
-    pending_ = [this, at, way, parts, hold, part] {
-      int i = ++*part;
-      engine::Vec2 to{at.x + way.x * std::min(i, parts) / parts, at.y + way.y * std::min(i, parts) / parts};
-      if (i < parts) {
-        hand_->Move(to);
-      } else if (i == parts && parts > 1) {
-        hand_->Move(to);
-      }
-      if (i >= parts + hold) {
-        hand_->Release(to);
+    int parts = step.act == Step::Act::Fling ? 6 : step.act == Step::Act::Drag ? 40 : 0;
+    std::vector<engine::Vec2> points{at};
+    for (int i = 1; i <= parts; ++i) points.push_back({at.x + step.fling.x * i / parts, at.y + step.fling.y * i / parts});
+    Perform(std::move(points), step.act == Step::Act::Drag ? 10 : 0);
+  }
+  // Presses at the first point, moves to each next one a frame, and lets go at the last once
+  // the hand has rested there `hold` frames more.
+  void Perform(std::vector<engine::Vec2> points, int hold) {
+    hand_->Press(points.front());
+    auto part = std::make_shared<size_t>(0);
+    pending_ = [this, points = std::move(points), hold, part] {
+      size_t i = ++*part;
+      if (i < points.size()) hand_->Move(points[i]);
+      if (i + 1 >= points.size() + static_cast<size_t>(hold)) {
+        hand_->Release(points.back());
         pending_ = nullptr;
       }
     };

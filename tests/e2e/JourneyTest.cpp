@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -45,23 +44,6 @@ using Act = Step::Act;
 
 // The folder the journey's pictures go to: artifacts/journey/<variant>/ in the build folder.
 fs::path Pictures(const std::string& variant) { return fs::path(QB_ARTIFACTS_DIR) / "journey" / variant; }
-
-// The SDK wrapper traces its banner call at warning level; it names no fault.
-constexpr std::string_view kSdkTrace = "showBanner";
-
-// Lines the game logged at warning level and above.
-class Problems {
- public:
-  Problems()
-      : old_(engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-          if (level >= engine::LogLevel::Warning) lines.emplace_back(line);
-        })) {}
-  ~Problems() { engine::Log::SetSink(old_); }
-  std::vector<std::string> lines;
-
- private:
-  engine::Log::Sink old_;
-};
 
 qb::GameLayer* Layer() {
   qb::GameControl* control = qb::GameControl::instance();
@@ -141,14 +123,14 @@ class JourneyTest : public ::testing::Test {
       while (engine.Run(1) && player.AfterFrame(window)) {
       }
     };
-    Problems problems;
+    journey::Problems problems;
     engine::SpriteDrawTally::Reset();
     EXPECT_EQ(qb::Game(options).Run(), qb::Game::kSuccess);
     // Every frame the window showed, and every picture kept, drew only the game's art.
     EXPECT_EQ(engine::SpriteDrawTally::total(), engine::SpriteDrawCounts{}) << "placeholder " << engine::SpriteDrawTally::total().placeholder << ", missing " << engine::SpriteDrawTally::total().missing;
     EXPECT_TRUE(player.Finished()) << "stopped at \"" << player.StepName() << "\" after " << player.FramesRun() << " frames";
     for (const auto& line : problems.lines)
-      if (line != kSdkTrace) ADD_FAILURE() << "logged: " << line;
+      if (line != journey::kSdkTrace) ADD_FAILURE() << "logged: " << line;
   }
 
   // Each frame's label of the loading bar, in order, while the cover shows.
@@ -347,11 +329,7 @@ TEST_F(JourneyTest, HeadlessTheWholeJourney) { Journey("headless", true); }
 using JourneyWindowTest = JourneyTest;
 
 TEST_F(JourneyWindowTest, TheWholeJourneyInAWindow) {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if ((driver && std::strcmp(driver, "dummy") == 0) || !std::getenv("DISPLAY")) {
-    if (std::getenv("QB_REQUIRE_DISPLAY")) FAIL() << "no display";
-    GTEST_SKIP() << "no display";
-  }
+  if (!journey::DisplayOrFail()) GTEST_SKIP() << "no display";
   Journey("window", false);
 }
 
