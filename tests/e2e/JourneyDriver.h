@@ -234,6 +234,7 @@ struct Step {
   struct Strokes {
     std::vector<engine::Vec2> points;
     int hold = 0;
+    std::string heldPicture;  // kept in the last frame the hand holds, when named
   };
   using Plan = std::function<std::optional<Strokes>()>;
   std::string name;  // names the step in failures and its picture
@@ -361,7 +362,7 @@ class Player {
         if (step.until && step.until()) return true;
         std::optional<Step::Strokes> strokes = step.plan();
         if (!strokes || strokes->points.empty()) return false;
-        Perform(std::move(strokes->points), strokes->hold);
+        Perform(std::move(strokes->points), strokes->hold, std::move(strokes->heldPicture));
         return true;
       }
       case Step::Act::TapEach:
@@ -400,14 +401,16 @@ class Player {
     Perform(std::move(points), step.act == Step::Act::Drag ? 10 : 0);
   }
   // Presses at the first point, moves to each next one a frame, and lets go at the last once
-  // the hand has rested there `hold` frames more.
-  void Perform(std::vector<engine::Vec2> points, int hold) {
+  // the hand has rested there `hold` frames more; the held picture, when named, is of the
+  // frame before.
+  void Perform(std::vector<engine::Vec2> points, int hold, std::string heldPicture = {}) {
     hand_->Press(points.front());
     auto part = std::make_shared<size_t>(0);
-    pending_ = [this, points = std::move(points), hold, part] {
+    pending_ = [this, points = std::move(points), hold, heldPicture = std::move(heldPicture), part] {
       size_t i = ++*part;
       if (i < points.size()) hand_->Move(points[i]);
       if (i + 1 >= points.size() + static_cast<size_t>(hold)) {
+        if (!heldPicture.empty()) Shoot(heldPicture);
         hand_->Release(points.back());
         pending_ = nullptr;
       }

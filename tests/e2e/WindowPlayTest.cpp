@@ -220,8 +220,17 @@ class MousePlayTest : public ::testing::Test {
         Step::Gesture(at + "booster-shot", [this] { return NextShot(); }, [this] { return FiredSinceMark(); }, 600)
             .Then([this, boosters] { EXPECT_EQ(boosters(), boostersBefore_ - 1) << "the booster was spent"; }),
         Step::Wait(at + "mid-level", [] { return Ready() || Won(); }, 900)
-            .Then([level] { EXPECT_NE(Loaded(), level.ball) << "the booster has flown"; })
+            .Then([this, level] {
+              EXPECT_NE(Loaded(), level.ball) << "the booster has flown";
+              Mark();
+            })
             .Shot(),
+        // The next shot's aim, its line and landing ghost drawn while the hand holds.
+        Step::Gesture(at + "aim", [this, at] {
+          std::optional<Step::Strokes> strokes = NextShot();
+          if (strokes && strokes->points.size() > 1) strokes->heldPicture = at + "aim";
+          return strokes;
+        }, [this] { return FiredSinceMark() || Won(); }, 600),
         Step::Gesture(at + "play", [this] { return NextShot(); }, [] { return Won(); }, kLevelFrames),
         Step::Wait(at + "won", [] { return Screen::Shown("UIFormWin/btn_next") && Screen::TextOf("UIFormWin/tb_score") == Screen::TextOf("UIFormGame/game_score"); }, 60 * 60)
             .Then([level] {
