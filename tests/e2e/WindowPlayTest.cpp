@@ -167,11 +167,14 @@ class MousePlayTest : public ::testing::Test {
         layer.Board()->produceBubbleAI()->FindShootBubbleAngle({aimed, second, qb::BallType::eNull, qb::BallType::eNull});
     if (shot.Key == second && second != aimed && aimed == loaded) return Swap();
     // A board where nothing is worth a shot gets one straight up.
-    std::optional<Vec2> at = AimPixel(shot.Value != 0 ? static_cast<float>(shot.Value) : 90.0f);
+    float angle = shot.Value != 0 ? static_cast<float>(shot.Value) : 90.0f;
+    std::optional<Vec2> at = AimPixel(angle);
     if (!at) {
-      ADD_FAILURE() << "no pixel aims at " << shot.Value << " degrees";
+      ADD_FAILURE() << "no pixel aims at " << angle << " degrees";
       return std::nullopt;
     }
+    aimedLanding_ = LandingAt(layer, angle);
+    aimChecked_ = false;
     ++shots_;
     // The press aims, the hand rests a moment on the aim and lets go.
     return Step::Strokes{{*at, *at}, 2};
@@ -182,6 +185,20 @@ class MousePlayTest : public ::testing::Test {
     swappedFrom_ = Loaded();
     ++swaps_;
     return Step::Strokes{{*at}, 0};
+  }
+  // While the hand holds a shot's aim, the line the game draws for it lands where the test aimed:
+  // the mouse reaches the game's aim at the pixel the test worked out.
+  void CheckAim() {
+    qb::GameLayer* layer = Layer();
+    auto* touches = layer ? layer->gameObject()->GetComponent<qb::TouchSimulator>() : nullptr;
+    if (aimChecked_ || !touches || !touches->Tracking()) return;
+    const qb::IAimLine::AimLineData& drawn = layer->GetBattery()->GetAimLine()->GetAimLineData();
+    if (drawn.path.empty()) return;
+    aimChecked_ = true;
+    ++aimsSeen_;
+    qb::IntCoord landing = layer->AdjustPlaceCoord(drawn.hitCoord, drawn.turningPoint, drawn.path.back());
+    EXPECT_TRUE(landing == aimedLanding_) << "shot " << shots_ << " lands on " << landing.row << "," << landing.col << ", aimed at "
+                                          << aimedLanding_.row << "," << aimedLanding_.col;
   }
   // A shot has left the launcher since the last mark.
   void Mark() { marked_ = Layer()->Turn().ShotsFired(); }
@@ -249,7 +266,8 @@ class MousePlayTest : public ::testing::Test {
     qb::LevelManager::ResetInstance();
     qb::AssetManager::ResetForTests();
     qb::GamePlayConfig::attack = {};
-    shots_ = swaps_ = 0;
+    shots_ = swaps_ = aimsSeen_ = 0;
+    aimChecked_ = true;
     fs::path data = e2e::DataDir() / ("windowplay-" + std::to_string(level.id));
     fs::remove_all(data);
     qb::GameOptions options = e2e::HeadlessOptions();
@@ -268,6 +286,7 @@ class MousePlayTest : public ::testing::Test {
       while (engine.Run(1) && player.AfterFrame(window)) {
       }
     };
+    player.Watch([this] { CheckAim(); });
     journey::Problems problems;
     engine::SpriteDrawTally::Reset();
     EXPECT_EQ(qb::Game(options).Run(), qb::Game::kSuccess);
@@ -277,13 +296,16 @@ class MousePlayTest : public ::testing::Test {
     EXPECT_LE(player.FramesRun(), kLevelFrames) << "level " << level.id << " took too long to win";
     EXPECT_GE(swaps_, 1);
     EXPECT_GE(shots_, 3);
+    EXPECT_EQ(aimsSeen_, shots_) << "every shot's aim was drawn while the hand held it";
     for (const auto& line : problems.lines)
       if (line != journey::kSdkTrace) ADD_FAILURE() << "logged: " << line;
   }
 
   testsupport::LoopbackServer server_;
-  int shots_ = 0, swaps_ = 0, marked_ = 0, boostersBefore_ = 0;
+  int shots_ = 0, swaps_ = 0, aimsSeen_ = 0, marked_ = 0, boostersBefore_ = 0;
   qb::BallType second_ = qb::BallType::eNull, swappedFrom_ = qb::BallType::eNull;
+  qb::IntCoord aimedLanding_ = qb::IntCoord::NPOS;
+  bool aimChecked_ = true;
 };
 
 // Each level buys another booster: the black hole, the lightning and the rainbow ball.
