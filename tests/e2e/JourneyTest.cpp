@@ -139,13 +139,15 @@ class JourneyTest : public ::testing::Test {
   // The first launch: the cover, the prompt, level 1 and its lesson won, home.
   std::vector<Step> FirstLaunch() {
     return {
-        Step::Wait("cover-start", [] { return Screen::Shown("UIFormCover/tb_percent"); }, 5).Shot(),
+        Step::Wait("cover-start", [] { return Screen::Shown("UIFormCover/tb_percent"); }, 5)
+            .Then([] { EXPECT_EQ(Screen::TextOf("UIFormCover/tb_percent"), "0%") << "the cover's first frame"; })
+            .Shot(),
         Step::Wait("cover-100", [this] { return !percents_.empty() && percents_.back() == "100%"; }, 200)
             .Then([this] {
-              // The bar's 101 steps, one a frame: 0 % with the cover's first frame, then the label
-              // the frame's end shows, up to 100 %, where the label gives way to the loading mark.
+              // The bar's 101 steps, one a frame, each frame ending on its own label: 0 % with the
+              // cover's first frame up to 100 %, where the label gives way to the loading mark.
               std::vector<std::string> expected;
-              for (int i = 1; i <= 100; ++i) expected.push_back(std::to_string(i) + "%");
+              for (int i = 0; i <= 100; ++i) expected.push_back(std::to_string(i) + "%");
               EXPECT_EQ(percents_, expected);
               EXPECT_FALSE(Screen::Shown("UIFormCover/tb_percent"));
               EXPECT_TRUE(Screen::Shown("UIFormCover/cover_loading"));

@@ -142,8 +142,9 @@ TEST(LoadControlTest, OneStepAFrameWithTheBarThenTheConfigurationLoadsInTurnOnAP
   Recording recording;
   std::vector<std::string> labels;
   Launch launch([&](LoadControl& control) { recording.Install(control); });
-  // step 0 runs as the routine starts, in frame 1, and step n at the end of frame n
-  launch.Frames(50);
+  // step 0 runs as the routine starts, in frame 1, and step n in frame n + 1, so that every
+  // frame ends on its own percent
+  launch.Frames(51);
   UIFormCover* cover = Launch::Cover();
   ASSERT_NE(cover, nullptr);
   ASSERT_TRUE(cover->tb_percent && cover->slider);
@@ -165,13 +166,13 @@ TEST(LoadControlTest, OneStepAFrameWithTheBarThenTheConfigurationLoadsInTurnOnAP
   ASSERT_EQ(recording.calls.size(), 16u);
   EXPECT_EQ(recording.calls[0].frame, 1u);
   EXPECT_EQ(recording.calls[0].label, "0%") << "the bar moves before the step's work";
-  EXPECT_EQ(recording.calls[2].frame, 1u);
+  EXPECT_EQ(recording.calls[2].frame, 2u);
   EXPECT_EQ(recording.calls[2].label, "1%");
-  EXPECT_EQ(recording.calls[5].frame, 10u);
-  EXPECT_EQ(recording.calls[7].frame, 25u);
-  EXPECT_EQ(recording.calls[11].frame, 30u);
+  EXPECT_EQ(recording.calls[5].frame, 11u);
+  EXPECT_EQ(recording.calls[7].frame, 26u);
+  EXPECT_EQ(recording.calls[11].frame, 31u);
   EXPECT_EQ(recording.calls[11].label, "30%");
-  EXPECT_EQ(recording.calls[12].frame, 50u);
+  EXPECT_EQ(recording.calls[12].frame, 51u);
   EXPECT_LT(recording.calls[13].frame, recording.calls[14].frame);
   EXPECT_LT(recording.calls[14].frame, recording.calls[15].frame);
   EXPECT_FLOAT_EQ(qb::GameData::Volume, 1.0f) << "the cover's volume at 100 %";
@@ -183,9 +184,9 @@ TEST(LoadControlTest, TwoLaunchesOverOneDataFolderOpenThePlaySceneThenTheMenuAnd
   {
     Launch first;
     first.Frames(1);
-    // a headless picture of the cover at 0 %
+    // a headless picture of the cover at 0 %, as the first frame leaves it
     ASSERT_NE(Launch::Cover(), nullptr);
-    Launch::Cover()->SetSliderValue(0);
+    EXPECT_EQ(Launch::Cover()->tb_percent->text(), "0%");
     std::filesystem::create_directories("screenshots");
     // the screen drawn headless, saved under its name
     auto shot = [](const char* name) {

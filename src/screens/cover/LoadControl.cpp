@@ -88,12 +88,13 @@ void LoadControl::LoadData(int index) {
 }
 
 engine::Routine LoadControl::Loading() {
+  // Each step waits for the next frame, so every frame ends on (and draws) its own percent,
+  // the first one 0 %.
   for (int i = 0; i <= kLastStep; ++i) {
     if (coverUI) coverUI->SetSliderValue(i);
     LoadData(i);
-    co_await engine::Wait::EndOfFrame();
+    co_await engine::Wait::NextFrame();
   }
-  co_await engine::Wait::NextFrame();
   if (GameManager* manager = GameManager::GetInstance()) manager->StartRoutine(LoadConfig(configLoads));
 }
 
