@@ -5,11 +5,15 @@
 // servers and the simulated SDK; every screen it reaches is kept under artifacts/journey/.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +27,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/render/SpriteDrawTally.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "events/dailytask/DailyTaskSystem.h"
 #include "foundation/FileCacheUtil.h"
 #include "scene/AssetManager.h"
 #include "services/data/GameData.h"
@@ -32,6 +39,7 @@
 #include "services/record/FormType.h"
 #include "services/record/ItemType.h"
 #include "services/record/UserManager.h"
+#include "services/tables/RunDataManager.h"
 #include "support/LoopbackServer.h"
 #include "support/ReturningRecord.h"
 
@@ -229,16 +237,18 @@ class JourneyTest : public ::testing::Test {
 
   // What home shows of the record, and what the record holds beside it.
   struct Record {
-    std::string coins, stars, nextLevel;
-    int vortexBalls = 0;
+    std::string coins, stars, nextLevel, task;
+    int vortexBalls = 0, tasksDone = 0;
     bool operator==(const Record&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Record& r) {
-      return out << "coins " << r.coins << ", stars " << r.stars << ", " << r.nextLevel << ", vortex balls " << r.vortexBalls;
+      return out << "coins " << r.coins << ", stars " << r.stars << ", " << r.nextLevel << ", vortex balls " << r.vortexBalls
+                 << ", task " << r.task << " after " << r.tasksDone << " done";
     }
   };
   static Record HomeRecord() {
     return {Screen::TextOf("UIFormMainMenu/top/player_coin"), Screen::TextOf("UIFormMainMenu/top/player_star"),
-            Screen::TextOf("UIFormMainMenu/btn_play_lv/tb_nowlv"), qb::UserManager::GetInstance()->GetItemCount(qb::ItemType::VortexBall)};
+            Screen::TextOf("UIFormMainMenu/btn_play_lv/tb_nowlv"), Screen::TextOf(kBoard + "/progressNum"),
+            qb::UserManager::GetInstance()->GetItemCount(qb::ItemType::VortexBall), qb::DailyTaskSystem::GetInstance()->GetRoundProgress()};
   }
   // Home as it stands is kept for the next launch, and the window closed.
   std::vector<Step> CloseAtHome() {
@@ -261,17 +271,49 @@ class JourneyTest : public ::testing::Test {
     };
   }
 
-  // A record from earlier launches, made by the game's own record code: the prompt accepted,
-  // every level below the top won with two stars.
+  // A record from earlier launches, made by the game's own record and task code: the prompt
+  // accepted, every level below the top won with two stars, and today's daily tasks drawn, the
+  // current one a bubble short of full, so that the next won level fills it.
   void PrepareRecord(int top) {
     qb::FileCacheUtil::ResetForTests();
     fs::remove_all(data_);
-    testsupport::WriteReturningRecord(data_.string(), top, [top](qb::UserManager& record) {
+    testsupport::WriteReturningRecord(data_.string(), top, [this, top](qb::UserManager& record) {
       std::map<int32_t, int32_t> stars;
       for (int level = 1; level < top; ++level) stars[level] = 2;
       record.SetLevelStars(stars);
+      qb::RunDataManager::GetInstance()->Load();
+      qb::DailyTaskSystem& tasks = *qb::DailyTaskSystem::GetInstance();
+      tasks.Load();
+      tasks.CheckDailyTaskRefresh(top, false);
+      ASSERT_GT(tasks.GetTodayTasks().size(), static_cast<size_t>(kTask + 1));
+      ASSERT_EQ(tasks.GetTodayTasks()[kTask].first, qb::DailyTaskSystem::eClearBubble) << "any won level pops bubbles";
+      taskTarget_ = tasks.GetTodayTasks()[kTask].second;
+      nextTarget_ = tasks.GetTodayTasks()[kTask + 1].second;
+      taskReward_ = tasks.GetTaskReward(kTask);
+      ASSERT_EQ(taskReward_.size(), 1u);
+      ASSERT_EQ(taskReward_[0].first, qb::ItemType::Golds) << "the counter shows what the task pays";
+      tasks.SetRoundProgress(kTask);
+      tasks.SetTaskProgress(taskTarget_ - 1);
     });
     engine::Settings::Reset();
+  }
+  // The day's task the prepared record is at (the third), its target, the next one's, and what
+  // it pays.
+  static constexpr int kTask = 2;
+  int taskTarget_ = 0, nextTarget_ = 0;
+  qb::ItemPairs taskReward_;
+  static inline const std::string kBoard = "UIFormMainMenu/uIFormDailyTask";
+  static std::string Progress(int done, int target) { return std::to_string(done) + "/" + std::to_string(target); }
+  // The sprite a marker of the day's tasks on the board shows (marker 1 to 7).
+  static std::string Marker(const std::string& board, int marker) {
+    engine::GameObject* object = Screen::Find(board + "/marker_" + std::to_string(marker));
+    auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    return image && image->sprite() ? image->sprite()->name() : std::string();
+  }
+  // The markers up to the current task's: done, then current.
+  static void ExpectMarkers(const std::string& board, int current) {
+    for (int marker = 1; marker < current; ++marker) EXPECT_EQ(Marker(board, marker), "task_day_done") << board << " marker " << marker;
+    EXPECT_EQ(Marker(board, current), "task_day_current") << board << " marker " << current;
   }
   static int Coins() { return std::stoi("0" + Screen::TextOf("UIFormMainMenu/top/player_coin")); }
 
@@ -287,6 +329,23 @@ class JourneyTest : public ::testing::Test {
              .Then([this] { vortexBalls_ = qb::UserManager::GetInstance()->GetItemCount(qb::ItemType::VortexBall); }),
          Step::Tap("level24-play", "UIFormStandby/btn_play", [] { return Screen::SceneName() == "GameScene" && Screen::TextOf("UIFormGame/game_level") == "24"; }, 600)},
         WinLevel(24),
+        // Back home the board fills the task the level finished and flies its reward into the
+        // reward window, whose claim counts it into the coins; the next task pops in.
+        {Step::Wait("task-board-full", [this] { return Screen::TextOf(kBoard + "/progressNum") == Progress(taskTarget_, taskTarget_); }, 600)
+             .Then([this] {
+               coins_ = Coins();
+               ExpectMarkers(kBoard, kTask + 1);
+             })
+             .Shot(),
+         Step::Wait("task-reward-window", [this] {
+           return Screen::TextOf("UIFormItemGet/ItemGet/rewardNum") == std::to_string(taskReward_[0].second) && FadedIn("UIFormItemGet/btn_claim");
+         }, 600)
+             .Then([this] { EXPECT_EQ(Coins(), coins_) << "the coins are counted once claimed"; })
+             .Shot(),
+         Step::Tap("task-reward-claimed", "UIFormItemGet/btn_claim", [this] { return Coins() == coins_ + taskReward_[0].second; }, 600),
+         Step::Wait("task-next", [this] { return !Screen::WindowOpen("UIFormItemGet") && Screen::TextOf(kBoard + "/progressNum") == Progress(0, nextTarget_); }, 600)
+             .Then([] { ExpectMarkers(kBoard, kTask + 2); })
+             .Shot()},
         {Step::Wait("reward-window-closed", [] { return Screen::Shown("UIFormItemGet/gift_box"); }, 600)
              .Then([this] { coins_ = Coins(); })
              .Shot(),
@@ -298,7 +357,37 @@ class JourneyTest : public ::testing::Test {
          }),
          Step::Wait("road-move", [] { return Screen::Shown("UIFormMainMenu/map/[level_num=32]"); }, 600).Shot(),
          Step::Wait("road-back", [] { return Screen::Shown("UIFormMainMenu/map/[level_num=25]") && Screen::Shown("UIFormMainMenu/btn_play_lv"); }, 900)},
+        // The rest of the home page's queue (the race's progress, the level-start window) closed,
+        // the board opened by a tap shows the day's tasks as they stand; closed, home is back.
+        {Step::TapEach("queue-closed", {"UIFormFastRace/btn_close", "UIFormStandby/btn_close"},
+                       [standby = false]() mutable {
+                         standby = standby || Screen::WindowOpen("UIFormStandby");
+                         return standby && !Screen::WindowOpen("UIFormStandby") && !Screen::WindowOpen("UIFormFastRace");
+                       }, 900),
+         Step::Tap("task-window-opens", kBoard + "/dailyTaskBoard", [] { return Screen::Shown("UIFormDailyTask/btnClose"); }, 900),
+         Step::Wait("task-window", Settled("UIFormDailyTask/btnClose"), 300)
+             .Then([this] {
+               EXPECT_EQ(Screen::TextOf("UIFormDailyTask/progressNum"), Progress(0, nextTarget_));
+               ExpectMarkers("UIFormDailyTask", kTask + 2);
+             })
+             .Shot(),
+         Step::Tap("task-window-closed", "UIFormDailyTask/btnClose", [] { return !Screen::WindowOpen("UIFormDailyTask") && Screen::Shown(kBoard + "/dailyTaskBoard"); }, 300)},
     });
+  }
+  // The widget shows at full strength, its fade-in over.
+  static bool FadedIn(std::string_view widget) {
+    engine::GameObject* object = Screen::Find(widget);
+    auto* group = object ? object->GetComponent<engine::CanvasGroup>() : nullptr;
+    return object && (!group || group->alpha() >= 1);
+  }
+  // Holds once the widget has stood still for a few frames (a window done sliding in).
+  static std::function<bool()> Settled(std::string widget) {
+    return [widget, last = std::optional<engine::Vec2>(), still = 0]() mutable {
+      std::optional<engine::Vec2> at = Screen::Centre(widget);
+      still = at && last && std::hypot(at->x - last->x, at->y - last->y) < 0.5f ? still + 1 : 0;
+      last = at;
+      return still >= 3;
+    };
   }
 
   int coins_ = 0, vortexBalls_ = 0, shotsAtStart_ = 0;
@@ -315,6 +404,7 @@ class JourneyTest : public ::testing::Test {
     Launch(Relaunch("relaunch-home"), variant, headless);
     if (HasFailure()) return;
     PrepareRecord(24);
+    if (HasFailure()) return;
     Launch(Join({Rewards(), CloseAtHome()}), variant, headless);
     if (HasFailure()) return;
     Launch(Relaunch("rewards-relaunch-home"), variant, headless);
