@@ -16,7 +16,9 @@
 #include "corelib/window/UI_ManagerEx.h"
 #include "corelib/window/UI_WindowBase.h"
 #include "corelib/window/UI_WindowRegisterData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/cards/UIFormCard.h"
 #include "play/control/GameControl.h"
@@ -29,6 +31,7 @@
 #include "screens/levelend/UIFormReplay.h"
 #include "screens/levelend/UIFormWin.h"
 #include "screens/levelstart/UIFormStandby.h"
+#include "screens/map/Btn_play_lv.h"
 #include "screens/prompts/UIFormQuit.h"
 #include "screens/shell/CustomSceneManager.h"
 #include "screens/shell/UIFormTips.h"
@@ -93,7 +96,16 @@ struct Shot {
   std::string scene;  // where it is taken
   Opener open;        // none: a pager page
   int page = -1;
+  std::function<bool()> ready = nullptr;  // what must show before it is taken, when anything
 };
+
+// The home page's big play button is up: shown, its entry played.
+bool PlayButtonUp() {
+  qb::UIFormMainMenu* home = e2e::WholeGameTest::Home();
+  qb::Btn_play_lv* button = home ? home->btn_play_lv.Get() : nullptr;
+  return button && button->gameObject()->activeInHierarchy() && button->map_lv_btn &&
+         button->map_lv_btn->animationName() == "stand";
+}
 
 std::vector<Shot> Shots() {
   std::vector<Shot> home, level;
@@ -108,7 +120,9 @@ std::vector<Shot> Shots() {
       if (auto filler = Fillers().find(name); filler != Fillers().end()) open = filler->second;
       (LevelWindows().count(name) ? level : home).push_back({name, LevelWindows().count(name) ? gameScene : mainScene, open});
     }
-  for (int page = 0; page < kPages; ++page) home.push_back({"page_" + std::to_string(page), mainScene, {}, page});
+  for (int page = 0; page < kPages; ++page)
+    home.push_back({"page_" + std::to_string(page), mainScene, {}, page,
+                    page == qb::MainScrollerController::kHomePage ? PlayButtonUp : std::function<bool()>()});
   home.insert(home.end(), level.begin(), level.end());
   return home;
 }
@@ -128,6 +142,14 @@ std::vector<std::string> UnfilledTexts() {
   return unfilled;
 }
 
+// Closes a window, pressing its close button first for what that tells the rest of the screen
+// (the level-start window lets the home's play button show again).
+void CloseWindow(qb::UI_WindowBase& window) {
+  for (engine::Button* button : window.gameObject()->GetComponentsInChildren<engine::Button>())
+    if (button->gameObject()->name() == "btn_close") button->onClick().Invoke();
+  window.Close(true);
+}
+
 // Closes the windows a shot did not open (the home's start-up pop-ups, a window's own
 // follow-ups); false when there were none.
 bool CloseOtherWindows() {
@@ -140,7 +162,7 @@ bool CloseOtherWindows() {
     for (const auto& object : UI_Manager::WindowList(*windows))
       if (object)
         if (auto* window = object->GetComponent<qb::UI_WindowBase>()) {
-          window->Close(true);
+          CloseWindow(*window);
           closed = true;
         }
   }
@@ -154,6 +176,7 @@ class Gallery {
     std::string name;
     e2e::PictureVerdict verdict;
     std::vector<std::string> problems, unfilled;
+    bool ready = true;  // what the shot waits for showed
   };
 
   Gallery(std::vector<Shot> shots, std::vector<std::string>& problems) : shots_(std::move(shots)), problems_(problems) {}
@@ -180,16 +203,19 @@ class Gallery {
           pager->TopUIClick(shot.page, {});
         Enter(Phase::Settle);
         return true;
-      case Phase::Settle:
-        if (frame_ < kSettleFrames) return true;
+      case Phase::Settle: {
+        bool ready = !shot.ready || shot.ready();
+        // What a shot waits for has a few settle times to show; it is taken either way.
+        if (frame_ < kSettleFrames || (!ready && frame_ < kSettleFrames * 4)) return true;
         taken.push_back({shot.name,
                          e2e::WholeGameTest::Capture(e2e::WholeGameTest::Artifacts("gallery"), shot.name,
                                                      before_ ? &*before_ : nullptr),
-                         problems_, UnfilledTexts()});
-        if (window_) window_->Close(true);
+                         problems_, UnfilledTexts(), ready});
+        if (window_) CloseWindow(*window_);
         ++next_;
         Enter(Phase::Reach);
         return true;
+      }
     }
     return true;
   }
@@ -243,6 +269,7 @@ TEST_F(ScreenGalleryTest, EveryWindowAndPageShowsTheGamesOwnArtFilledIn) {
     EXPECT_TRUE(shot.verdict.ok()) << shot.name << ": " << shot.verdict.Describe();
     EXPECT_TRUE(shot.problems.empty()) << shot.name << ": " << shot.problems.front();
     EXPECT_TRUE(shot.unfilled.empty()) << shot.name << " shows \"" << shot.unfilled.front() << "\"";
+    EXPECT_TRUE(shot.ready) << shot.name << " was taken before what it waits for showed";
   }
 }
 
