@@ -5,6 +5,7 @@
 // servers and the simulated SDK; every screen it reaches is kept under artifacts/journey/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -323,8 +324,7 @@ class JourneyTest : public ::testing::Test {
   std::vector<Step> Rewards() {
     return Join({
         // The live events' windows open first at this level: each is closed.
-        {Step::TapEach("events-closed", {"UIFormFastRaceOpen/btn_close", "UIFormFastRace/btn_close", "UIFormDrillOpen/btn_close", "UIFormChallengeOpen/btn_close"},
-                       [] { return Screen::Shown("UIFormStandby/btn_play"); }, 1800),
+        {Step::TapEach("events-closed", kEventWindows, [] { return Screen::Shown("UIFormStandby/btn_play"); }, 1800),
          Step::Wait("rewards-level-start", [] { return Screen::Shown("UIFormStandby/btn_play") && Screen::TextOf("UIFormStandby/level_title") == "Level 24"; }, 900)
              .Then([this] { vortexBalls_ = qb::UserManager::GetInstance()->GetItemCount(qb::ItemType::VortexBall); }),
          Step::Tap("level24-play", "UIFormStandby/btn_play", [] { return Screen::SceneName() == "GameScene" && Screen::TextOf("UIFormGame/game_level") == "24"; }, 600)},
@@ -342,10 +342,11 @@ class JourneyTest : public ::testing::Test {
          }, 600)
              .Then([this] { EXPECT_EQ(Coins(), coins_) << "the coins are counted once claimed"; })
              .Shot(),
-         Step::Tap("task-reward-claimed", "UIFormItemGet/btn_claim", [this] { return Coins() == coins_ + taskReward_[0].second; }, 600),
-         Step::Wait("task-next", [this] { return !Screen::WindowOpen("UIFormItemGet") && Screen::TextOf(kBoard + "/progressNum") == Progress(0, nextTarget_); }, 600)
+         // The window goes once its coins have flown; the counter may still be counting.
+         Step::Tap("task-next", "UIFormItemGet/btn_claim", [this] { return Screen::TextOf(kBoard + "/progressNum") == Progress(0, nextTarget_); }, 600)
              .Then([] { ExpectMarkers(kBoard, kTask + 2); })
-             .Shot()},
+             .Shot(),
+         Step::Wait("task-reward-counted", [this] { return Coins() == coins_ + taskReward_[0].second; }, 600)},
         {Step::Wait("reward-window-closed", [] { return Screen::Shown("UIFormItemGet/gift_box"); }, 600)
              .Then([this] { coins_ = Coins(); })
              .Shot(),
@@ -357,12 +358,13 @@ class JourneyTest : public ::testing::Test {
          }),
          Step::Wait("road-move", [] { return Screen::Shown("UIFormMainMenu/map/[level_num=32]"); }, 600).Shot(),
          Step::Wait("road-back", [] { return Screen::Shown("UIFormMainMenu/map/[level_num=25]") && Screen::Shown("UIFormMainMenu/btn_play_lv"); }, 900)},
-        // The rest of the home page's queue (the race's progress, the level-start window) closed,
-        // the board opened by a tap shows the day's tasks as they stand; closed, home is back.
-        {Step::TapEach("queue-closed", {"UIFormFastRace/btn_close", "UIFormStandby/btn_close"},
+        // The rest of the home page's queue (the events' windows, the level-start window last)
+        // closed, the board opened by a tap shows the day's tasks as they stand; closed, home is
+        // back.
+        {Step::TapEach("queue-closed", AndStandby(kEventWindows),
                        [standby = false]() mutable {
                          standby = standby || Screen::WindowOpen("UIFormStandby");
-                         return standby && !Screen::WindowOpen("UIFormStandby") && !Screen::WindowOpen("UIFormFastRace");
+                         return standby && !Screen::WindowOpen("UIFormStandby") && !AnyOpen(kEventWindows);
                        }, 900),
          Step::Tap("task-window-opens", kBoard + "/dailyTaskBoard", [] { return Screen::Shown("UIFormDailyTask/btnClose"); }, 900),
          Step::Wait("task-window", Settled("UIFormDailyTask/btnClose"), 300)
@@ -373,6 +375,18 @@ class JourneyTest : public ::testing::Test {
              .Shot(),
          Step::Tap("task-window-closed", "UIFormDailyTask/btnClose", [] { return !Screen::WindowOpen("UIFormDailyTask") && Screen::Shown(kBoard + "/dailyTaskBoard"); }, 300)},
     });
+  }
+  // The close buttons of the live events' windows the home page may open before the
+  // level-start window, and whether any of those windows is open.
+  static inline const std::vector<std::string> kEventWindows{"UIFormFastRaceOpen/btn_close", "UIFormFastRace/btn_close",
+                                                             "UIFormDrillOpen/btn_close", "UIFormChallengeOpen/btn_close"};
+  static std::vector<std::string> AndStandby(std::vector<std::string> closeButtons) {
+    closeButtons.push_back("UIFormStandby/btn_close");
+    return closeButtons;
+  }
+  static bool AnyOpen(const std::vector<std::string>& closeButtons) {
+    return std::any_of(closeButtons.begin(), closeButtons.end(),
+                       [](const std::string& button) { return Screen::WindowOpen(button.substr(0, button.find('/'))); });
   }
   // The widget shows at full strength, its fade-in over.
   static bool FadedIn(std::string_view widget) {
