@@ -29,6 +29,7 @@
 #include "engine/io/Settings.h"
 #include "engine/render/SpriteDrawTally.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "events/dailytask/DailyTaskSystem.h"
 #include "foundation/FileCacheUtil.h"
@@ -343,9 +344,9 @@ class JourneyTest : public ::testing::Test {
              .Then([this] { EXPECT_EQ(Coins(), coins_) << "the coins are counted once claimed"; })
              .Shot(),
          // The window goes once its coins have flown; the counter may still be counting.
-         Step::Tap("task-next", "UIFormItemGet/btn_claim", [this] { return Screen::TextOf(kBoard + "/progressNum") == Progress(0, nextTarget_); }, 600)
-             .Then([] { ExpectMarkers(kBoard, kTask + 2); })
-             .Shot(),
+         Step::Tap("task-claimed", "UIFormItemGet/btn_claim", [this] { return Screen::TextOf(kBoard + "/progressNum") == Progress(0, nextTarget_); }, 600)
+             .Then([] { ExpectMarkers(kBoard, kTask + 2); }),
+         Step::Wait("task-next", [] { return FadedIn(kBoard + "/taskTitle"); }, 120).Shot(),
          Step::Wait("task-reward-counted", [this] { return Coins() == coins_ + taskReward_[0].second; }, 600)},
         {Step::Wait("reward-window-closed", [] { return Screen::Shown("UIFormItemGet/gift_box"); }, 600)
              .Then([this] { coins_ = Coins(); })
@@ -391,8 +392,10 @@ class JourneyTest : public ::testing::Test {
   // The widget shows at full strength, its fade-in over.
   static bool FadedIn(std::string_view widget) {
     engine::GameObject* object = Screen::Find(widget);
-    auto* group = object ? object->GetComponent<engine::CanvasGroup>() : nullptr;
-    return object && (!group || group->alpha() >= 1);
+    if (!object) return false;
+    auto* group = object->GetComponent<engine::CanvasGroup>();
+    auto* graphic = object->GetComponent<engine::Graphic>();
+    return (!group || group->alpha() >= 1) && (!graphic || graphic->color().a >= 1);
   }
   // Holds once the widget has stood still for a few frames (a window done sliding in).
   static std::function<bool()> Settled(std::string widget) {
