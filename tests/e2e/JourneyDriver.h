@@ -183,6 +183,26 @@ inline bool DisplayOrFail() {
   return false;
 }
 
+// Counts the frames running in which a point has stood still (moved under half a pixel since the
+// frame before) where it counts; any other frame starts the count again.
+class Stillness {
+ public:
+  int Next(std::optional<engine::Vec2> at, bool counts = true) {
+    bool still = at && last_ && std::hypot(at->x - last_->x, at->y - last_->y) < 0.5f;
+    last_ = at;
+    frames_ = still && counts ? frames_ + 1 : 0;
+    return frames_;
+  }
+  void Reset() {
+    last_.reset();
+    frames_ = 0;
+  }
+
+ private:
+  std::optional<engine::Vec2> last_;
+  int frames_ = 0;
+};
+
 // A picture is not blank: more than 16 colours, none over 90 % of the pixels.
 inline ::testing::AssertionResult NotBlank(const engine::Bitmap& picture) {
   std::map<uint32_t, size_t> counts;
@@ -380,15 +400,8 @@ class Player {
     }
     std::optional<engine::Vec2> at = Screen::Centre(step.widget);
     // A widget still moving in, or under another, would not take the tap.
-    bool still = at && lastCentre_ && std::hypot(at->x - lastCentre_->x, at->y - lastCentre_->y) < 0.5f;
-    lastCentre_ = at;
-    if (!still || !Screen::Reaches(step.widget, *at)) {
-      steady_ = 0;
-      return false;
-    }
-    if (++steady_ < 3) return false;
-    steady_ = 0;
-    lastCentre_.reset();
+    if (stillness_.Next(at, at && Screen::Reaches(step.widget, *at)) < 3) return false;
+    stillness_.Reset();
     Gesture(step, *at);
     return true;
   }
@@ -464,9 +477,8 @@ class Player {
   size_t next_ = 0;
   bool acted_ = false;
   int stepFrames_ = 0;
-  int steady_ = 0;
   long framesRun_ = 0;
-  std::optional<engine::Vec2> lastCentre_;
+  Stillness stillness_;
   std::function<void()> pending_;
   std::string done_ = "(done)";
 };

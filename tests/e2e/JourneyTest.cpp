@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -399,12 +397,7 @@ class JourneyTest : public ::testing::Test {
   }
   // Holds once the widget has stood still for a few frames (a window done sliding in).
   static std::function<bool()> Settled(std::string widget) {
-    return [widget, last = std::optional<engine::Vec2>(), still = 0]() mutable {
-      std::optional<engine::Vec2> at = Screen::Centre(widget);
-      still = at && last && std::hypot(at->x - last->x, at->y - last->y) < 0.5f ? still + 1 : 0;
-      last = at;
-      return still >= 3;
-    };
+    return [widget, stillness = journey::Stillness()]() mutable { return stillness.Next(Screen::Centre(widget)) >= 3; };
   }
 
   int coins_ = 0, vortexBalls_ = 0, shotsAtStart_ = 0;
