@@ -212,12 +212,12 @@ TEST_F(UIFormGameTest, TheOpeningBannerAndTheElementIntroductionCallBackOnceWhen
   EXPECT_FALSE(Shown(hud->pop_all_bubbles));
 
   qb::RDTeachData::TeachData teach;
-  teach.teach_title = "Stone";
+  teach.teach_title = "teach_title_rock";
   teach.animationName = "new_grey";
   int introduced = 0;
   hud->ShowNewElement(teach, [&] { ++introduced; });
   engine::Text& title = *hud->new_elements->tb;
-  EXPECT_EQ(title.text(), "Stone");
+  EXPECT_EQ(title.text(), "Rock") << "the table names a term, shown in the player's language";
   EXPECT_TRUE(Shown(hud->new_elements));
   Frames(45);
   EXPECT_GT(title.color().a, 0.5f) << "the title fades in on \"name_in\"";

@@ -1,6 +1,7 @@
 #include "play/launcher/Battery.h"
 
 #include "board/rules/LauncherColours.h"
+#include "board/seams/GameSortingLayers.h"
 #include "board/turn/BoardContext.h"
 #include "corelib/sound/SoundManager.h"
 #include "corelib/sound/SoundManagerEx.h"
@@ -26,7 +27,10 @@ Battery* Battery::Create() { return engine::GameObject::Create("battery")->AddCo
 void Battery::OnCreated() {
   CCNode::OnCreated();
   Roulette* wheel = Roulette::Create();
-  AddChild(wheel);
+  // The wheel and its swap control sort above the HUD, so its booster bar never hides them;
+  // the layer the battery itself is put on does not reach them.
+  AddChild(wheel, GameSortingLayers::ShootBubbleLayer);
+  wheel->SetCascadeSortingLayerEnabled(false);
   // The firing slot stands at the battery's own place.
   wheel->SetPosition(engine::Vec2{0, -wheel->radius});
   roulette_ = wheel;
@@ -34,7 +38,8 @@ void Battery::OnCreated() {
   AddChild(aim, "AimLineLayer");
   aimLine_ = aim;
   if (CCMarrow* swap = CCMarrow::Create("swapAni")) {
-    AddChild(swap);
+    AddChild(swap, GameSortingLayers::ShootBubbleLayer);
+    swap->SetCascadeSortingLayerEnabled(false);
     swap->SetPosition(engine::Vec2{0, -wheel->radius});
     swap->gameObject()->AddComponent<engine::CircleCollider2D>()->SetRadius(kSwapRadius);
     // Only IsTouchSwap measures this circle: the touch pick passes through it to the layer's own
