@@ -26,6 +26,9 @@
 #include "play/input/AimSelect.h"
 #include "play/launcher/AimLine.h"
 #include "play/launcher/Battery.h"
+#include "play/launcher/Bullet.h"
+#include "play/launcher/Roulette.h"
+#include "scene/CCMarrow.h"
 #include "play/piece/Bubble.h"
 #include "scene/AssetManager.h"
 #include "screens/cover/ShellScenes.h"
@@ -175,6 +178,27 @@ TEST_F(GameSceneHudTest, TheHudStandsOverTheLevelWithItsNumbersTheBoardUnderItsB
   EXPECT_GT(boardCovered, samples * 3 / 4) << "the board's first rows right under it";
   EXPECT_GT(propCovered, samples * 3 / 4) << "the booster bar";
   EXPECT_LE(Distance(at(0.5f, 0.62f), backdrop), 0.02f) << "open field below the board";
+}
+
+// The wheel's second ball and its swap control stand over the booster bar: each changes the
+// picture where it stands when it is taken away.
+TEST_F(GameSceneHudTest, TheLaunchersSecondBallAndSwapControlShowOverTheBoosterBar) {
+  Open(40, 60);
+  qb::Battery& launcher = *Layer().GetBattery();
+  ASSERT_GE(launcher.roulette()->Count(), 2u);
+  std::optional<engine::Bitmap> shown = Picture("play_scene_wheel_over_bar");
+  ASSERT_TRUE(shown);
+  auto [barBottom, barTop] = WorldSpan(&Bar());
+  for (engine::GameObject* part : {launcher.roulette()->At(1)->GetBubble()->gameObject(), launcher.swapAni()->gameObject()}) {
+    engine::Vec2 px = ScreenOf({part->transform()->position().x, part->transform()->position().y});
+    ASSERT_LT(part->transform()->position().y, barTop) << part->name() << " stands in the bar's height";
+    part->SetActive(false);
+    std::optional<engine::Bitmap> hidden = Picture("play_scene_wheel_part_hidden");
+    part->SetActive(true);
+    ASSERT_TRUE(hidden);
+    int x = static_cast<int>(px.x), y = 1280 - static_cast<int>(px.y);
+    EXPECT_GT(Distance(shown->GetPixel(x, y), hidden->GetPixel(x, y)), 0.1f) << part->name() << " is covered";
+  }
 }
 
 TEST_F(GameSceneHudTest, ALevelAutoPlayedToItsWinDrivesTheHudAndThenTheNextLevelStarts) { AutoPlayLevelOneToItsWin(); }
