@@ -73,6 +73,52 @@ TEST_F(AimSelectTest, ABombBoosterLightsItsRingsEmptyCellsIncludedOnlyWhenTheSco
   }
 }
 
+TEST_F(AimSelectTest, EachBoosterLightsItsOwnArea) {
+  // With every cell in scope, landing at the row's first cell (0, 0) of an empty board but for
+  // a ball beside it: the bombs' rings, the lightning's row, the black hole's neighbours.
+  struct Case {
+    BallType booster;
+    std::vector<IntCoord> lit, dark;
+  };
+  const std::vector<Case> cases = {
+      {BallType::ePropBomb, {{0, 0}, {0, 1}, {0, 2}}, {{0, 3}}},
+      {BallType::ePropFreeBomb, {{0, 0}, {0, 2}}, {{0, 3}}},
+      {BallType::ePropLightning, {{0, 0}, {0, 10}}, {{1, 0}, {2, 0}}},
+      {BallType::ePropBlackHole, {{0, 0}, {0, 1}, {1, 0}}, {{0, 2}, {2, 0}}},
+  };
+  GamePlayConfig::select.scope = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(BallTypeName(c.booster)));
+    Start({"1 1 . . . . . . . . ."});
+    layer_->GetBoosters().SetSpecBall(c.booster, nullptr);
+    Cells lit = Select().SelectionFor({0, 0});
+    for (const IntCoord& cell : c.lit) EXPECT_TRUE(lit.contains(cell)) << cell.row << "," << cell.col;
+    for (const IntCoord& cell : c.dark) EXPECT_FALSE(lit.contains(cell)) << cell.row << "," << cell.col;
+    engine::Destroy(layer_->gameObject());
+    Frame();
+  }
+}
+
+TEST_F(AimSelectTest, WhereBlackHolesComeFirstABlackHoleBesideTheLandingIsAllAColourBallLights) {
+  const bool shipped = GamePlayConfig::ballBlackHolePriority;
+  // (1, 0) touches the archery ball at (0, 0) and the black hole at (0, 1).
+  for (bool first : {false, true}) {
+    SCOPED_TRACE(first ? "black holes first" : "as shipped");
+    GamePlayConfig::ballBlackHolePriority = first;
+    Start({"eArcheryRightClockwise eBlackHole 1 1 1 1 1 1 1 1 1", " . 1 1 1 1 1 1 1 1 1"});
+    ASSERT_TRUE(PropertyUtil::IsColorBall(layer_->GetBattery()->GetMainBall()->GetTypeId()));
+    Cells lit = Select().SelectionFor({1, 0});
+    if (first) {
+      EXPECT_EQ(lit, Cells{IntCoord(0, 1)});
+    } else {
+      EXPECT_GT(lit.size(), 1u) << "the archery ball's range";
+    }
+    engine::Destroy(layer_->gameObject());
+    Frame();
+  }
+  GamePlayConfig::ballBlackHolePriority = shipped;
+}
+
 TEST_F(AimSelectTest, HighlightsAreReusedSoTheLayerHoldsNoMoreThanTheLargestLitSet) {
   Start({"1 1 . . . . . . . . ."});
   layer_->GetBoosters().SetSpecBall(BallType::ePropBomb, nullptr);

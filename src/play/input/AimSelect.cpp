@@ -59,62 +59,89 @@ void AimSelect::Area(Cells& set, const IntCoord& landing, int32_t rings) const {
 }
 
 AimSelect::Cells AimSelect::SelectionFor(const IntCoord& landing) const {
-  Cells set;
   BallType color = MainBallType(layer_);
-  if (!GamePlayConfig::select.enable || color == BallType::eNull || !layer_.Board()) return set;
-  if (FireBallBurn::IsFireBall(color)) {
-    // What it burns, without the black hole that stops it.
-    std::vector<IntCoord> burnt;
-    FireBallBurn::FindDeleteBubbleByFireBall(*layer_.Board(), layer_.GetBattery()->GetAimLine()->GetAimLineData().dotPath, burnt);
-    set.insert(burnt.begin(), burnt.end());
-    return set;
-  }
-  if (landing == IntCoord::NPOS) return set;
-  const LevelModel& model = layer_.Board()->levelModel();
-  if (color != BallType::ePropBlackHole && GamePlayConfig::ballBlackHolePriority) {
-    model.Circles(landing, 1, [&](const IntCoord& n) {
-      if (Reachable(model.Tile(n)) && model.Tile(n).TypeId() == BallType::eBlackHole) set.insert(n);
-    }, false);
-  }
-  if (set.empty()) {
-    Cells selections;
-    if (PropertyUtil::IsColorBall(color)) {
-      if (GamePlayConfig::select.bubble == 2) {
-        OnAimSelectColor(set, color, landing);
-        if (set.size() <= 2) set.clear();
-      }
-      if (GamePlayConfig::select.bubble == 1 || GamePlayConfig::select.bubble == 2) FindCollisionSelectBubble(selections, landing);
-      FindPropSelectBubble(set, selections);
-    } else if (color == BallType::ePropBomb) {
-      Area(set, landing, GamePlayConfig::propBombRange);
-    } else if (color == BallType::ePropLightning) {
-      FindCollisionSelectBubble(selections, landing);
-      set.insert(landing);
-      for (int32_t c = 0; c < model.ColumnCount(landing.row); ++c)
-        if (InScope({landing.row, c})) set.insert({landing.row, c});
-      FindPropSelectBubble(set, selections);
-    } else if (color == BallType::ePropBigBomb) {
-      Area(set, landing, kBigBombRings);
-    } else if (color == BallType::ePropFreeBomb) {
-      Area(set, landing, kFreeBombRings);
-    } else if (color == BallType::ePropBlackHole) {
-      model.Circles(landing, 1, [&](const IntCoord& n) {
-        const TileModel& tile = model.Tile(n);
-        if (GamePlayConfig::select.scope == 1 || (tile.IsUsed() && !tile.IsCloakHide() && !tile.HasProperty(Property::eIronChains))) set.insert(n);
-      }, false);
-      FindPropSelectBubble(set, Cells(set));
-      set.insert(landing);
-    } else if (color == BallType::ePropRainbowBall) {
-      FindCollisionSelectBubble(selections, landing);
-      FindPropSelectBubble(set, selections);
-      const IAimLine::AimLineData& aim = layer_.GetBattery()->GetAimLine()->GetAimLineData();
-      std::vector<IntCoord> taken;
-      if (!aim.path.empty()) BoardQueries::FindDeleteBubbleByPropRainbow(*layer_.Board(), taken, landing, layer_.ConvertToLocalPosition(aim.path.back()));
-      set.insert(taken.begin(), taken.end());
-    }
-  }
+  if (!GamePlayConfig::select.enable || color == BallType::eNull || !layer_.Board()) return {};
+  if (FireBallBurn::IsFireBall(color)) return FireBallSelection();
+  if (landing == IntCoord::NPOS) return {};
+  Cells set = BlackHolesBeside(landing, color);
+  if (set.empty()) set = KindSelection(color, landing);
   bool ownArea = PropertyUtil::IsColorBall(color) || color == BallType::ePropFreeBomb || color == BallType::ePropBlackHole;
   if (!set.empty() && !ownArea) FindPropSelectBubble(set, Cells(set));
+  return set;
+}
+
+AimSelect::Cells AimSelect::FireBallSelection() const {
+  // What it burns, without the black hole that stops it.
+  std::vector<IntCoord> burnt;
+  FireBallBurn::FindDeleteBubbleByFireBall(*layer_.Board(), layer_.GetBattery()->GetAimLine()->GetAimLineData().dotPath, burnt);
+  return {burnt.begin(), burnt.end()};
+}
+
+AimSelect::Cells AimSelect::BlackHolesBeside(const IntCoord& landing, BallType color) const {
+  Cells set;
+  if (color == BallType::ePropBlackHole || !GamePlayConfig::ballBlackHolePriority) return set;
+  const LevelModel& model = layer_.Board()->levelModel();
+  model.Circles(landing, 1, [&](const IntCoord& n) {
+    if (Reachable(model.Tile(n)) && model.Tile(n).TypeId() == BallType::eBlackHole) set.insert(n);
+  }, false);
+  return set;
+}
+
+AimSelect::Cells AimSelect::KindSelection(BallType color, const IntCoord& landing) const {
+  if (PropertyUtil::IsColorBall(color)) return ColorSelection(color, landing);
+  Cells set;
+  switch (color) {
+    case BallType::ePropBomb: Area(set, landing, GamePlayConfig::propBombRange); break;
+    case BallType::ePropLightning: set = LightningSelection(landing); break;
+    case BallType::ePropBigBomb: Area(set, landing, kBigBombRings); break;
+    case BallType::ePropFreeBomb: Area(set, landing, kFreeBombRings); break;
+    case BallType::ePropBlackHole: set = BlackHoleSelection(landing); break;
+    case BallType::ePropRainbowBall: set = RainbowSelection(landing); break;
+    default: break;
+  }
+  return set;
+}
+
+AimSelect::Cells AimSelect::ColorSelection(BallType color, const IntCoord& landing) const {
+  Cells set, selections;
+  if (GamePlayConfig::select.bubble == 2) {
+    OnAimSelectColor(set, color, landing);
+    if (set.size() <= 2) set.clear();
+  }
+  if (GamePlayConfig::select.bubble == 1 || GamePlayConfig::select.bubble == 2) FindCollisionSelectBubble(selections, landing);
+  FindPropSelectBubble(set, selections);
+  return set;
+}
+
+AimSelect::Cells AimSelect::LightningSelection(const IntCoord& landing) const {
+  Cells set{landing}, selections;
+  FindCollisionSelectBubble(selections, landing);
+  for (int32_t c = 0; c < layer_.Board()->levelModel().ColumnCount(landing.row); ++c)
+    if (InScope({landing.row, c})) set.insert({landing.row, c});
+  FindPropSelectBubble(set, selections);
+  return set;
+}
+
+AimSelect::Cells AimSelect::BlackHoleSelection(const IntCoord& landing) const {
+  Cells set;
+  const LevelModel& model = layer_.Board()->levelModel();
+  model.Circles(landing, 1, [&](const IntCoord& n) {
+    const TileModel& tile = model.Tile(n);
+    if (GamePlayConfig::select.scope == 1 || (tile.IsUsed() && !tile.IsCloakHide() && !tile.HasProperty(Property::eIronChains))) set.insert(n);
+  }, false);
+  FindPropSelectBubble(set, Cells(set));
+  set.insert(landing);
+  return set;
+}
+
+AimSelect::Cells AimSelect::RainbowSelection(const IntCoord& landing) const {
+  Cells set, selections;
+  FindCollisionSelectBubble(selections, landing);
+  FindPropSelectBubble(set, selections);
+  const IAimLine::AimLineData& aim = layer_.GetBattery()->GetAimLine()->GetAimLineData();
+  std::vector<IntCoord> taken;
+  if (!aim.path.empty()) BoardQueries::FindDeleteBubbleByPropRainbow(*layer_.Board(), taken, landing, layer_.ConvertToLocalPosition(aim.path.back()));
+  set.insert(taken.begin(), taken.end());
   return set;
 }
 

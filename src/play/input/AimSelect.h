@@ -49,6 +49,15 @@ class AimSelect {
   int32_t ShownCount() const;
 
  private:
+  // What each kind of loaded ball lights, SelectionFor's parts.
+  Cells FireBallSelection() const;
+  // Black holes beside the landing, which take the shot first where the game says so.
+  Cells BlackHolesBeside(const IntCoord& landing, BallType color) const;
+  Cells KindSelection(BallType color, const IntCoord& landing) const;
+  Cells ColorSelection(BallType color, const IntCoord& landing) const;
+  Cells LightningSelection(const IntCoord& landing) const;
+  Cells BlackHoleSelection(const IntCoord& landing) const;
+  Cells RainbowSelection(const IntCoord& landing) const;
   // `landing` and its rings 1 to `rings` that pass the scope test.
   void Area(Cells& set, const IntCoord& landing, int32_t rings) const;
   bool InScope(const IntCoord& cell) const;
