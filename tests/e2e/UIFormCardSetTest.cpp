@@ -30,6 +30,7 @@
 #include "events/cards/Token_bar.h"
 #include "events/cards/UIFormCard.h"
 #include "events/cards/UIFormCardGet.h"
+#include "events/cards/UIFormCardbagGet.h"
 #include "events/dailytask/DailyTaskSystem.h"
 #include "scene/AssetManager.h"
 #include "screens/cover/ShellScenes.h"
@@ -258,4 +259,21 @@ TEST_F(UIFormCardSetTest, FourGroupsOpenByTheirLevelsTwoARowAndTheNightSkyAlbumS
   ASSERT_TRUE(zoomed);
   EXPECT_GT(e2etest::CountPixels(*zoomed, 200, 420, 520, 860, e2etest::NightPurple), 400)
       << "the zoomed moon card's night-purple background";
+}
+
+TEST_F(UIFormCardSetTest, ACompletedGroupsClaimOpensItsAwardAndMarksTheTileCompleted) {
+  for (int card = 0; card < CardSystem::kCardsPerGroup; ++card) Cards().AddCard({0, card, CardType::eSilver});
+  OpenPage(41);
+  qb::CardSetRowItem* tile = Tile(0);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(tile->txt_num->text(), "9/9");
+  EXPECT_FALSE(Shown(tile->slider)) << "a full group shows no progress";
+  EXPECT_TRUE(Shown(tile->open));
+  EXPECT_FALSE(Shown(tile->completed));
+  EXPECT_FALSE(Shown(Tile(1)->open)) << "a locked group has nothing to claim";
+
+  tile->open->onClick().Invoke();
+  EXPECT_NE(qb::UI_Manager::GetInstance()->GetWindow<qb::UIFormCardbagGet>(), nullptr);
+  EXPECT_TRUE(Shown(tile->completed));
+  EXPECT_FALSE(Shown(tile->open));
 }

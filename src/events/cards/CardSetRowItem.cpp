@@ -67,18 +67,7 @@ void CardSetRowItem::SetData(int32_t g, bool isRunEnterAction) {
   }
   gameObject()->SetActive(true);
   RestSceneObject();
-  engine::Transform* t = transform();
-  engine::Tweens::Kill(t);
-  if (isRunEnterAction) {
-    t->SetLocalScale({0, 0, 0});
-    auto pop = engine::Tweens::NewSequence();
-    pop->AppendInterval(static_cast<float>(g) * 0.1f);
-    for (auto [scale, seconds] : {std::pair{1.1f, 0.2f}, std::pair{0.95f, 0.1f}, std::pair{1.0f, 0.1f}})
-      pop->Append(engine::Tweens::Scale(t, scale, seconds)->SetEase(engine::Ease::InOutSine));
-    pop->SetTarget(t);
-  } else {
-    t->SetLocalScale({1, 1, 1});
-  }
+  PopIn(g, isRunEnterAction);
   cardGroupId = g;
   const CardGroupData& group = config->_datas[static_cast<size_t>(g)];
   int top = TopLevel();
@@ -87,41 +76,72 @@ void CardSetRowItem::SetData(int32_t g, bool isRunEnterAction) {
   SetActive(cb_reward_img.Get(), isUnlock);
   SetActive(reward_num.Get(), isUnlock);
   SetActive(btn_cardbag_open.Get(), isUnlock);
-  if (!isUnlock) {
-    SetImageRef(cb_bg.Get(), config->_cardGroupUnlockedBgRef);
-    SetImageRef(cb_img.Get(), config->_cardGroupUnlockedIconRef);
-    SetImageRef(cb_title.Get(), config->_cardGroupUnlockedTitleBgRef);
-    if (open_level_left) {
-      if (oldOpentext.empty()) oldOpentext = open_level_left->text();
-      std::string left = oldOpentext;
-      if (size_t at = left.find("{0}"); at != std::string::npos) left.replace(at, 3, std::to_string(group._unlockLevelId - top));
-      open_level_left->SetText(left);
-      SetActive(open_level_left.Get(), true);
-    }
+  if (isUnlock) {
+    ShowOpen(group);
   } else {
-    SetImageRef(cb_bg.Get(), group._iconBgRef);
-    SetImageRef(cb_img.Get(), group._iconRef);
-    SetImageRef(cb_title.Get(), group._cardGroupTitleBgRef);
-    RefreshItem();
-    if (cb_reward_img)
-      if (auto icon = ItemGet::IconOf(group._award._type)) cb_reward_img->SetSprite(icon);
-    if (reward_num) reward_num->SetText(std::to_string(group._award._count));
-    engine::Handle<CardSetRowItem> self(this);
-    if (open)
-      open->onClick().Set([self, g] {
-        if (!self) return;
-        if (auto* window = UI_ManagerEx::PopUpForm<UIFormCardbagGet>(UI_Manager::GetInstance())) window->InitData(g);
-        SetActive(self->completed, true);
-        SetActive(self->open.Get(), false);
-      });
-    if (btn_cardbag_open)
-      btn_cardbag_open->onClick().Set([self, g] {
-        if (!self) return;
-        SetActive(self->newdot, false);
-        if (auto* album = UI_ManagerEx::PopUpForm<UIFormCard>(UI_Manager::GetInstance())) album->SetIndex(g);
-      });
+    ShowLocked(*config, group, top);
   }
   if (cb_title_text) cb_title_text->SetText(group._name);
+}
+
+void CardSetRowItem::PopIn(int32_t g, bool animate) {
+  engine::Transform* t = transform();
+  engine::Tweens::Kill(t);
+  if (!animate) {
+    t->SetLocalScale({1, 1, 1});
+    return;
+  }
+  t->SetLocalScale({0, 0, 0});
+  auto pop = engine::Tweens::NewSequence();
+  pop->AppendInterval(static_cast<float>(g) * 0.1f);
+  for (auto [scale, seconds] : {std::pair{1.1f, 0.2f}, std::pair{0.95f, 0.1f}, std::pair{1.0f, 0.1f}})
+    pop->Append(engine::Tweens::Scale(t, scale, seconds)->SetEase(engine::Ease::InOutSine));
+  pop->SetTarget(t);
+}
+
+void CardSetRowItem::ShowLocked(const CardGroupConfig& config, const CardGroupData& group, int top) {
+  SetImageRef(cb_bg.Get(), config._cardGroupUnlockedBgRef);
+  SetImageRef(cb_img.Get(), config._cardGroupUnlockedIconRef);
+  SetImageRef(cb_title.Get(), config._cardGroupUnlockedTitleBgRef);
+  if (!open_level_left) return;
+  if (oldOpentext.empty()) oldOpentext = open_level_left->text();
+  std::string left = oldOpentext;
+  if (size_t at = left.find("{0}"); at != std::string::npos) left.replace(at, 3, std::to_string(group._unlockLevelId - top));
+  open_level_left->SetText(left);
+  SetActive(open_level_left.Get(), true);
+}
+
+void CardSetRowItem::ShowOpen(const CardGroupData& group) {
+  SetImageRef(cb_bg.Get(), group._iconBgRef);
+  SetImageRef(cb_img.Get(), group._iconRef);
+  SetImageRef(cb_title.Get(), group._cardGroupTitleBgRef);
+  RefreshItem();
+  if (cb_reward_img)
+    if (auto icon = ItemGet::IconOf(group._award._type)) cb_reward_img->SetSprite(icon);
+  if (reward_num) reward_num->SetText(std::to_string(group._award._count));
+  ListenForClaim(cardGroupId);
+  ListenForAlbum(cardGroupId);
+}
+
+void CardSetRowItem::ListenForClaim(int32_t g) {
+  if (!open) return;
+  engine::Handle<CardSetRowItem> self(this);
+  open->onClick().Set([self, g] {
+    if (!self) return;
+    if (auto* window = UI_ManagerEx::PopUpForm<UIFormCardbagGet>(UI_Manager::GetInstance())) window->InitData(g);
+    SetActive(self->completed, true);
+    SetActive(self->open.Get(), false);
+  });
+}
+
+void CardSetRowItem::ListenForAlbum(int32_t g) {
+  if (!btn_cardbag_open) return;
+  engine::Handle<CardSetRowItem> self(this);
+  btn_cardbag_open->onClick().Set([self, g] {
+    if (!self) return;
+    SetActive(self->newdot, false);
+    if (auto* album = UI_ManagerEx::PopUpForm<UIFormCard>(UI_Manager::GetInstance())) album->SetIndex(g);
+  });
 }
 
 void CardSetRowItem::RefreshItem() {

@@ -15,6 +15,9 @@ class Text;
 
 namespace qb {
 
+class CardGroupConfig;
+struct CardGroupData;
+
 // One group tile of the collection page: locked, the levels left until the group opens; open,
 // its picture, name, owned cards out of nine, the award, a new-card dot, the claim of a
 // completed group and the album button.
@@ -38,6 +41,14 @@ class CardSetRowItem : public engine::Component {
 
  protected:
   void Deserialize(const engine::Fields& fields) override;
+
+ private:
+  // SetData's parts: the pop-in, the locked tile, the open tile, its claim and album buttons.
+  void PopIn(int32_t cardGroupId, bool animate);
+  void ShowLocked(const CardGroupConfig& config, const CardGroupData& group, int topLevel);
+  void ShowOpen(const CardGroupData& group);
+  void ListenForClaim(int32_t cardGroupId);
+  void ListenForAlbum(int32_t cardGroupId);
 };
 
 }  // namespace qb
