@@ -144,51 +144,58 @@ void UIFormFastRace::FillRows() {
   teamData = race->GetUniMemberVec(false, false);
   _isSwap = false;
   ShowLog("FastRace::CheckSwap Start");
-  for (size_t i = 0; i < teamData.size() && i < itemList.size(); ++i) {
-    UnicornMember& member = teamData[i];
-    int old = member.ranking;
-    int now = race->GetRankingAndSave(member.name, true);
-    ShowLog(fmt::format("Old Rank : {}, New Rank {}, Score {}, {}", old, now, member.score, member.name));
-    UserItem* row = itemList[i].Get();
-    row->Fill(member, goal);
-    // A racer without a place yet (never ranked) starts at its new one, without a move.
-    int from = std::clamp(old > 0 ? old : now, 1, kRows);
-    row->transform()->SetLocalPosition(itemLocalPosList[static_cast<size_t>(from - 1)]);
-    if (old != 0 && old != now) {
-      float by = step * static_cast<float>(old - now);
-      engine::Handle<UserItem> moved(row);
-      auto swap = engine::Tweens::NewSequence();
-      swap->AppendInterval(kSwapDelay).AppendCallback([] {
-        EventSound::Play(kSwapSound);
-      });
-      float to = row->transform()->localPosition().y + by;
-      swap->Append(engine::Tweens::Move(row->transform(), engine::Axis::Y, to, kSwapSeconds, engine::Space::Local)
-                       ->SetEase(engine::Ease::OutSine));
-      swap->SetTarget(row);
-      _isSwap = true;
-    }
-    bool self = member.name == UnicornSystem::kSelfName;
-    if (goal > 0 && member.score == goal) {
-      if (self) _isSelfFinish = true;
-      if (now <= 4 && !self) {
-        if (member.isFinish && !_isSwap) {
-          row->ShowFinishMark(now, false);
-        } else {
-          engine::Handle<UserItem> marked(row);
-          engine::Tweens::DelayedCall(_isSwap ? kMarkDelayAfterSwap : kMarkDelay, [marked, now] {
-            if (marked) marked->ShowFinishMark(now, true);
-          })->SetTarget(this);
-        }
-      }
-      race->SetAIFinish(member.name);
-    }
-    bool finishesNow = goal > 0 && member.score == goal && !member.isFinish;
-    engine::Handle<UIFormFastRace> window(this);
-    row->Fly(member, goal, [window, now] {
-      if (window) window->FinishLineMedalGone(now);
-    });
-    if (finishesNow && self) StartSelfFinish();
+  for (size_t i = 0; i < teamData.size() && i < itemList.size(); ++i) FillRow(*itemList[i].Get(), teamData[i], goal, step);
+}
+
+void UIFormFastRace::FillRow(UserItem& row, UnicornMember& member, int goal, float step) {
+  UnicornSystem* race = Race();
+  int old = member.ranking;
+  int now = race->GetRankingAndSave(member.name, true);
+  ShowLog(fmt::format("Old Rank : {}, New Rank {}, Score {}, {}", old, now, member.score, member.name));
+  row.Fill(member, goal);
+  // A racer without a place yet (never ranked) starts at its new one, without a move.
+  int from = std::clamp(old > 0 ? old : now, 1, kRows);
+  row.transform()->SetLocalPosition(itemLocalPosList[static_cast<size_t>(from - 1)]);
+  if (old != 0 && old != now) SwapRow(row, step * static_cast<float>(old - now));
+  bool self = member.name == UnicornSystem::kSelfName;
+  if (goal > 0 && member.score == goal) ReachGoal(row, member, now);
+  bool finishesNow = goal > 0 && member.score == goal && !member.isFinish;
+  engine::Handle<UIFormFastRace> window(this);
+  row.Fly(member, goal, [window, now] {
+    if (window) window->FinishLineMedalGone(now);
+  });
+  if (finishesNow && self) StartSelfFinish();
+}
+
+void UIFormFastRace::SwapRow(UserItem& row, float by) {
+  auto swap = engine::Tweens::NewSequence();
+  swap->AppendInterval(kSwapDelay).AppendCallback([] {
+    EventSound::Play(kSwapSound);
+  });
+  float to = row.transform()->localPosition().y + by;
+  swap->Append(engine::Tweens::Move(row.transform(), engine::Axis::Y, to, kSwapSeconds, engine::Space::Local)
+                   ->SetEase(engine::Ease::OutSine));
+  swap->SetTarget(&row);
+  _isSwap = true;
+}
+
+void UIFormFastRace::ReachGoal(UserItem& row, const UnicornMember& member, int now) {
+  bool self = member.name == UnicornSystem::kSelfName;
+  if (self) _isSelfFinish = true;
+  if (now <= 4 && !self) MarkFinish(row, member, now);
+  Race()->SetAIFinish(member.name);
+}
+
+void UIFormFastRace::MarkFinish(UserItem& row, const UnicornMember& member, int now) {
+  // Finished before: marked at once, unless a row is moving; just now: once it has arrived.
+  if (member.isFinish && !_isSwap) {
+    row.ShowFinishMark(now, false);
+    return;
   }
+  engine::Handle<UserItem> marked(&row);
+  engine::Tweens::DelayedCall(_isSwap ? kMarkDelayAfterSwap : kMarkDelay, [marked, now] {
+    if (marked) marked->ShowFinishMark(now, true);
+  })->SetTarget(this);
 }
 
 engine::GameObject* UIFormFastRace::FinishLineMedal(int place) const {

@@ -69,6 +69,11 @@ class UIFormFastRace : public UI_WindowBase {
   void AdvanceModel();
   void BuildRows();
   void FillRows();
+  // FillRows' parts, one row at a time: its place, its move, its finish.
+  void FillRow(UserItem& row, UnicornMember& member, int goal, float step);
+  void SwapRow(UserItem& row, float by);
+  void ReachGoal(UserItem& row, const UnicornMember& member, int now);
+  void MarkFinish(UserItem& row, const UnicornMember& member, int now);
   void FinishLineMedalGone(int place);
   engine::GameObject* FinishLineMedal(int place) const;
   void StartSelfFinish();
