@@ -112,10 +112,10 @@ class StencilHolesTest : public sdltest::SceneTest {
     root_ = engine::GameObject::Create("Canvas");
     auto* canvas = root_->AddComponent<engine::Canvas>();
     Full(canvas, "under")->SetColor(kWhite);
-    auto* hole = engine::GameObject::Create("hole", canvas->transform())->AddComponent<Image>();
+    hole = engine::GameObject::Create("hole", canvas->transform())->AddComponent<Image>();
     hole->rectTransform()->SetSizeDelta({200, 200});
     hole->SetMaterial(engine::Material::Shared(engine::StencilHoles::kWrite));
-    Image* mask = Full(canvas, "mask");
+    mask = Full(canvas, "mask");
     mask->SetColor({0, 0, 0, 0.8f});
     mask->SetMaterial(engine::Material::Shared(engine::StencilHoles::kMask));
     c.setUp(*mask, *hole);
@@ -141,6 +141,8 @@ class StencilHolesTest : public sdltest::SceneTest {
   }
 
   engine::GameObject* root_ = nullptr;
+  Image* mask = nullptr;
+  Image* hole = nullptr;
 };
 
 class StencilHolesWindowTest : public sdltest::InWindow<StencilHolesTest> {};
@@ -155,6 +157,21 @@ TEST_F(StencilHolesTest, EveryKindOfPictureCutsAndIsCut) {
     ASSERT_TRUE(pixels);
     ExpectProbes(*pixels, c);
   }
+}
+
+TEST_F(StencilHolesTest, AFadedMaskAndAMovedHoleAreDrawnAsTheyAreNowNotAsTheyWere) {
+  Build(Cases()[0]);  // the sliced soft-edged hole
+  ASSERT_TRUE(Headless("before_the_change"));
+  mask->SetColor({0, 0, 0, 0.4f});
+  hole->rectTransform()->SetAnchoredPosition({0, 300});
+  engine_->Step();
+  auto pixels = Headless("after_the_change");
+  ASSERT_TRUE(pixels);
+  const Color faded{0.6f, 0.6f, 0.6f, 1};
+  ExpectColour(*pixels, 360, 640, faded);  // where the hole was
+  ExpectColour(*pixels, 360, 340, kWhite);
+  ExpectColour(*pixels, 212, 243, faded);  // its clear corner, where it is now
+  ExpectColour(*pixels, 100, 100, faded);
 }
 
 TEST_F(StencilHolesWindowTest, TheWindowCutsAsHeadless) {

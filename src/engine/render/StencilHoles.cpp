@@ -13,7 +13,7 @@ namespace {
 
 using Piece = StencilHoles::Piece;
 
-// Pictures of the mask under soft holes, kept from frame to frame by where they are drawn, and
+// Pictures of the mask under the holes, kept from frame to frame by where they are drawn, and
 // made again only when what they show changes; dropped after this many cuts unused.
 constexpr uint64_t kKeepCuts = 120;
 struct PatchEntry {
@@ -40,9 +40,13 @@ struct Hash {
     for (unsigned char b : bytes) value = (value ^ b) * 1099511628211ull;
     return *this;
   }
-  Hash& Add(const Piece& piece) {
+  // A piece's outline, texture and texture coordinates; its alpha too when it is a hole's (the
+  // mask's colours tint its pictures as it is drawn, so a fading mask keeps them).
+  Hash& Add(const Piece& piece, bool withAlpha) {
     for (Vec2 p : piece.shape.corners()) Add(p);
-    for (const RenderVertex& v : piece.surface) Add(v.position).Add(v.uv).Add(v.a);
+    for (const RenderVertex& v : piece.surface) Add(v.position).Add(v.uv);
+    if (withAlpha)
+      for (const RenderVertex& v : piece.surface) Add(v.a);
     if (piece.texture) Add(piece.texture->id()).Add(piece.texture->version());
     return *this;
   }
@@ -215,8 +219,8 @@ void StencilHoles::DrawUnderHoles(RenderFrame& frame, const Piece& mask, size_t 
 // what every hole over it leaves of the mask.
 const Bitmap* StencilHoles::Patch(const Piece& mask, const RectInt& box, uint64_t slot) const {
   Hash content;
-  content.Add(box).Add(mask);
-  for (const Piece& hole : holes_) content.Add(hole);
+  content.Add(box).Add(mask, false);
+  for (const Piece& hole : holes_) content.Add(hole, true);
   PatchEntry& entry = Patches()[slot];
   entry.usedInCut = CutCount();
   if (entry.bitmap && entry.content == content.value) return entry.bitmap.get();
