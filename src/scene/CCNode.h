@@ -153,7 +153,11 @@ class CCNode : public engine::Component {
   CCNode* ScanChildrenForTag(int32_t tag, NodeOf nodeOf) const;
   void StoreTag(int32_t tag);
 
+  friend class NodeTagIndex;
+  static constexpr size_t kNoTagSlot = static_cast<size_t>(-1);
   int32_t _tag = 0;
+  // The node's place in NodeTagIndex's bucket of its tag.
+  size_t _tagSlot = kNoTagSlot;
 };
 
 }  // namespace qb

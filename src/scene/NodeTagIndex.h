@@ -12,9 +12,9 @@ class CCNode;
 // children: the play layer holds about 1,100 bubble nodes and looks them up by cell inside
 // loops. Nodes join at construction (tag 0), move on every tag change and leave at
 // destruction; the parent is checked at lookup time, so reparenting needs no bookkeeping.
-// A bucket is a plain array in no particular order and the index keeps each node's slot in it,
-// so a tag change costs a swap and allocates nothing once the arrays have grown (a landing
-// re-tags hundreds of balls), and a lookup reads one contiguous run.
+// A bucket is a plain array in no particular order and each node keeps its own slot in it, so a
+// tag change costs a swap and no hashing of the node, and allocates nothing once the arrays have
+// grown (a landing re-tags hundreds of balls), and a lookup reads one contiguous run.
 class NodeTagIndex {
  public:
   NodeTagIndex() = delete;
@@ -28,11 +28,15 @@ class NodeTagIndex {
   static const Bucket* Nodes(int32_t tag);
 
  private:
-  static std::unordered_map<int32_t, Bucket>& Buckets();
-  // Each indexed node's place in its bucket.
-  static std::unordered_map<const CCNode*, size_t>& Slots();
-  // Takes the node out of its bucket, keeping its entry in Slots for the caller to reuse.
-  static void Unlink(size_t slot, int32_t tag);
+  // The bucket of a tag, made when missing. Board cells' tags (tens of thousands, a dense run)
+  // and the small markers live in a plain array by tag; other tags in a map.
+  static Bucket& BucketOf(int32_t tag);
+  static constexpr int32_t kFirstDenseTag = -1;
+  static constexpr int32_t kDenseTagEnd = 1 << 16;
+  static std::vector<Bucket>& Dense();
+  static std::unordered_map<int32_t, Bucket>& Sparse();
+  // Takes the node out of its bucket, moving the bucket's last node into its slot.
+  static void Unlink(CCNode* node, int32_t tag);
 };
 
 }  // namespace qb

@@ -59,7 +59,10 @@ void LevelModel::Dfs(const IntCoord& coord, FindMode dfsMode, int32_t ctype, boo
   if (!AcceptsInGroup(coord, dfsMode, ctype, isMatch)) return;
   ou.push_back(coord);
   Tile(coord).isProcess = true;
-  std::vector<Frame> stack{{coord, 0}};
+  // Kept between searches (nothing here calls out, so none runs inside another): the falling
+  // detection makes hundreds of them a frame.
+  static std::vector<Frame> stack;
+  stack.assign(1, Frame{coord, 0});
   while (!stack.empty()) {
     Frame& top = stack.back();
     const std::vector<IntCoord>& offsets = NeibourCoords(top.cell.row, 1);

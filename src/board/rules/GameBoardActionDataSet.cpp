@@ -1,6 +1,7 @@
 #include "board/rules/GameBoardActionDataSet.h"
 
 #include "engine/core/Log.h"
+#include "foundation/RecycledBlocks.h"
 
 namespace qb {
 
@@ -15,10 +16,16 @@ void GameBoardActionDataSet::Attachment::Run() {
 
 GameBoardActionDataSet::Ptr GameBoardActionDataSet::Create(GameItemActionType actionType, float duration,
                                                            const std::vector<IntCoord>& list) {
-  auto record = std::make_shared<GameBoardActionDataSet>();
-  record->actionType = actionType;
-  record->ItemPos1 = list.empty() ? IntCoord::NPOS : list[0];
+  Ptr record = Create(actionType, duration, list.empty() ? IntCoord::NPOS : list[0]);
   record->ItemPos2 = list.size() < 2 ? IntCoord::NPOS : list[1];
+  return record;
+}
+
+GameBoardActionDataSet::Ptr GameBoardActionDataSet::Create(GameItemActionType actionType, float duration, const IntCoord& cell) {
+  // Records come and go by the hundred in a big fall: their blocks are reused.
+  auto record = std::allocate_shared<GameBoardActionDataSet>(RecycledBlocks<GameBoardActionDataSet>());
+  record->actionType = actionType;
+  record->ItemPos1 = cell;
   record->actionStatus = GameActionStatus::kStart;
   record->actionDuring = duration;
   record->awaitsOwnEnd_ = duration >= kAwaitOwnEnd;
@@ -26,11 +33,11 @@ GameBoardActionDataSet::Ptr GameBoardActionDataSet::Create(GameItemActionType ac
 }
 
 GameBoardActionDataSet::Ptr GameBoardActionDataSet::Create(GameItemActionType actionType) {
-  return Create(actionType, 0, std::vector<IntCoord>{IntCoord::NPOS});
+  return Create(actionType, 0, IntCoord::NPOS);
 }
 
 GameBoardActionDataSet::Ptr GameBoardActionDataSet::Create(GameItemActionType actionType, float duration) {
-  return Create(actionType, duration, std::vector<IntCoord>{IntCoord::NPOS});
+  return Create(actionType, duration, IntCoord::NPOS);
 }
 
 GameBoardActionDataSet::Ptr GameBoardActionDataSet::Create(GameItemActionType actionType, const std::vector<IntCoord>& list) {

@@ -59,6 +59,8 @@ class GameBoardActionDataSet {
 
   // ItemPos1 and ItemPos2 from the first two cells (NPOS where missing); status kStart.
   static Ptr Create(GameItemActionType actionType, float duration, const std::vector<IntCoord>& list);
+  // One cell, without a list to hold it (a big fall queues a record per ball).
+  static Ptr Create(GameItemActionType actionType, float duration, const IntCoord& cell);
   static Ptr Create(GameItemActionType actionType);
   static Ptr Create(GameItemActionType actionType, float duration);
   static Ptr Create(GameItemActionType actionType, const std::vector<IntCoord>& list);

@@ -61,7 +61,8 @@ Hold TestGroup(BoardContext& board, const IntCoord& start, const Cells& group) {
       held = true;
       continue;
     }
-    if (model.Circles_Count(cell, 1, isDying, true) > 0) {
+    // Most passes run with no ball dying: then no ring needs looking at.
+    if (!dyings.empty() && model.Circles_Count(cell, 1, isDying, true) > 0) {
       held = true;
       break;
     }
@@ -111,7 +112,7 @@ NodeHandle TakeNode(BoardContext& board, const IntCoord& cell) {
 }
 
 GameBoardActionDataSet& Queue(BoardContext& board, Kind kind, float duration, const IntCoord& cell, const NodeHandle& node) {
-  auto record = GameBoardActionDataSet::Create(kind, duration, Cells{cell});
+  auto record = GameBoardActionDataSet::Create(kind, duration, cell);
   if (node) record->nodes.push_back(node);
   board.playLogic().actions.FallingActions().push_back(record);
   return *record;
@@ -219,7 +220,12 @@ void FallingItemLogic::Fall(BoardContext& board, const IntCoord& location, float
 
 bool FallingItemLogic::Run(BoardContext& board, int32_t& flying, float dt) {
   GameBoardActionArray& actions = board.playLogic().actions;
-  const std::vector<Record> snapshot = actions.FallingActions();
+  // The pass runs the records queued when it began. Their list is copied into storage kept from
+  // the last pass (a pass run from inside this one finds none and makes its own), so a frame of
+  // a big fall allocates nothing.
+  static std::vector<Record> spare;
+  std::vector<Record> snapshot = std::move(spare);
+  snapshot.assign(actions.FallingActions().begin(), actions.FallingActions().end());
   // One view step for the whole pass (made per record, it cost an allocation each).
   const Record* current = nullptr;
   const GameBoardActionDataSet::ViewStep step = [&](GameBoardActionDataSet&) {
@@ -248,7 +254,10 @@ bool FallingItemLogic::Run(BoardContext& board, int32_t& flying, float dt) {
     if (record->RunFallingCycle(dt, step)) actions.Retire(actions.FallingActions(), slot, record.get());
   }
   GameBoardActionArray::Sweep(actions.FallingActions());
-  return !snapshot.empty();
+  bool ran = !snapshot.empty();
+  snapshot.clear();
+  spare = std::move(snapshot);
+  return ran;
 }
 
 void FallingItemLogic::RunGameItemActionFalling(BoardContext& board, const Record& theAction) {

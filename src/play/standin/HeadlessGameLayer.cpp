@@ -15,7 +15,10 @@ namespace qb {
 
 namespace {
 
-HeadlessBubble* Headless(IBubble* bubble) { return dynamic_cast<HeadlessBubble*>(bubble); }
+// Through the node's type test rather than a cross-cast: a big fall asks it of every ball.
+HeadlessBubble* Headless(IBubble* bubble) {
+  return bubble ? engine::FastCast<HeadlessBubble>(static_cast<engine::Component*>(bubble->Node().Get())) : nullptr;
+}
 }  // namespace
 
 HeadlessGameLayer* HeadlessGameLayer::Create() {
