@@ -124,7 +124,9 @@ std::vector<std::string> Resources::List(std::string_view folder) {
          it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file(ec)) continue;
-      fs::path rel = fs::relative(it->path(), root, ec);
+      // Lexically: the iterator's paths are built on the root, and resolving each one on the
+      // disk (fs::relative) cost a readlink per path component of every file.
+      fs::path rel = it->path().lexically_normal().lexically_relative(root.lexically_normal());
       rel.replace_extension();
       found.insert(rel.generic_string());
     }
