@@ -76,6 +76,7 @@ void UI_Manager::ReadWindowRegister() {
           uiWindowNameTemplateObjRefDic_[window.registName_] = window.windowTemplateRef_;
         } else {
           uiWindowNameTemplateObjDic_[window.registName_] = window.windowTemplate_;
+          uiWindowTemplatePathDic_[window.registName_] = window.windowTemplatePath_;
         }
       });
 }
@@ -212,7 +213,11 @@ std::shared_ptr<engine::Prefab> UI_Manager::WindowTemplate(const std::string& wi
     return assets ? assets->LoadAsset<engine::Prefab>(*reference) : nullptr;
   }
   auto it = uiWindowNameTemplateObjDic_.find(windowName);
-  return it == uiWindowNameTemplateObjDic_.end() ? nullptr : it->second;
+  if (it == uiWindowNameTemplateObjDic_.end()) return nullptr;
+  if (it->second) return it->second;
+  // Loaded once, then kept by the template cache.
+  auto path = uiWindowTemplatePathDic_.find(windowName);
+  return path == uiWindowTemplatePathDic_.end() || path->second.empty() ? nullptr : engine::Prefab::Load(path->second);
 }
 
 engine::GameObject* UI_Manager::CreateWindowObject(const std::string& windowName, const std::string& layerName,

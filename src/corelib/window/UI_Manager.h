@@ -254,6 +254,8 @@ class UI_Manager : public Singleton<UI_Manager> {
   Dictionary<std::string, engine::Handle<engine::GameObject>> uiLayerNameNodeDic_;
   Dictionary<std::string, std::string> uiLayerToSortingLayerDic_;
   Dictionary<std::string, std::shared_ptr<engine::Prefab>> uiWindowNameTemplateObjDic_;
+  // The resource paths of the templates above that their records name, loaded on first use.
+  Dictionary<std::string, std::string> uiWindowTemplatePathDic_;
   Dictionary<std::string, bool> uiWindowUseObjectRefDic_;
   Dictionary<std::string, engine::AssetReference> uiWindowNameTemplateObjRefDic_;
   Dictionary<std::string, Dictionary<std::string, std::vector<std::string>>> uiSceneLayerWindowDic_;

@@ -5,9 +5,8 @@
 namespace qb {
 
 UI_WindowRegisterAtomData UI_WindowRegisterAtomData::FromJson(const nlohmann::ordered_json& record) {
-  std::string templatePath = record.value("windowTemplate_", "");
-  UI_WindowRegisterAtomData atom(record.at("registName_").get<std::string>(), record.value("description_", ""),
-                                 templatePath.empty() ? nullptr : engine::Prefab::Load(templatePath));
+  UI_WindowRegisterAtomData atom(record.at("registName_").get<std::string>(), record.value("description_", ""), nullptr);
+  atom.windowTemplatePath_ = record.value("windowTemplate_", "");
   atom.mUseWindowRefTemplate_ = record.value("mUseWindowRefTemplate_", false);
   atom.windowTemplateRef_ = {record.value("windowTemplateRef_", "")};
   atom.invaildWindowTemplateData_ = record.value("invaildWindowTemplateData_", true);

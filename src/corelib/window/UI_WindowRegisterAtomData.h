@@ -18,8 +18,9 @@ struct UI_WindowRegisterAtomData {
         windowTemplate_(std::move(windowTemplate)),
         description_(std::move(description)) {}
 
-  // A stored record: "windowTemplate_" is a template's resource path, "windowTemplateRef_" the
-  // GUID of a catalogue template; throws
+  // A stored record: "windowTemplate_" is a template's resource path (kept, and loaded when the
+  // window is first made: a start-up that read every template spent most of its time on
+  // windows it never showed), "windowTemplateRef_" the GUID of a catalogue template; throws
   // nlohmann::json::exception on a member of the wrong kind.
   static UI_WindowRegisterAtomData FromJson(const nlohmann::ordered_json& record);
   // "<name>  [<description>]", as the editor lists it.
@@ -28,6 +29,8 @@ struct UI_WindowRegisterAtomData {
   std::string registName_;
   bool mUseWindowRefTemplate_ = false;
   std::shared_ptr<engine::Prefab> windowTemplate_;
+  // The template's resource path when the record names one instead of holding it.
+  std::string windowTemplatePath_;
   engine::AssetReference windowTemplateRef_;
   std::string description_;
   // An editor mark; never read at run time.
