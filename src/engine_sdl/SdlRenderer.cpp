@@ -181,6 +181,7 @@ void SdlRenderer::DrawQuad(const RenderFrame& frame, const DrawCommand& c, Cache
                  std::fabs(v[1].position.y - v[2].position.y) < kAligned &&
                  std::fabs(v[0].position.y - v[3].position.y) < kAligned;
   if (!upright) {
+    if (DrawMappedOnTarget(v, texture)) return;
     SDL_Vertex quad[4] = {ToSdl(v[0]), ToSdl(v[1]), ToSdl(v[2]), ToSdl(v[3])};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, quad, 4, indices, 6);
@@ -211,6 +212,10 @@ void SdlRenderer::DrawQuad(const RenderFrame& frame, const DrawCommand& c, Cache
                static_cast<int>(std::lround((t1 - t0) * texture->height))};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0 && target_ && DrawOnTarget(c, *texture, src, dst, ArgbOf(v[0]))) return;
+  // Stretched in passing or mirrored: mapped onto the same whole pixels.
+  RenderVertex snapped[4] = {v[0], v[1], v[2], v[3]};
+  for (RenderVertex& corner : snapped) corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
+  if (DrawMappedOnTarget(snapped, texture)) return;
   SDL_SetTextureColorMod(texture->texture, v[0].r, v[0].g, v[0].b);
   SDL_SetTextureAlphaMod(texture->texture, v[0].a);
   SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -262,11 +267,39 @@ bool SdlRenderer::DrawOnTarget(const DrawCommand& c, const CachedTexture& textur
   return true;
 }
 
+SDL_Rect SdlRenderer::TargetBounds() const {
+  SDL_Rect bounds{0, 0, target_->w, target_->h};
+  if (clipping_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return {0, 0, 0, 0};
+  return bounds;
+}
+
 bool SdlRenderer::ClipOnTarget(SDL_Rect& dst) const {
-  SDL_Rect bounds{0, 0, target_->w, target_->h}, clipped;
-  if (clipping_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return false;
+  SDL_Rect bounds = TargetBounds(), clipped;
   if (!SDL_IntersectRect(&dst, &bounds, &clipped)) return false;
   dst = clipped;
+  return true;
+}
+
+bool SdlRenderer::DrawMappedOnTarget(const RenderVertex* v, const CachedTexture* texture) {
+  if (!target_ || !texture || texture->pixels.empty()) return false;
+  auto sameColour = [&](const RenderVertex& o) { return o.r == v[0].r && o.g == v[0].g && o.b == v[0].b && o.a == v[0].a; };
+  if (!sameColour(v[1]) || !sameColour(v[2]) || !sameColour(v[3])) return false;
+  // Only a parallelogram mapped evenly onto the picture is one affine map; others are SDL's.
+  auto off = [&](auto part, float tolerance) {
+    Vec2 a = part(v[0]), b = part(v[1]), c = part(v[2]), d = part(v[3]);
+    return std::fabs(a.x + c.x - b.x - d.x) > tolerance || std::fabs(a.y + c.y - b.y - d.y) > tolerance;
+  };
+  if (off([](const RenderVertex& o) { return o.position; }, 0.05f) || off([](const RenderVertex& o) { return o.uv; }, 1e-4f))
+    return false;
+  SDL_Rect bounds = TargetBounds();
+  if (bounds.w <= 0 || bounds.h <= 0) return true;
+  SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
+  QuadBlit::Target onto{static_cast<uint32_t*>(target_->pixels), target_->pitch / 4, bounds.x, bounds.y, bounds.x + bounds.w,
+                        bounds.y + bounds.h};
+  auto corner = [](const RenderVertex& o) { return QuadBlit::Corner{o.position.x, o.position.y, o.uv.x, o.uv.y}; };
+  // bottom-left, top-left, top-right, bottom-right: spanned from the top-left corner
+  quadBlit_.Draw(onto, {texture->pixels.data(), texture->width, texture->height}, corner(v[1]), corner(v[2]), corner(v[0]),
+                 ArgbOf(v[0]));
   return true;
 }
 

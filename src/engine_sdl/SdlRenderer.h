@@ -11,6 +11,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderFrame.h"
+#include "engine_sdl/QuadBlit.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -25,7 +26,7 @@ namespace engine {
 // Unaligned quads and triangle lists go through SDL_RenderGeometry, upright quads through
 // texture copies. Drawing onto a software target surface, a picture stretched to the same size
 // frame after frame is kept stretched, its opaque core is copied and the rest blended by our
-// own blending (PixelBlend).
+// own blending (PixelBlend); turned, mirrored and passing sizes are sampled by our own QuadBlit.
 class SdlRenderer {
  public:
   // With a target surface (the software renderer's, in ARGB8888), pictures are blended onto its
@@ -74,6 +75,12 @@ class SdlRenderer {
   void FillOnTarget(const SDL_FRect& area, uint32_t color);
   // Cuts a target rectangle to the surface and the clip; false when nothing is left.
   bool ClipOnTarget(SDL_Rect& dst) const;
+  // The surface cut to the clip.
+  SDL_Rect TargetBounds() const;
+  // A quad of one colour whose corners map a parallelogram evenly onto its picture, drawn on the
+  // target surface by our own sampling (turned, mirrored or stretched in passing); false when it
+  // is not such a quad or there is no target surface (the renderer draws it then).
+  bool DrawMappedOnTarget(const RenderVertex* v, const CachedTexture* texture);
   const CachedTexture* PreStretched(const Bitmap& bitmap, const SDL_Rect& src, int w, int h);
   void DrawQuad(const RenderFrame& frame, const DrawCommand& command, CachedTexture* texture);
   void DrawTriangles(const RenderFrame& frame, const DrawCommand& command, CachedTexture* texture);
@@ -87,6 +94,7 @@ class SdlRenderer {
   SDL_Surface* target_ = nullptr;
   SDL_Rect clip_{};
   bool clipping_ = false;
+  QuadBlit quadBlit_;
 };
 
 }  // namespace engine
