@@ -74,9 +74,18 @@ void QuadBlit::Draw(const Target& target, const Picture& picture, const Corner& 
     const auto su = static_cast<int32_t>(stepU * kFixed), sv = static_cast<int32_t>(stepV * kFixed);
     const int count = x1 - x0;
     if (row_.size() < static_cast<size_t>(count)) row_.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i, fu += su, fv += sv) {
-      const int tx = std::clamp(fu >> 16, uFirst, uLast), ty = std::clamp(fv >> 16, vFirst, vLast);
-      row_[static_cast<size_t>(i)] = picture.pixels[static_cast<size_t>(ty) * picture.width + tx];
+    uint32_t* out = row_.data();
+    const int64_t lastU = fu + static_cast<int64_t>(su) * (count - 1), lastV = fv + static_cast<int64_t>(sv) * (count - 1);
+    auto within = [](int64_t value, int first, int last) { return value >> 16 >= first && value >> 16 <= last; };
+    if (within(fu, uFirst, uLast) && within(lastU, uFirst, uLast) && within(fv, vFirst, vLast) && within(lastV, vFirst, vLast)) {
+      // Both ends read inside the part, so every pixel between does: the places step evenly.
+      for (int i = 0; i < count; ++i, fu += su, fv += sv)
+        out[i] = picture.pixels[static_cast<size_t>(fv >> 16) * picture.width + static_cast<size_t>(fu >> 16)];
+    } else {
+      for (int i = 0; i < count; ++i, fu += su, fv += sv) {
+        const int tx = std::clamp(fu >> 16, uFirst, uLast), ty = std::clamp(fv >> 16, vFirst, vLast);
+        out[i] = picture.pixels[static_cast<size_t>(ty) * picture.width + tx];
+      }
     }
     PixelBlend::BlendRow(target.pixels + static_cast<size_t>(y) * target.pitch + x0, row_.data(), count, tint);
   }

@@ -125,7 +125,23 @@ SdlRenderer::CachedTexture* SdlRenderer::TextureOf(const TextImage& text) {
 void SdlRenderer::Draw(const RenderFrame& frame) {
   ++frame_;
   SpriteDrawTally::Add(frame.spriteDraws);
-  for (const DrawCommand& c : frame.commands) {
+  // Onto a target surface, what a later clear or unclipped opaque picture covers whole is not
+  // drawn (a window's backdrop over the screen it opened from); its pictures are kept.
+  size_t firstSeen = 0;
+  if (target_) {
+    bool clipped = false;
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+      const DrawCommand& c = frame.commands[i];
+      if (c.kind == DrawCommand::Kind::Clip) clipped = c.clipToRect;
+      if ((c.kind == DrawCommand::Kind::Clear || !clipped) && HidesAllBefore(frame, c)) firstSeen = i;
+    }
+  }
+  for (size_t i = 0; i < frame.commands.size(); ++i) {
+    const DrawCommand& c = frame.commands[i];
+    if (i < firstSeen && c.kind != DrawCommand::Kind::Clip) {
+      if (auto it = c.texture ? bitmaps_.find(c.texture->id()) : bitmaps_.end(); it != bitmaps_.end()) it->second.usedInFrame = frame_;
+      continue;
+    }
     switch (c.kind) {
       case DrawCommand::Kind::Clear: {
         SDL_SetRenderDrawColor(renderer_, ChannelByte(c.clearColor.r), ChannelByte(c.clearColor.g),
@@ -173,52 +189,92 @@ void SdlRenderer::Draw(const RenderFrame& frame) {
   DropUnused();
 }
 
-void SdlRenderer::DrawQuad(const RenderFrame& frame, const DrawCommand& c, CachedTexture* texture) {
-  if (c.first + 4 > frame.vertices.size()) return;
-  const RenderVertex* v = &frame.vertices[c.first];  // bottom-left, top-left, top-right, bottom-right
+std::optional<SdlRenderer::UprightQuad> SdlRenderer::UprightOf(const RenderVertex* v, const CachedTexture* texture) {
+  // bottom-left, top-left, top-right, bottom-right
   bool upright = std::fabs(v[0].position.x - v[1].position.x) < kAligned &&
                  std::fabs(v[2].position.x - v[3].position.x) < kAligned &&
                  std::fabs(v[1].position.y - v[2].position.y) < kAligned &&
                  std::fabs(v[0].position.y - v[3].position.y) < kAligned;
-  if (!upright) {
-    if (DrawMappedOnTarget(v, texture)) return;
-    SDL_Vertex quad[4] = {ToSdl(v[0]), ToSdl(v[1]), ToSdl(v[2]), ToSdl(v[3])};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, quad, 4, indices, 6);
-    return;
-  }
+  if (!upright) return std::nullopt;
   float left = std::min(v[1].position.x, v[2].position.x), right = std::max(v[1].position.x, v[2].position.x);
   float top = std::min(v[1].position.y, v[0].position.y), bottom = std::max(v[1].position.y, v[0].position.y);
   // Snapped to whole pixels at both edges, so pictures that meet at a fractional edge (the cells
   // of a sliced image being scaled) meet without a gap or an overlap in every drawing path.
   left = std::round(left), right = std::round(right), top = std::round(top), bottom = std::round(bottom);
-  SDL_FRect dst{left, top, right - left, bottom - top};
-  if (!texture) {
-    if (target_) {
-      FillOnTarget(dst, ArgbOf(v[0]));
-      return;
-    }
-    SDL_SetRenderDrawColor(renderer_, v[0].r, v[0].g, v[0].b, v[0].a);
-    SDL_RenderFillRectF(renderer_, &dst);
-    return;
-  }
+  UprightQuad quad;
+  quad.dst = {left, top, right - left, bottom - top};
+  if (!texture) return quad;
   // Mirrored corners or texture coordinates flip the copy.
   bool flipX = (v[1].position.x > v[2].position.x) != (v[1].uv.x > v[2].uv.x);
   bool flipY = (v[1].position.y > v[0].position.y) != (v[1].uv.y > v[0].uv.y);
   float u0 = std::min(v[1].uv.x, v[2].uv.x), u1 = std::max(v[1].uv.x, v[2].uv.x);
   float t0 = std::min(v[1].uv.y, v[0].uv.y), t1 = std::max(v[1].uv.y, v[0].uv.y);
-  SDL_Rect src{static_cast<int>(std::lround(u0 * texture->width)), static_cast<int>(std::lround(t0 * texture->height)),
-               static_cast<int>(std::lround((u1 - u0) * texture->width)),
-               static_cast<int>(std::lround((t1 - t0) * texture->height))};
-  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  if (flip == 0 && target_ && DrawOnTarget(c, *texture, src, dst, ArgbOf(v[0]))) return;
+  quad.src = {static_cast<int>(std::lround(u0 * texture->width)), static_cast<int>(std::lround(t0 * texture->height)),
+              static_cast<int>(std::lround((u1 - u0) * texture->width)),
+              static_cast<int>(std::lround((t1 - t0) * texture->height))};
+  quad.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  return quad;
+}
+
+void SdlRenderer::DrawQuad(const RenderFrame& frame, const DrawCommand& c, CachedTexture* texture) {
+  if (c.first + 4 > frame.vertices.size()) return;
+  const RenderVertex* v = &frame.vertices[c.first];
+  std::optional<UprightQuad> quad = UprightOf(v, texture);
+  if (!quad) {
+    if (DrawMappedOnTarget(v, texture)) return;
+    SDL_Vertex corners[4] = {ToSdl(v[0]), ToSdl(v[1]), ToSdl(v[2]), ToSdl(v[3])};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, corners, 4, indices, 6);
+    return;
+  }
+  if (!texture) {
+    if (target_) {
+      FillOnTarget(quad->dst, ArgbOf(v[0]));
+      return;
+    }
+    SDL_SetRenderDrawColor(renderer_, v[0].r, v[0].g, v[0].b, v[0].a);
+    SDL_RenderFillRectF(renderer_, &quad->dst);
+    return;
+  }
+  if (quad->flip == 0 && target_ && DrawOnTarget(c, *texture, quad->src, quad->dst, ArgbOf(v[0]))) return;
   // Stretched in passing or mirrored: mapped onto the same whole pixels.
   RenderVertex snapped[4] = {v[0], v[1], v[2], v[3]};
   for (RenderVertex& corner : snapped) corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
   if (DrawMappedOnTarget(snapped, texture)) return;
   SDL_SetTextureColorMod(texture->texture, v[0].r, v[0].g, v[0].b);
   SDL_SetTextureAlphaMod(texture->texture, v[0].a);
-  SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, texture->texture, &quad->src, &quad->dst, 0, nullptr, static_cast<SDL_RendererFlip>(quad->flip));
+}
+
+bool SdlRenderer::HidesAllBefore(const RenderFrame& frame, const DrawCommand& c) {
+  if (c.kind == DrawCommand::Kind::Clear) return true;
+  if (c.kind != DrawCommand::Kind::Quad || c.text >= 0 || c.first + 4 > frame.vertices.size()) return false;
+  const RenderVertex* v = &frame.vertices[c.first];
+  if (v[0].a != 255) return false;
+  // Only pictures already made are looked at: a frame that makes one draws everything.
+  CachedTexture* cached = nullptr;
+  if (c.texture) {
+    auto it = bitmaps_.find(c.texture->id());
+    if (it == bitmaps_.end() || it->second.version != c.texture->version() || it->second.pixels.empty()) return false;
+    cached = &it->second;
+  }
+  std::optional<UprightQuad> quad = UprightOf(v, cached);
+  if (!quad || quad->flip != 0) return false;
+  int x = static_cast<int>(quad->dst.x), y = static_cast<int>(quad->dst.y);
+  int w = static_cast<int>(quad->dst.w), h = static_cast<int>(quad->dst.h);
+  auto covers = [&](const SDL_Rect& r) { return r.x <= 0 && r.y <= 0 && r.x + r.w >= target_->w && r.y + r.h >= target_->h; };
+  if (!covers({x, y, w, h})) return false;
+  if (!cached) return true;  // an opaque fill
+  // The opaque core of what DrawOnTarget copies, placed on the target.
+  SDL_Rect core{}, from = quad->src;
+  if (w == from.w && h == from.h) {
+    core = CoreOf(*c.texture, *cached, from);
+  } else if (auto it = stretched_.find({c.texture->id(), c.texture->version(), from.x, from.y, from.w, from.h, w, h});
+             it != stretched_.end() && !it->second.pixels.empty()) {
+    core = it->second.core;
+    from = {0, 0, w, h};
+  }
+  return core.w > 0 && covers({x + core.x - from.x, y + core.y - from.y, core.w, core.h});
 }
 
 uint32_t SdlRenderer::ArgbOf(const RenderVertex& v) {

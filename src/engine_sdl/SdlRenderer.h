@@ -59,7 +59,18 @@ class SdlRenderer {
   // A part of a picture at a drawn size: bitmap id and version, source rectangle, width, height.
   using StretchKey = std::tuple<uint64_t, uint32_t, int, int, int, int, int, int>;
 
+  // An upright quad on whole pixels, the part of its picture it shows, and how it is mirrored.
+  struct UprightQuad {
+    SDL_FRect dst{};
+    SDL_Rect src{};
+    int flip = 0;
+  };
+
   CachedTexture* TextureOf(const Bitmap& bitmap);
+  // The quad's corners as an upright quad; none when it is turned.
+  static std::optional<UprightQuad> UprightOf(const RenderVertex* v, const CachedTexture* texture);
+  // Whether the command covers the whole target surface with opaque pixels (when unclipped).
+  bool HidesAllBefore(const RenderFrame& frame, const DrawCommand& c);
   CachedTexture* TextureOf(const TextImage& text);
   // The largest part of rect, found by trimming its rows and columns that hold a pixel that is
   // not opaque from the outside in, whose pixels are all opaque; zero-sized when none.
