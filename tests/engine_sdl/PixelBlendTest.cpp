@@ -62,8 +62,9 @@ TEST(PixelBlendTest, CopiesAndFillsAreTheSameOver) {
 }
 
 TEST(PixelBlendTest, RunsOfOpaqueAndClearPixelsBlendAsTheFormulaSays) {
-  // Groups of four opaque or clear pixels take shortcuts: an opaque one replaces the target, a
-  // clear one leaves it; a group with one pixel of another alpha is blended as a whole.
+  // Groups of four opaque or clear pixels take shortcuts: an opaque one replaces the target
+  // (untinted), a clear one leaves it (tinted or not); a group with one pixel of another alpha
+  // is blended as a whole.
   const int alphas[] = {255, 255, 255, 255, 0, 0, 0, 0, 255, 255, 0, 255, 0, 0, 1, 0, 254, 255, 255, 255, 255};
   const int count = static_cast<int>(std::size(alphas));
   for (uint32_t tint : {0xFFFFFFFFu, Argb(200, 255, 255, 255)}) {
@@ -77,7 +78,7 @@ TEST(PixelBlendTest, RunsOfOpaqueAndClearPixelsBlendAsTheFormulaSays) {
     for (int i = 0; i < count; ++i) ExpectWithinOne(dst[i], want[i], i);
     if (tint == 0xFFFFFFFFu) {
       for (int i = 0; i < 4; ++i) EXPECT_EQ(dst[i], src[i]) << i;
-      for (int i = 4; i < 8; ++i) EXPECT_EQ(dst[i], Argb(100 + i, 7 * i, 11 * i, 255 - 5 * i)) << i;
     }
+    for (int i = 4; i < 8; ++i) EXPECT_EQ(dst[i], Argb(100 + i, 7 * i, 11 * i, 255 - 5 * i)) << i;
   }
 }
