@@ -237,10 +237,13 @@ void SdlRenderer::DrawQuad(const RenderFrame& frame, const DrawCommand& c, Cache
     return;
   }
   if (quad->flip == 0 && target_ && DrawOnTarget(c, *texture, quad->src, quad->dst, ArgbOf(v[0]))) return;
-  // Stretched in passing or mirrored: mapped onto the same whole pixels.
+  // Stretched in passing or mirrored: mapped onto the same whole pixels, unless the texture
+  // asks for SDL's smoothed stretching (where a window set the scaling hint).
+  SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(texture->texture, &scaling);
   RenderVertex snapped[4] = {v[0], v[1], v[2], v[3]};
   for (RenderVertex& corner : snapped) corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
-  if (DrawMappedOnTarget(snapped, texture)) return;
+  if (scaling == SDL_ScaleModeNearest && DrawMappedOnTarget(snapped, texture)) return;
   SDL_SetTextureColorMod(texture->texture, v[0].r, v[0].g, v[0].b);
   SDL_SetTextureAlphaMod(texture->texture, v[0].a);
   SDL_RenderCopyExF(renderer_, texture->texture, &quad->src, &quad->dst, 0, nullptr, static_cast<SDL_RendererFlip>(quad->flip));
