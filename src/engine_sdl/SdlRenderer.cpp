@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteDrawTally.h"
@@ -40,30 +41,55 @@ SdlRenderer::~SdlRenderer() {
 
 SdlRenderer::CachedTexture* SdlRenderer::TextureOf(const Bitmap& bitmap) {
   CachedTexture& cached = bitmaps_[bitmap.id()];
-  if (!cached.texture || cached.version != bitmap.version()) {
-    if (!cached.texture) {
-      // The renderers' own pixel order, so that the software renderer copies without converting.
-      cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width(),
-                                         bitmap.height());
-      if (!cached.texture) {
-        Log::Error("A texture of {} x {} could not be made: {}", bitmap.width(), bitmap.height(), SDL_GetError());
+  if (!cached.made || cached.version != bitmap.version()) {
+    if (cached.texture && (cached.width != bitmap.width() || cached.height != bitmap.height())) {
+      SDL_DestroyTexture(cached.texture);
+      cached.texture = nullptr;
+    }
+    cached.width = bitmap.width();
+    cached.height = bitmap.height();
+    // The renderers' own pixel order, so that the software renderer copies without converting.
+    cached.pixels.resize(static_cast<size_t>(bitmap.width()) * bitmap.height());
+    SDL_ConvertPixels(bitmap.width(), bitmap.height(), SDL_PIXELFORMAT_RGBA32, bitmap.pixels().data(), bitmap.width() * 4,
+                      SDL_PIXELFORMAT_ARGB8888, cached.pixels.data(), bitmap.width() * 4);
+    cached.stale = true;
+    cached.made = true;
+    cached.version = bitmap.version();
+    cached.cores.clear();
+    // A window's renderer draws every picture itself: the texture alone is kept.
+    if (!target_) {
+      SDL_Texture* texture = SdlTextureOf(&cached);
+      std::vector<uint32_t>().swap(cached.pixels);
+      if (!texture) {
         bitmaps_.erase(bitmap.id());
         return nullptr;
       }
-      SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-      cached.width = bitmap.width();
-      cached.height = bitmap.height();
     }
-    std::vector<uint32_t> argb(static_cast<size_t>(bitmap.width()) * bitmap.height());
-    SDL_ConvertPixels(bitmap.width(), bitmap.height(), SDL_PIXELFORMAT_RGBA32, bitmap.pixels().data(), bitmap.width() * 4,
-                      SDL_PIXELFORMAT_ARGB8888, argb.data(), bitmap.width() * 4);
-    SDL_UpdateTexture(cached.texture, nullptr, argb.data(), bitmap.width() * 4);
-    if (target_) cached.pixels = std::move(argb);
-    cached.version = bitmap.version();
-    cached.cores.clear();
   }
   cached.usedInFrame = frame_;
   return &cached;
+}
+
+SDL_Texture* SdlRenderer::SdlTextureOf(CachedTexture* cached) {
+  if (!cached) return nullptr;
+  if (!cached->stale) return cached->texture;
+  if (!cached->texture) {
+    cached->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, cached->width,
+                                        cached->height);
+    if (!cached->texture) {
+      Log::Error("A texture of {} x {} could not be made: {}", cached->width, cached->height, SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(cached->texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_UpdateTexture(cached->texture, nullptr, cached->pixels.data(), cached->width * 4);
+  cached->stale = false;
+  return cached->texture;
+}
+
+bool SdlRenderer::SmoothStretching() {
+  const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+  return quality && std::string_view(quality) != "0" && std::string_view(quality) != "nearest";
 }
 
 SDL_Rect SdlRenderer::OpaqueCore(SDL_Rect rect, const std::function<bool(int, int)>& opaqueAt) {
@@ -224,7 +250,7 @@ void SdlRenderer::DrawQuad(const RenderFrame& frame, const DrawCommand& c, Cache
     if (DrawMappedOnTarget(v, texture)) return;
     SDL_Vertex corners[4] = {ToSdl(v[0]), ToSdl(v[1]), ToSdl(v[2]), ToSdl(v[3])};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, corners, 4, indices, 6);
+    SDL_RenderGeometry(renderer_, SdlTextureOf(texture), corners, 4, indices, 6);
     return;
   }
   if (!texture) {
@@ -239,14 +265,14 @@ void SdlRenderer::DrawQuad(const RenderFrame& frame, const DrawCommand& c, Cache
   if (quad->flip == 0 && target_ && DrawOnTarget(c, *texture, quad->src, quad->dst, ArgbOf(v[0]))) return;
   // Stretched in passing or mirrored: mapped onto the same whole pixels, unless the texture
   // asks for SDL's smoothed stretching (where a window set the scaling hint).
-  SDL_ScaleMode scaling = SDL_ScaleModeNearest;
-  SDL_GetTextureScaleMode(texture->texture, &scaling);
   RenderVertex snapped[4] = {v[0], v[1], v[2], v[3]};
   for (RenderVertex& corner : snapped) corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
-  if (scaling == SDL_ScaleModeNearest && DrawMappedOnTarget(snapped, texture)) return;
-  SDL_SetTextureColorMod(texture->texture, v[0].r, v[0].g, v[0].b);
-  SDL_SetTextureAlphaMod(texture->texture, v[0].a);
-  SDL_RenderCopyExF(renderer_, texture->texture, &quad->src, &quad->dst, 0, nullptr, static_cast<SDL_RendererFlip>(quad->flip));
+  if (!SmoothStretching() && DrawMappedOnTarget(snapped, texture)) return;
+  SDL_Texture* sdl = SdlTextureOf(texture);
+  if (!sdl) return;
+  SDL_SetTextureColorMod(sdl, v[0].r, v[0].g, v[0].b);
+  SDL_SetTextureAlphaMod(sdl, v[0].a);
+  SDL_RenderCopyExF(renderer_, sdl, &quad->src, &quad->dst, 0, nullptr, static_cast<SDL_RendererFlip>(quad->flip));
 }
 
 bool SdlRenderer::HidesAllBefore(const RenderFrame& frame, const DrawCommand& c) {
@@ -428,7 +454,7 @@ void SdlRenderer::DrawTriangles(const RenderFrame& frame, const DrawCommand& c, 
   std::vector<int> indices;
   indices.reserve(c.count);
   for (auto it = begin; it != end; ++it) indices.push_back(*it - lo);
-  SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, vertices.data(), static_cast<int>(vertices.size()),
+  SDL_RenderGeometry(renderer_, SdlTextureOf(texture), vertices.data(), static_cast<int>(vertices.size()),
                      indices.data(), static_cast<int>(indices.size()));
 }
 

@@ -45,6 +45,9 @@ class SdlRenderer {
  private:
   struct CachedTexture {
     SDL_Texture* texture = nullptr;
+    // The texture is behind the kept pixels (or not made yet): see SdlTextureOf.
+    bool stale = false;
+    bool made = false;
     uint32_t version = 0;
     int width = 0, height = 0;
     uint64_t usedInFrame = 0;
@@ -67,6 +70,12 @@ class SdlRenderer {
   };
 
   CachedTexture* TextureOf(const Bitmap& bitmap);
+  // The SDL texture of a picture, for what SDL itself draws. On the software target a bitmap's
+  // picture is its kept pixels, which our own blits draw from; its texture is made (or brought
+  // up to date) from them only when SDL must draw it, so most pictures never hold a second copy.
+  SDL_Texture* SdlTextureOf(CachedTexture* cached);
+  // SDL stretches textures smoothly: a window asked for it through the scaling hint.
+  static bool SmoothStretching();
   // The quad's corners as an upright quad; none when it is turned.
   static std::optional<UprightQuad> UprightOf(const RenderVertex* v, const CachedTexture* texture);
   // Whether the command covers the whole target surface with opaque pixels (when unclipped).
