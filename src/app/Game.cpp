@@ -130,12 +130,7 @@ int Game::Run() {
   if (!PrepareDataDir()) return kBadDataDir;
 
   // The platform SDK lives for one run of the engine; it goes after the engine has quit.
-  struct SdkRun {
-    ~SdkRun() {
-      engine::SdkBridge::Reset();
-      VantSdk::Reset();
-    }
-  } sdkRun;
+  VantSdk::RunScope sdkRun;
   engine::Engine::Options engineOptions;
   engineOptions.wallClock = !options_.headless;
   engine::Engine engine(engineOptions);

@@ -81,12 +81,7 @@ int Autoplay(const std::string& file, const AutoplayRange& range) {
     {
       // The play scene binds the platform SDK as the game's headless runs do: the desktop's,
       // never waiting for a player; it goes after the engine.
-      struct SdkRun {
-        ~SdkRun() {
-          engine::SdkBridge::Reset();
-          qb::VantSdk::Reset();
-        }
-      } sdkRun;
+      qb::VantSdk::RunScope sdkRun;
       engine::Engine engine;
       engine::SdkBridge::Install(std::make_unique<engine::DesktopSdk>());
       engine::Random::InitState(range.seed);

@@ -21,6 +21,11 @@ constexpr std::array<std::pair<VantSdk::EventPlatform, const char*>, 5> kTrackMe
 }};
 }  // namespace
 
+VantSdk::RunScope::~RunScope() {
+  engine::SdkBridge::Reset();
+  Reset();
+}
+
 void VantSdk::Init() {
   if (bound_) return;
   try {

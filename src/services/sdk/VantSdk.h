@@ -51,6 +51,14 @@ class VantSdk : public SingletonHideInHierarchy<VantSdk> {
   static VantSdk& Instance() { return *GetInstance(); }
   // Forgets the bridge when a run ends (and for tests): the next Instance is fresh and unbound.
   static void Reset() { ResetForTests(); }
+  // One run's binding: when it goes (declared before the engine, after the engine has quit) the
+  // platform SDK and the bridge are forgotten.
+  struct RunScope {
+    RunScope() = default;
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+    ~RunScope();
+  };
 
   // Once, at start-up: enables the receiver (making it when missing), binds the SDK and
   // starts it ("onCreate"). An error is logged and leaves the bridge unbound.
