@@ -41,7 +41,9 @@ SdlRenderer::~SdlRenderer() {
 
 SdlRenderer::CachedTexture* SdlRenderer::TextureOf(const Bitmap& bitmap) {
   CachedTexture& cached = bitmaps_[bitmap.id()];
-  if (!cached.made || cached.version != bitmap.version()) {
+  // A picture new to the cache has neither pixels nor a texture yet.
+  bool made = cached.texture || !cached.pixels.empty();
+  if (!made || cached.version != bitmap.version()) {
     if (cached.texture && (cached.width != bitmap.width() || cached.height != bitmap.height())) {
       SDL_DestroyTexture(cached.texture);
       cached.texture = nullptr;
@@ -53,7 +55,6 @@ SdlRenderer::CachedTexture* SdlRenderer::TextureOf(const Bitmap& bitmap) {
     SDL_ConvertPixels(bitmap.width(), bitmap.height(), SDL_PIXELFORMAT_RGBA32, bitmap.pixels().data(), bitmap.width() * 4,
                       SDL_PIXELFORMAT_ARGB8888, cached.pixels.data(), bitmap.width() * 4);
     cached.stale = true;
-    cached.made = true;
     cached.version = bitmap.version();
     cached.cores.clear();
     // A window's renderer draws every picture itself: the texture alone is kept.

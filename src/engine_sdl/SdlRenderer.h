@@ -47,7 +47,6 @@ class SdlRenderer {
     SDL_Texture* texture = nullptr;
     // The texture is behind the kept pixels (or not made yet): see SdlTextureOf.
     bool stale = false;
-    bool made = false;
     uint32_t version = 0;
     int width = 0, height = 0;
     uint64_t usedInFrame = 0;
