@@ -1,12 +1,12 @@
 #include "engine_sdl/SdlAudioOutput.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine_sdl/MixerApi.h"
 
 namespace engine {
 
@@ -18,27 +18,30 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volu
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
+  const MixerApi* found = MixerApi::Get(error);
+  if (found == nullptr) return nullptr;
+  const MixerApi& mix = *found;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warning("Ogg Vorbis sounds cannot be decoded: {}", Mix_GetError());
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if ((mix.Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warning("Ogg Vorbis sounds cannot be decoded: {}", Mix_GetError());
+  if (mix.OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     error = Mix_GetError();
-    Mix_Quit();
+    mix.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput());
-  output->owners_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+  std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput(mix));
+  output->owners_.assign(static_cast<size_t>(mix.AllocateChannels(kFirstChannels)), 0);
   return output;
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-  Mix_HaltChannel(-1);
-  for (auto& [key, decoded] : chunks_) Mix_FreeChunk(decoded.chunk);
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_.HaltChannel(-1);
+  for (auto& [key, decoded] : chunks_) mix_.FreeChunk(decoded.chunk);
+  mix_.CloseAudio();
+  mix_.Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -47,11 +50,11 @@ Mix_Chunk* SdlAudioOutput::ChunkOf(const std::shared_ptr<AudioClip>& clip) {
   if (it != chunks_.end()) {
     if (it->second.clip.lock() == clip) return it->second.chunk;
     // Another clip at the address of one that is gone: its sound goes too.
-    Mix_FreeChunk(it->second.chunk);
+    mix_.FreeChunk(it->second.chunk);
     chunks_.erase(it);
   }
   const auto& bytes = clip->bytes();
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  Mix_Chunk* chunk = mix_.LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!chunk) {
     Log::Error("Sound \"{}\" cannot be decoded: {}", clip->name(), Mix_GetError());
     return nullptr;
@@ -61,10 +64,10 @@ Mix_Chunk* SdlAudioOutput::ChunkOf(const std::shared_ptr<AudioClip>& clip) {
 }
 
 int SdlAudioOutput::PlayOnFreeChannel(Mix_Chunk* chunk, bool loop) {
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  int channel = mix_.PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 && channelCount() < kMostChannels) {
-    owners_.resize(static_cast<size_t>(Mix_AllocateChannels(channelCount() * 2)), 0);
-    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    owners_.resize(static_cast<size_t>(mix_.AllocateChannels(channelCount() * 2)), 0);
+    channel = mix_.PlayChannel(-1, chunk, loop ? -1 : 0);
   }
   return channel;
 }
@@ -78,7 +81,7 @@ AudioOutput::Voice SdlAudioOutput::Start(const std::shared_ptr<AudioClip>& clip,
     Log::Warning("Sound \"{}\" dropped: {}", clip->name(), Mix_GetError());
     return 0;
   }
-  Mix_Volume(channel, MixerVolume(volume));
+  mix_.Volume(channel, MixerVolume(volume));
   Voice voice = NewVoice();
   owners_[static_cast<size_t>(channel)] = voice;
   return voice;
@@ -87,25 +90,25 @@ AudioOutput::Voice SdlAudioOutput::Start(const std::shared_ptr<AudioClip>& clip,
 int SdlAudioOutput::ChannelOf(Voice voice) const {
   if (voice == 0) return -1;
   for (size_t channel = 0; channel < owners_.size(); ++channel)
-    if (owners_[channel] == voice) return Mix_Playing(static_cast<int>(channel)) ? static_cast<int>(channel) : -1;
+    if (owners_[channel] == voice) return mix_.Playing(static_cast<int>(channel)) ? static_cast<int>(channel) : -1;
   return -1;
 }
 
 void SdlAudioOutput::SetVolume(Voice voice, float volume) {
-  if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+  if (int channel = ChannelOf(voice); channel >= 0) mix_.Volume(channel, MixerVolume(volume));
 }
 
 void SdlAudioOutput::SetPaused(Voice voice, bool paused) {
   int channel = ChannelOf(voice);
   if (channel < 0) return;
   if (paused)
-    Mix_Pause(channel);
+    mix_.Pause(channel);
   else
-    Mix_Resume(channel);
+    mix_.Resume(channel);
 }
 
 void SdlAudioOutput::Stop(Voice voice) {
-  if (int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+  if (int channel = ChannelOf(voice); channel >= 0) mix_.HaltChannel(channel);
 }
 
 bool SdlAudioOutput::IsPlaying(Voice voice) const { return ChannelOf(voice) >= 0; }

@@ -10,6 +10,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerApi;
+
 // Sound through SDL_mixer: each voice is a mixer channel playing a clip decoded once (WAV or
 // Ogg Vorbis) and kept while the clip lives. Channels are added when all are busy, so one-shots
 // overlap freely. The device is SDL's choice (SDL_AUDIODRIVER: "dummy" plays nothing, "disk"
@@ -35,7 +37,7 @@ class SdlAudioOutput final : public AudioOutput {
   int channelCount() const { return static_cast<int>(owners_.size()); }
 
  private:
-  SdlAudioOutput() = default;
+  explicit SdlAudioOutput(const MixerApi& mix) : mix_(mix) {}
   Mix_Chunk* ChunkOf(const std::shared_ptr<AudioClip>& clip);
   // The channel playing the voice now, or -1.
   int ChannelOf(Voice voice) const;
@@ -45,6 +47,7 @@ class SdlAudioOutput final : public AudioOutput {
     std::weak_ptr<AudioClip> clip;
     Mix_Chunk* chunk = nullptr;
   };
+  const MixerApi& mix_;
   std::map<const AudioClip*, Decoded> chunks_;
   std::vector<Voice> owners_;  // the voice each channel plays (or last played)
 };

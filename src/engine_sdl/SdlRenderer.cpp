@@ -1,15 +1,17 @@
 #include "engine_sdl/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/SpriteDrawTally.h"
 #include "engine_sdl/PixelBlend.h"
 #include "engine_sdl/TtfFonts.h"
@@ -493,16 +495,15 @@ std::optional<Bitmap> SdlRenderer::ReadPixels() const {
 bool SdlRenderer::SavePng(const std::string& path) const {
   std::optional<Bitmap> pixels = ReadPixels();
   if (!pixels) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels->Row(0), pixels->width(), pixels->height(), 32,
-                                                            pixels->width() * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    Log::Error("No surface for the screenshot: {}", SDL_GetError());
+  std::string error;
+  const std::vector<uint8_t> png = PngFile::Encode(*pixels, error, PngFile::Packing::kQuickToRead);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!png.empty() && out) out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (png.empty() || !out.flush()) {
+    Log::Error("Screenshot \"{}\" could not be written: {}", path, png.empty() ? error : "the file cannot be written");
     return false;
   }
-  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) Log::Error("Screenshot \"{}\" could not be written: {}", path, IMG_GetError());
-  SDL_FreeSurface(surface);
-  return ok;
+  return true;
 }
 
 }  // namespace engine

@@ -92,3 +92,32 @@ TEST(PngFileTest, AnEmptyBitmapHasNoPng) {
   EXPECT_TRUE(PngFile::Encode(Bitmap(0, 4), error).empty());
   EXPECT_FALSE(error.empty());
 }
+
+TEST(PngFileTest, TheSizeIsReadFromTheHeaderAloneAndABadHeaderFails) {
+  std::vector<uint8_t> valid = Encoded(Sample());
+  std::vector<uint8_t> header(valid.begin(), valid.begin() + PngFile::kSizeBytes);
+  int width = 0, height = 0;
+  std::string error;
+  ASSERT_TRUE(PngFile::ReadSize(header, width, height, error)) << error;
+  EXPECT_EQ(width, 5);
+  EXPECT_EQ(height, 3);
+
+  std::vector<uint8_t> huge = Encoded(Bitmap(PngFile::kMaxSide + 1, 1));
+  std::vector<uint8_t> renamed = valid;
+  renamed[12] = 'X';  // the first chunk must be the header
+  std::string gif = "GIF89a\x01\x00\x01\x00 and some more bytes";
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"shorter than the header", std::vector<uint8_t>(valid.begin(), valid.begin() + PngFile::kSizeBytes - 1)},
+      {"not a PNG", std::vector<uint8_t>(gif.begin(), gif.end())},
+      {"no header chunk first", renamed},
+      {"too wide", huge},
+  };
+  for (const Case& c : cases) {
+    error.clear();
+    EXPECT_FALSE(PngFile::ReadSize(c.bytes, width, height, error)) << c.name;
+    EXPECT_FALSE(error.empty()) << c.name;
+  }
+}

@@ -1,10 +1,11 @@
 #include "engine/io/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <utility>
+
+#include "engine/io/CurlApi.h"
 
 namespace engine {
 namespace {
@@ -14,13 +15,13 @@ size_t Append(char* data, size_t size, size_t count, void* target) {
   return size * count;
 }
 
-std::string EncodeForm(const Http::Fields& fields) {
+std::string EncodeForm(const CurlApi& curl, const Http::Fields& fields) {
   std::string body;
-  auto append = [&body](const std::string& text) {
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+  auto append = [&](const std::string& text) {
+    char* escaped = curl.easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
     if (escaped == nullptr) throw std::bad_alloc();
     body += escaped;
-    curl_free(escaped);
+    curl.free(escaped);
   };
   for (const auto& [name, value] : fields) {
     if (!body.empty()) body += '&';
@@ -40,21 +41,22 @@ struct Payload {
 // One request in flight: the handle it reports to and the curl state it owns.
 class Transfer {
  public:
-  Transfer(std::shared_ptr<HttpRequest> request, const std::string& url, Http::Timeout timeout, Payload payload)
-      : request_(std::move(request)), easy_(curl_easy_init()) {
+  Transfer(const CurlApi& curl, std::shared_ptr<HttpRequest> request, const std::string& url, Http::Timeout timeout,
+           Payload payload)
+      : curl_(curl), request_(std::move(request)), easy_(curl.easy_init()) {
     setupError_ = easy_ == nullptr ? CURLE_OUT_OF_MEMORY : Configure(url, timeout, payload);
   }
   ~Transfer() {
-    if (multi_ != nullptr) curl_multi_remove_handle(multi_, easy_);
-    if (easy_ != nullptr) curl_easy_cleanup(easy_);
-    curl_slist_free_all(headers_);
+    if (multi_ != nullptr) curl_.multi_remove_handle(multi_, easy_);
+    if (easy_ != nullptr) curl_.easy_cleanup(easy_);
+    curl_.slist_free_all(headers_);
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
   void Attach(CURLM* multi) {
     if (setupError_ != CURLE_OK) return;
-    if (curl_multi_add_handle(multi, easy_) != CURLM_OK) {
+    if (curl_.multi_add_handle(multi, easy_) != CURLM_OK) {
       setupError_ = CURLE_FAILED_INIT;
       return;
     }
@@ -71,10 +73,10 @@ class Transfer {
   HttpResult ResultOf(CURLcode code) {
     HttpResult result;
     result.body = std::move(received_);
-    if (easy_ != nullptr) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &result.status);
+    if (easy_ != nullptr) curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &result.status);
     if (code != CURLE_OK) {
       result.timedOut = code == CURLE_OPERATION_TIMEDOUT;
-      result.error = error_[0] != '\0' ? error_ : curl_easy_strerror(code);
+      result.error = error_[0] != '\0' ? error_ : curl_.easy_strerror(code);
       return result;
     }
     result.transportOk = true;
@@ -88,22 +90,23 @@ class Transfer {
     auto set = [&code](CURLcode step) {
       if (code == CURLE_OK) code = step;
     };
-    set(curl_easy_setopt(easy_, CURLOPT_URL, url.c_str()));
-    set(curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L));  // time-outs must not raise signals in the game
-    set(curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count())));
-    set(curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, Append));
-    set(curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &received_));
-    set(curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_));
+    set(curl_.easy_setopt(easy_, CURLOPT_URL, url.c_str()));
+    set(curl_.easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L));  // time-outs must not raise signals in the game
+    set(curl_.easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count())));
+    set(curl_.easy_setopt(easy_, CURLOPT_WRITEFUNCTION, Append));
+    set(curl_.easy_setopt(easy_, CURLOPT_WRITEDATA, &received_));
+    set(curl_.easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_));
     if (payload.body == nullptr) return code;
-    set(curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(payload.body->size())));
-    set(curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, payload.body->c_str()));
+    set(curl_.easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(payload.body->size())));
+    set(curl_.easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, payload.body->c_str()));
     // Without this, bodies over 1 KiB first wait up to a second for a "100 Continue".
-    headers_ = curl_slist_append(headers_, "Expect:");
-    if (payload.contentType != nullptr) headers_ = curl_slist_append(headers_, payload.contentType);
-    set(curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_));
+    headers_ = curl_.slist_append(headers_, "Expect:");
+    if (payload.contentType != nullptr) headers_ = curl_.slist_append(headers_, payload.contentType);
+    set(curl_.easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_));
     return code;
   }
 
+  const CurlApi& curl_;
   std::shared_ptr<HttpRequest> request_;
   CURL* easy_ = nullptr;
   CURLM* multi_ = nullptr;  // set once the transfer runs
@@ -115,34 +118,45 @@ class Transfer {
 
 using Completion = std::pair<std::shared_ptr<HttpRequest>, HttpResult>;
 
-// The multi handle and the transfers in flight. Completing a request is left to Http.
+// The multi handle and the transfers in flight. Completing a request is left to Http. Without
+// libcurl every request fails at the next poll with the reason it could not be loaded.
 class Client {
  public:
-  Client() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+  Client() : curl_(CurlApi::Get(loadError_)) {
+    if (curl_ == nullptr) return;
+    curl_->global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_->multi_init();
   }
   ~Client() {
+    if (curl_ == nullptr) return;
     transfers_.clear();
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    curl_->multi_cleanup(multi_);
+    curl_->global_cleanup();
   }
 
   std::shared_ptr<HttpRequest> Start(std::shared_ptr<HttpRequest> request, const std::string& url,
                                      Http::Timeout timeout, Payload payload) {
-    auto transfer = std::make_unique<Transfer>(request, url, timeout, payload);
+    if (curl_ == nullptr) {
+      refused_.push_back(request);
+      return request;
+    }
+    auto transfer = std::make_unique<Transfer>(*curl_, request, url, timeout, payload);
     transfer->Attach(multi_);
     transfers_.push_back(std::move(transfer));
     return request;
   }
 
+  // The form body of the fields, empty without libcurl (the request is refused then anyway).
+  std::string Encode(const Http::Fields& fields) const { return curl_ != nullptr ? EncodeForm(*curl_, fields) : ""; }
+
   std::vector<Completion> Advance() {
     std::vector<Completion> done;
+    for (auto& request : std::exchange(refused_, {})) done.push_back({std::move(request), RefusedResult()});
     if (transfers_.empty()) return done;
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl_->multi_perform(multi_, &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi_, &queued)) {
       if (message->msg != CURLMSG_DONE) continue;
       const CURL* easy = message->easy_handle;
       const CURLcode code = message->data.result;
@@ -157,20 +171,27 @@ class Client {
   // Stops the transfer of a request, if it is still in flight.
   void Drop(const HttpRequest& request) {
     TakeIf([&request](const Transfer& t) { return t.Serves(request); });
+    std::erase_if(refused_, [&request](const auto& r) { return r.get() == &request; });
   }
 
   std::vector<std::shared_ptr<HttpRequest>> DropAll() {
-    std::vector<std::shared_ptr<HttpRequest>> requests;
+    std::vector<std::shared_ptr<HttpRequest>> requests = std::exchange(refused_, {});
     for (const auto& transfer : transfers_) requests.push_back(transfer->Request());
     transfers_.clear();
     return requests;
   }
 
-  size_t Count() const { return transfers_.size(); }
+  size_t Count() const { return transfers_.size() + refused_.size(); }
 
  private:
   static Completion Complete(Transfer& transfer, CURLcode code) {
     return {transfer.Request(), transfer.ResultOf(code)};
+  }
+
+  HttpResult RefusedResult() const {
+    HttpResult result;
+    result.error = loadError_;
+    return result;
   }
 
   template <typename Match>
@@ -182,13 +203,23 @@ class Client {
     return transfer;
   }
 
+  std::string loadError_;
+  const CurlApi* curl_ = nullptr;
   CURLM* multi_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers_;
+  std::vector<std::shared_ptr<HttpRequest>> refused_;  // made without libcurl, failed at the next poll
 };
 
-Client& TheClient() {
-  static Client client;
+// Made by the first request, so a run without requests never loads libcurl.
+std::unique_ptr<Client>& ClientSlot() {
+  static std::unique_ptr<Client> client;
   return client;
+}
+
+Client& TheClient() {
+  auto& client = ClientSlot();
+  if (!client) client = std::make_unique<Client>();
+  return *client;
 }
 
 HttpResult CancelledResult() {
@@ -209,7 +240,7 @@ std::shared_ptr<HttpRequest> Http::Get(const std::string& url, Timeout timeout, 
 
 std::shared_ptr<HttpRequest> Http::PostForm(const std::string& url, const Fields& fields, Timeout timeout,
                                             Callback onDone) {
-  return PostRaw(url, EncodeForm(fields), timeout, std::move(onDone));
+  return PostRaw(url, TheClient().Encode(fields), timeout, std::move(onDone));
 }
 
 std::shared_ptr<HttpRequest> Http::PostJson(const std::string& url, const std::string& json, Timeout timeout,
@@ -223,19 +254,21 @@ std::shared_ptr<HttpRequest> Http::PostRaw(const std::string& url, const std::st
 }
 
 void Http::Poll() {
+  if (!ClientSlot()) return;
   // Callbacks run after every finished transfer was taken out: they may start or cancel requests.
-  for (auto& [request, result] : TheClient().Advance()) request->Finish(std::move(result), true);
+  for (auto& [request, result] : ClientSlot()->Advance()) request->Finish(std::move(result), true);
 }
 
-size_t Http::PendingCount() { return TheClient().Count(); }
+size_t Http::PendingCount() { return ClientSlot() ? ClientSlot()->Count() : 0; }
 
 void Http::CancelAll() {
-  for (const auto& request : TheClient().DropAll()) request->Finish(CancelledResult(), false);
+  if (!ClientSlot()) return;
+  for (const auto& request : ClientSlot()->DropAll()) request->Finish(CancelledResult(), false);
 }
 
 void Http::Cancel(HttpRequest& request) {
   if (request.IsDone()) return;
-  TheClient().Drop(request);
+  if (ClientSlot()) ClientSlot()->Drop(request);
   // Also reached for a request that finished in this poll but whose callback has not run yet.
   request.Finish(CancelledResult(), false);
 }

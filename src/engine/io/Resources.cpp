@@ -65,17 +65,6 @@ std::optional<fs::path> Locate(std::string_view path, std::string_view wantedExt
   return std::nullopt;
 }
 
-// In one read of the file's size: a byte-wise stream copy takes milliseconds per megabyte.
-std::optional<std::vector<uint8_t>> ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-  return bytes;
-}
 }  // namespace
 
 std::string Resources::NormalisePath(std::string_view path) {
@@ -85,6 +74,21 @@ std::string Resources::NormalisePath(std::string_view path) {
   while (!out.empty() && out.back() == '/') out.pop_back();
   return out;
 }
+
+// In one read of the file's size: a byte-wise stream copy takes milliseconds per megabyte.
+std::optional<std::vector<uint8_t>> Resources::ReadFile(const fs::path& file, size_t limit) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  const size_t wanted = std::min(static_cast<size_t>(size), limit);
+  std::vector<uint8_t> bytes(wanted);
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(wanted))) return std::nullopt;
+  return bytes;
+}
+
+std::optional<fs::path> Resources::FileOf(std::string_view path) { return Locate(path); }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {
   auto file = Locate(path);

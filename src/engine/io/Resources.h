@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ namespace engine {
 class Resources {
  public:
   static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
+  // The file a resource path resolves to now, for reading it later whatever the roots are then.
+  static std::optional<std::filesystem::path> FileOf(std::string_view path);
+  // A file's first `limit` bytes (all of a shorter one); nullopt when it cannot be read.
+  static std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file,
+                                                      size_t limit = std::numeric_limits<size_t>::max());
   static std::optional<std::string> LoadText(std::string_view path);
   // Parses a ".json" resource; a parse error is logged and reported as absent.
   static std::optional<nlohmann::json> LoadJson(std::string_view path);

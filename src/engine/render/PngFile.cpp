@@ -17,6 +17,13 @@ struct ImageGuard {
   ~ImageGuard() { png_image_free(&image); }
 };
 
+bool SizeTaken(png_uint_32 width, png_uint_32 height, std::string& error) {
+  if (width > 0 && height > 0 && width <= PngFile::kMaxSide && height <= PngFile::kMaxSide) return true;
+  error = "an image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is outside 1 to " +
+          std::to_string(PngFile::kMaxSide) + " a side";
+  return false;
+}
+
 // Reads the header into the guard's image; false, with error, unless it is a PNG's of a size
 // the game takes.
 bool BeginRead(ImageGuard& guard, std::span<const uint8_t> bytes, std::string& error) {
@@ -25,12 +32,7 @@ bool BeginRead(ImageGuard& guard, std::span<const uint8_t> bytes, std::string& e
     error = bytes.empty() ? "no bytes" : image.message;
     return false;
   }
-  if (image.width == 0 || image.height == 0 || image.width > PngFile::kMaxSide || image.height > PngFile::kMaxSide) {
-    error = "an image of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-            " pixels is outside 1 to " + std::to_string(PngFile::kMaxSide) + " a side";
-    return false;
-  }
-  return true;
+  return SizeTaken(image.width, image.height, error);
 }
 }  // namespace
 
@@ -48,10 +50,17 @@ std::optional<Bitmap> PngFile::Decode(std::span<const uint8_t> bytes, std::strin
 }
 
 bool PngFile::ReadSize(std::span<const uint8_t> bytes, int& width, int& height, std::string& error) {
-  ImageGuard guard;
-  if (!BeginRead(guard, bytes, error)) return false;
-  width = static_cast<int>(guard.image.width);
-  height = static_cast<int>(guard.image.height);
+  // Every PNG opens with its signature and then its header chunk: length, "IHDR", width, height.
+  constexpr size_t kSignature = 8;
+  if (bytes.size() < kSizeBytes || png_sig_cmp(bytes.data(), 0, kSignature) != 0 ||
+      std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+    error = "no PNG header";
+    return false;
+  }
+  const png_uint_32 w = png_get_uint_32(bytes.data() + 16), h = png_get_uint_32(bytes.data() + 20);
+  if (!SizeTaken(w, h, error)) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
   return true;
 }
 

@@ -18,8 +18,10 @@ class PngFile {
 
   // nullopt for anything that is not a whole, readable PNG, with error saying why.
   static std::optional<Bitmap> Decode(std::span<const uint8_t> bytes, std::string& error);
-  // The width and height from the header alone; false, with error, for bytes whose header is
-  // not a PNG's or gives a size outside 1 to kMaxSide.
+  // The bytes ReadSize needs: the signature and the start of the header chunk.
+  static constexpr size_t kSizeBytes = 24;
+  // The width and height from the header alone (the first kSizeBytes are enough); false, with
+  // error, for bytes whose header is not a PNG's or gives a size outside 1 to kMaxSide.
   static bool ReadSize(std::span<const uint8_t> bytes, int& width, int& height, std::string& error);
   // kSmall compresses hard; kQuickToRead compresses lightly and unfiltered, for pages the game
   // decodes at every start (about three times faster to read, somewhat larger).

@@ -92,32 +92,36 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// A page by file name, or nullptr (logged) when it is missing or its header is not a PNG's. Its
-// pixels are decoded when the page is first drawn or read; a body that fails to decode then is
-// logged and leaves the page clear.
+// A page by file name, or nullptr (logged) when it is missing or its header is not a PNG's. Only
+// the header is read now: the file is read and decoded when the page is first drawn or read (a
+// headless run never draws most pages). A body that fails then is logged and leaves the page clear.
 std::shared_ptr<Bitmap> LoadPage(const std::string& atlasPath, const nlohmann::json& entry) {
   std::string file = entry.is_string() ? entry.get<std::string>() : std::string();
   if (!IsPlainPageName(file)) {
     Log::Error("Sprite atlas \"{}\": page {} is not a plain PNG file name", atlasPath, entry.dump());
     return nullptr;
   }
-  std::string resource = FolderOf(atlasPath) + file.substr(0, file.size() - 4);
-  auto bytes = Resources::LoadBytes(resource);
-  if (!bytes) {
+  auto found = Resources::FileOf(FolderOf(atlasPath) + file.substr(0, file.size() - 4));
+  auto header = found ? Resources::ReadFile(*found, PngFile::kSizeBytes) : std::nullopt;
+  if (!header) {
     Log::Error("Sprite atlas \"{}\": page \"{}\" is missing", atlasPath, file);
     return nullptr;
   }
   std::string error;
   int width = 0, height = 0;
-  if (!PngFile::ReadSize(*bytes, width, height, error)) {
+  if (!PngFile::ReadSize(*header, width, height, error)) {
     Log::Error("Sprite atlas \"{}\": page \"{}\" is not a readable PNG: {}", atlasPath, file, error);
     return nullptr;
   }
-  auto encoded = std::make_shared<std::vector<uint8_t>>(std::move(*bytes));
-  return std::make_shared<Bitmap>(Bitmap::Deferred(width, height, [encoded, atlasPath, file](Bitmap& page) {
-    std::string failure;
-    auto decoded = PngFile::Decode(*encoded, failure);
-    if (decoded && decoded->width() == page.width() && decoded->height() == page.height())
+  return std::make_shared<Bitmap>(Bitmap::Deferred(width, height, [path = *found, atlasPath, file](Bitmap& page) {
+    std::string failure = "the file cannot be read";
+    auto encoded = Resources::ReadFile(path);
+    auto decoded = encoded ? PngFile::Decode(*encoded, failure) : std::nullopt;
+    if (decoded && (decoded->width() != page.width() || decoded->height() != page.height())) {
+      failure = "its pixels differ in size from its header";
+      decoded.reset();
+    }
+    if (decoded)
       std::memcpy(page.Row(0), decoded->pixels().data(), decoded->pixels().size());
     else
       Log::Error("Sprite atlas \"{}\": page \"{}\" cannot be decoded: {}", atlasPath, file, failure);
