@@ -78,6 +78,9 @@ class ShotBench {
     if (layer_ == nullptr) return;
     engine::DestroyImmediate(layer_->gameObject());
     layer_ = nullptr;
+    // The frame's end as the game has it: the dropped balls' destruction requests are served,
+    // so they do not pile up over the iterations.
+    engine_.Step();
   }
 
  private:

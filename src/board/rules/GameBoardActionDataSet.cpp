@@ -1,7 +1,6 @@
 #include "board/rules/GameBoardActionDataSet.h"
 
 #include "engine/core/Log.h"
-#include "foundation/RecycledBlocks.h"
 
 namespace qb {
 

@@ -13,6 +13,7 @@
 #include "board/rules/GameItemActionType.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "foundation/RecycledBlocks.h"
 
 namespace qb {
 
@@ -98,7 +99,9 @@ class GameBoardActionDataSet {
   bool isDie = false;
   std::vector<IntCoord> locations;
   std::vector<TileModel> tiles;
-  std::vector<NodeHandle> nodes;
+  // Mostly the one node of the ball a record is about: its storage is reused, as the records'
+  // own blocks are.
+  std::vector<NodeHandle, RecycledBlocks<NodeHandle>> nodes;
   BallType ballType = BallType::eNull;
   Property coverType = Property::eBall;
 
