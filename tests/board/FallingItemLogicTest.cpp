@@ -168,3 +168,37 @@ TEST(FallingItemLogicTest, RecordsPlayForThreeFramesAfterTheLastDetection) {
   EXPECT_TRUE(tornado->died);
   EXPECT_EQ(board.layer().CountCalls("PlayDroppingAction"), 1);
 }
+
+TEST(FallingItemLogicTest, APassRunsTheListAsItBeganAndLetsGoOfWhatLeftIt) {
+  // Given a loose ball whose record has had its first pass,
+  RunnerBoard board({". .", " 1 ."});
+  ASSERT_TRUE(FallingItemLogic::Update(board.context()));
+  GameBoardActionArray::List& list = board.logic().actions.FallingActions();
+  ASSERT_EQ(list.size(), 1u);
+  std::weak_ptr<GameBoardActionDataSet> dropped = list[0];
+  int32_t flying = 0;
+  auto pass = [&] { return FallingItemLogic::Run(board.context(), flying, 1 / 60.0f); };
+  pass();
+  // when a record is queued between passes, the next pass starts it beside the first;
+  auto queued = GameBoardActionDataSet::Create(Kind::kItemFalling, 0, IntCoord(5, 5));
+  list.push_back(queued);
+  pass();
+  EXPECT_EQ(queued->actionStatus, Status::kRunning1);
+  EXPECT_EQ(dropped.lock()->actionStatus, Status::kWaiting);
+  // a list replaced between passes is run as it stands, and the records it no longer holds are
+  // let go by the pass;
+  std::weak_ptr<GameBoardActionDataSet> replaced = queued;
+  queued.reset();
+  auto fresh = GameBoardActionDataSet::Create(Kind::kItemFalling, 0, IntCoord(6, 6));
+  list = {fresh};
+  EXPECT_TRUE(pass());
+  EXPECT_EQ(fresh->actionStatus, Status::kRunning1);
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_TRUE(replaced.expired());
+  // and a record is let go by the pass that takes it off the list.
+  std::weak_ptr<GameBoardActionDataSet> last = fresh;
+  fresh.reset();
+  while (!list.empty()) pass();
+  EXPECT_TRUE(last.expired());
+  EXPECT_FALSE(pass());
+}

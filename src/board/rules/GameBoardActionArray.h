@@ -39,6 +39,10 @@ class GameBoardActionArray {
   bool Contains_if(const std::function<bool(const GameBoardActionDataSet&)>& match) const;
 
   std::array<List, kListCount> actionArray;
+  // The falling runner's copy of the falling list, for its passes to run the records queued
+  // when they began. Between passes it holds only records still queued, in queue order, so that
+  // the next pass copies no more than what was queued since.
+  List fallingPass;
 
  private:
   // The list and slot of the first occurrence of `action`, lists in index order.

@@ -188,6 +188,28 @@ void LaunchFlyers(BoardContext& board, Detection& detection) {
   }
 }
 
+// The copy a pass runs: the queued records, copying only those past the part that the copy kept
+// from the last pass still matches.
+void TakeSnapshot(GameBoardActionArray::List& snapshot, const GameBoardActionArray::List& queued) {
+  if (snapshot.size() > queued.size() || !std::equal(snapshot.begin(), snapshot.end(), queued.begin())) snapshot.clear();
+  snapshot.insert(snapshot.end(), queued.begin() + static_cast<std::ptrdiff_t>(snapshot.size()), queued.end());
+}
+
+// After a pass: the copy lets go of the records that left the queue, in copy order, as a
+// cleared copy would, and keeps the others in their queue order.
+void KeepQueued(GameBoardActionArray::List& snapshot, const GameBoardActionArray::List& queued) {
+  size_t kept = 0;
+  for (size_t slot = 0; slot < snapshot.size(); ++slot) {
+    if (kept < queued.size() && snapshot[slot] == queued[kept]) {
+      if (slot != kept) snapshot[kept] = std::move(snapshot[slot]);
+      ++kept;
+    } else {
+      snapshot[slot].reset();
+    }
+  }
+  snapshot.resize(kept);
+}
+
 }  // namespace
 
 void FallingItemLogic::LaunchUFO(BoardContext& board, const IntCoord& location) { FlyUFO(board, location); }
@@ -220,12 +242,15 @@ void FallingItemLogic::Fall(BoardContext& board, const IntCoord& location, float
 
 bool FallingItemLogic::Run(BoardContext& board, int32_t& flying, float dt) {
   GameBoardActionArray& actions = board.playLogic().actions;
-  // The pass runs the records queued when it began. Their list is copied into storage kept from
-  // the last pass (a pass run from inside this one finds none and makes its own), so a frame of
-  // a big fall allocates nothing.
-  static std::vector<Record> spare;
-  std::vector<Record> snapshot = std::move(spare);
-  snapshot.assign(actions.FallingActions().begin(), actions.FallingActions().end());
+  GameBoardActionArray::List& queued = actions.FallingActions();
+  // The pass runs the records queued when it began, held by the board's kept copy; a pass run
+  // from inside this one makes its own.
+  static bool passing = false;
+  GameBoardActionArray::List nested;
+  GameBoardActionArray::List& snapshot = passing ? nested : actions.fallingPass;
+  bool outer = !passing;
+  passing = true;
+  TakeSnapshot(snapshot, queued);
   // One view step for the whole pass (made per record, it cost an allocation each).
   const Record* current = nullptr;
   const GameBoardActionDataSet::ViewStep step = [&](GameBoardActionDataSet&) {
@@ -251,12 +276,12 @@ bool FallingItemLogic::Run(BoardContext& board, int32_t& flying, float dt) {
   for (size_t slot = 0; slot < snapshot.size(); ++slot) {
     const Record& record = snapshot[slot];
     current = &record;
-    if (record->RunFallingCycle(dt, step)) actions.Retire(actions.FallingActions(), slot, record.get());
+    if (record->RunFallingCycle(dt, step)) actions.Retire(queued, slot, record.get());
   }
-  GameBoardActionArray::Sweep(actions.FallingActions());
+  GameBoardActionArray::Sweep(queued);
   bool ran = !snapshot.empty();
-  snapshot.clear();
-  spare = std::move(snapshot);
+  KeepQueued(snapshot, queued);
+  if (outer) passing = false;
   return ran;
 }
 
