@@ -112,10 +112,11 @@ NodeHandle TakeNode(BoardContext& board, const IntCoord& cell) {
 }
 
 GameBoardActionDataSet& Queue(BoardContext& board, Kind kind, float duration, const IntCoord& cell, const NodeHandle& node) {
-  auto record = GameBoardActionDataSet::Create(kind, duration, cell);
-  if (node) record->nodes.push_back(node);
-  board.playLogic().actions.FallingActions().push_back(record);
-  return *record;
+  GameBoardActionArray::List& queued = board.playLogic().actions.FallingActions();
+  queued.push_back(GameBoardActionDataSet::Create(kind, duration, cell));
+  GameBoardActionDataSet& record = *queued.back();
+  if (node) record.nodes.push_back(node);
+  return record;
 }
 
 void DropCell(BoardContext& board, const IntCoord& cell, float delay, const NodeHandle& node) {
