@@ -249,7 +249,13 @@ bool FallingItemLogic::Run(BoardContext& board, int32_t& flying, float dt) {
   static bool passing = false;
   GameBoardActionArray::List nested;
   GameBoardActionArray::List& snapshot = passing ? nested : actions.fallingPass;
-  bool outer = !passing;
+  // The outer pass ends its claim on the kept copy however it ends, a view step's exception too.
+  struct Claim {
+    bool outer = !passing;
+    ~Claim() {
+      if (outer) passing = false;
+    }
+  } claim;
   passing = true;
   TakeSnapshot(snapshot, queued);
   // One view step for the whole pass (made per record, it cost an allocation each).
@@ -282,7 +288,6 @@ bool FallingItemLogic::Run(BoardContext& board, int32_t& flying, float dt) {
   GameBoardActionArray::Sweep(queued);
   bool ran = !snapshot.empty();
   KeepQueued(snapshot, queued);
-  if (outer) passing = false;
   return ran;
 }
 
