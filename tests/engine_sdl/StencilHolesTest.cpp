@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 
 #include "SceneFixture.h"
 #include "engine/render/Material.h"
 #include "engine/render/StencilHoles.h"
-#include "engine_sdl/OffscreenRenderer.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -129,12 +128,7 @@ class StencilHolesTest : public sdltest::SceneTest {
     return image;
   }
   static std::optional<engine::Bitmap> Headless(const std::string& name) {
-    engine::OffscreenRenderer target(720, 1280);
-    if (!target.ok()) return std::nullopt;
-    target.Render();
-    std::filesystem::create_directories("screenshots");
-    EXPECT_TRUE(target.SavePng("screenshots/stencil_holes_" + name + ".png"));
-    return target.ReadPixels();
+    return testsupport::Screenshot("stencil_holes_" + name);
   }
   static void ExpectProbes(const engine::Bitmap& image, const Case& c) {
     for (const Probe& p : c.probes) ExpectColour(image, p.x, p.y, p.want);
