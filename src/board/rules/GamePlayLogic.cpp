@@ -22,7 +22,7 @@ bool IsBoosterAlone(BallType t) {
 GamePlayLogic::GamePlayLogic(BoardContext& board, LevelModel& model) : board_(board), levelModel_(model) {}
 
 GameBoardActionDataSet::Ptr GamePlayLogic::Record(GameItemActionType kind, const IntCoord& cell, float delay, float duration) {
-  auto record = GameBoardActionDataSet::Create(kind, duration, std::vector<IntCoord>{cell});
+  auto record = GameBoardActionDataSet::Create(kind, duration, cell);
   record->delay = delay;
   return record;
 }

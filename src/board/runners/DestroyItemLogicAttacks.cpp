@@ -97,7 +97,7 @@ void Appear(const Record& action, ITileNode* attacker) {
 void DieAtCell(BoardContext& board, const Record& action) { board.layer.DieBubble(action->ItemPos1); }
 
 GameBoardActionDataSet& QueueFairy(BoardContext& board, const IntCoord& from) {
-  auto fairy = GameBoardActionDataSet::Create(Kind::kItemFairyAttack, kMaxDuration, Cells{from});
+  auto fairy = GameBoardActionDataSet::Create(Kind::kItemFairyAttack, kMaxDuration, from);
   fairy->color = 1;
   board.playLogic().actions.DestroyActions().push_back(fairy);
   return *fairy;

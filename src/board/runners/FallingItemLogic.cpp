@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/runners/ViewStepNames.h"
+#include "board/runners/ViewStepUtil.h"
 #include "board/turn/BoardContext.h"
 
 namespace qb {
@@ -112,11 +113,7 @@ NodeHandle TakeNode(BoardContext& board, const IntCoord& cell) {
 }
 
 GameBoardActionDataSet& Queue(BoardContext& board, Kind kind, float duration, const IntCoord& cell, const NodeHandle& node) {
-  GameBoardActionArray::List& queued = board.playLogic().actions.FallingActions();
-  queued.push_back(GameBoardActionDataSet::Create(kind, duration, cell));
-  GameBoardActionDataSet& record = *queued.back();
-  if (node) record.nodes.push_back(node);
-  return record;
+  return ViewStepUtil::Enqueue(board.playLogic().actions.FallingActions(), kind, duration, cell, node);
 }
 
 void DropCell(BoardContext& board, const IntCoord& cell, float delay, const NodeHandle& node) {

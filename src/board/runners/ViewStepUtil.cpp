@@ -50,12 +50,17 @@ std::function<void()> ViewStepUtil::StatusSetter(const Record& action, GameActio
   };
 }
 
+GameBoardActionDataSet& ViewStepUtil::Enqueue(std::vector<Record>& list, GameItemActionType kind, float duration,
+                                              const IntCoord& cell, const NodeHandle& node) {
+  list.push_back(GameBoardActionDataSet::Create(kind, duration, cell));
+  GameBoardActionDataSet& record = *list.back();
+  if (node) record.nodes.push_back(node);
+  return record;
+}
+
 GameBoardActionDataSet& ViewStepUtil::QueueDestroy(BoardContext& board, GameItemActionType kind, const IntCoord& cell,
                                                    const NodeHandle& node) {
-  Record record = GameBoardActionDataSet::Create(kind, 0, std::vector<IntCoord>{cell});
-  if (node) record->nodes.push_back(node);
-  board.playLogic().actions.DestroyActions().push_back(record);
-  return *record;
+  return Enqueue(board.playLogic().actions.DestroyActions(), kind, 0, cell, node);
 }
 
 CCNode* ViewStepUtil::NodeOf(const ITileNode* piece) { return piece ? piece->Node().Get() : nullptr; }

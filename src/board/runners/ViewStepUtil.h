@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "board/model/IntCoord.h"
 #include "board/rules/GameActionStatus.h"
@@ -41,6 +42,9 @@ class ViewStepUtil {
   // A callback that moves the record to `status`; it does nothing once the record is gone.
   static std::function<void()> StatusSetter(const Record& action, GameActionStatus status);
 
+  // Queues a new record of one cell into a list, with the node when given.
+  static GameBoardActionDataSet& Enqueue(std::vector<Record>& list, GameItemActionType kind, float duration,
+                                         const IntCoord& cell, const NodeHandle& node);
   // Queues a record of duration 0 and no delay into the removal list, with the node when given.
   static GameBoardActionDataSet& QueueDestroy(BoardContext& board, GameItemActionType kind, const IntCoord& cell,
                                               const NodeHandle& node = {});
