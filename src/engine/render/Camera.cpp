@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Transform.h"
 #include "engine/io/JsonMath.h"
 #include "engine/render/Screen.h"
 
@@ -22,6 +23,13 @@ Camera* Camera::main() {
   for (Camera* c : all)
     if (c->gameObject()->CompareTag("MainCamera")) return c;
   return all.empty() ? nullptr : all.front();
+}
+
+Camera* Camera::CreateMain() {
+  auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+  camera->gameObject()->SetTag("MainCamera");
+  camera->transform()->SetPosition({0, 0, -10});
+  return camera;
 }
 
 const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }

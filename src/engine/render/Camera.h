@@ -20,6 +20,9 @@ class Camera : public Component {
   // The first enabled camera tagged "MainCamera", else the first enabled camera; nullptr when
   // there is none.
   static Camera* main();
+  // A new main camera for a scene made in code: object "Main Camera", tagged "MainCamera", ten
+  // units in front of the plane it looks at.
+  static Camera* CreateMain();
   // Enabled cameras in the order they were enabled.
   static const std::vector<Camera*>& allCameras();
 

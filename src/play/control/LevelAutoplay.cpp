@@ -7,7 +7,6 @@
 #include "corelib/CorelibComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "play/GameLayer.h"
 #include "play/PlayComponents.h"
@@ -27,11 +26,7 @@ LevelAutoplay::LevelAutoplay(std::shared_ptr<LevelMeta> meta, LevelType type, in
   RegisterCorelibComponents();
   RegisterPlayComponents();
   // The play scene's camera, so that a window or a screenshot shows the board being played.
-  if (!engine::Camera::main()) {
-    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    camera->gameObject()->SetTag("MainCamera");
-    camera->transform()->SetPosition({0, 0, -10});
-  }
+  if (!engine::Camera::main()) engine::Camera::CreateMain();
   GameControl* control = GameSceneContent::Build(level, type, std::move(meta));
   control->keepsRecord = false;
   control_ = control;

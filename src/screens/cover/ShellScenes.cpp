@@ -21,9 +21,7 @@ namespace qb {
 
 namespace {
 void AddCameraAndEvents() {
-  auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-  camera->gameObject()->SetTag("MainCamera");
-  camera->transform()->SetPosition({0, 0, -10});
+  engine::Camera::CreateMain();
   engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 }
 }  // namespace
