@@ -2,7 +2,6 @@
 // the level's balls hang below the HUD's top bar and the launcher holds its ball above the
 // booster bar, headless and in a window.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +36,7 @@
 #include "scene/CCMarrow.h"
 #include "scene/SceneComponents.h"
 #include "services/data/GameData.h"
+#include "support/ReferencePicture.h"
 #include "support/Screenshot.h"
 
 namespace {
@@ -48,26 +48,20 @@ struct Rgb {
 // The picture's pixels as read back from its PNG.
 class Picture {
  public:
-  explicit Picture(const std::filesystem::path& file) {
-    if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Picture() { SDL_FreeSurface(surface_); }
-  bool ok() const { return surface_ != nullptr; }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
+  explicit Picture(const std::filesystem::path& file) : image_(testsupport::LoadPng(file)) {}
+  bool ok() const { return image_.has_value(); }
+  int width() const { return image_->width(); }
+  int height() const { return image_->height(); }
   // At a fraction of the width and height.
   Rgb At(float fx, float fy) const {
-    int x = std::clamp(static_cast<int>(fx * static_cast<float>(surface_->w)), 0, surface_->w - 1);
-    int y = std::clamp(static_cast<int>(fy * static_cast<float>(surface_->h)), 0, surface_->h - 1);
-    auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    int x = std::clamp(static_cast<int>(fx * static_cast<float>(width())), 0, width() - 1);
+    int y = std::clamp(static_cast<int>(fy * static_cast<float>(height())), 0, height() - 1);
+    const uint8_t* p = image_->pixels().data() + (static_cast<size_t>(y) * width() + x) * 4;
     return {p[0], p[1], p[2]};
   }
 
  private:
-  SDL_Surface* surface_ = nullptr;
+  std::optional<engine::Bitmap> image_;
 };
 
 // The play scene's night-blue backdrop.

@@ -1,10 +1,10 @@
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "app/Game.h"
 #include "E2eOptions.h"
+#include "support/ReferencePicture.h"
 
 TEST(GameScreenshotTest, AHeadlessRunWritesAPngOfItsLastFrame) {
   auto file = e2e::DataDir() / "qb_game_screenshot.png";
@@ -14,11 +14,10 @@ TEST(GameScreenshotTest, AHeadlessRunWritesAPngOfItsLastFrame) {
   options.screenshot = file.string();
   ASSERT_EQ(qb::Game(options).Run(), 0);
 
-  SDL_Surface* image = IMG_Load(file.string().c_str());
-  ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->w, 720);
-  EXPECT_EQ(image->h, 1280);
-  SDL_FreeSurface(image);
+  auto image = testsupport::LoadPng(file);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width(), 720);
+  EXPECT_EQ(image->height(), 1280);
   std::filesystem::remove(file);
 }
 

@@ -37,6 +37,7 @@
 #include "engine/ui/UIRaycast.h"
 #include "engine_sdl/OffscreenRenderer.h"
 #include "engine_sdl/SdlWindowPlatform.h"
+#include "support/ReferencePicture.h"
 
 namespace journey {
 
@@ -237,12 +238,8 @@ inline double DifferentShare(const engine::Bitmap& a, const engine::Bitmap& b, i
 }
 
 inline bool WritePng(const engine::Bitmap& picture, const fs::path& path) {
-  std::string error;
-  std::vector<uint8_t> bytes = engine::PngFile::Encode(picture, error);
   fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return !bytes.empty() && static_cast<bool>(out);
+  return testsupport::SavePng(picture, path);
 }
 
 // One step of a journey.

@@ -1,15 +1,13 @@
 #include "engine_sdl/OffscreenRenderer.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
 #include "SceneFixture.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/ParticleSystemRenderer.h"
+#include "support/ReferencePicture.h"
 
 using sdltest::SceneTest;
 
@@ -31,15 +29,9 @@ TEST_F(SceneTest, AHeadlessScreenshotIsAPngOfTheScreen) {
   std::filesystem::remove(file);
   ASSERT_TRUE(engine::OffscreenRenderer::Screenshot(file.string()));
 
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  ASSERT_NE(loaded, nullptr);
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  engine::Bitmap image(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(image.Row(y), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
-  SDL_FreeSurface(rgba);
-  SDL_FreeSurface(loaded);
-  ExpectTheScene(image);
+  auto image = testsupport::LoadPng(file);
+  ASSERT_TRUE(image);
+  ExpectTheScene(*image);
   if (!std::getenv("QB_KEEP_SCREENSHOT")) std::filesystem::remove(file);
 }
 

@@ -1,42 +1,32 @@
 #pragma once
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/io/Resources.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/PngFile.h"
 
 namespace testsupport {
 
 // A PNG read into a bitmap; none when the file is missing or unreadable.
 inline std::optional<engine::Bitmap> LoadPng(const std::filesystem::path& file) {
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  if (!loaded) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return std::nullopt;
-  engine::Bitmap image(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y)
-    for (int x = 0; x < rgba->w; ++x) {
-      const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-      image.SetPixel(x, y, engine::Color::FromBytes(p[0], p[1], p[2], p[3]));
-    }
-  SDL_FreeSurface(rgba);
-  return image;
+  auto bytes = engine::Resources::ReadFile(file);
+  std::string error;
+  return bytes ? engine::PngFile::Decode(*bytes, error) : std::nullopt;
 }
 
 inline bool SavePng(const engine::Bitmap& image, const std::filesystem::path& file) {
-  engine::Bitmap copy = image;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.Row(0), copy.width(), copy.height(), 32, copy.width() * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return false;
-  bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
-  SDL_FreeSurface(surface);
-  return ok;
+  std::string error;
+  std::vector<uint8_t> bytes = engine::PngFile::Encode(image, error);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return !bytes.empty() && static_cast<bool>(out);
 }
 
 // The largest channel difference of two colours, in bytes.
