@@ -268,9 +268,11 @@ void SdlRenderer::DrawQuad(const RenderFrame& frame, const DrawCommand& c, Cache
   if (quad->flip == 0 && target_ && DrawOnTarget(c, *texture, quad->src, quad->dst, ArgbOf(v[0]))) return;
   // Stretched in passing or mirrored: mapped onto the same whole pixels, unless the texture
   // asks for SDL's smoothed stretching (where a window set the scaling hint).
-  RenderVertex snapped[4] = {v[0], v[1], v[2], v[3]};
-  for (RenderVertex& corner : snapped) corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
-  if (!SmoothStretching() && DrawMappedOnTarget(snapped, texture)) return;
+  if (target_ && !SmoothStretching()) {
+    RenderVertex snapped[4] = {v[0], v[1], v[2], v[3]};
+    for (RenderVertex& corner : snapped) corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
+    if (DrawMappedOnTarget(snapped, texture)) return;
+  }
   SDL_Texture* sdl = SdlTextureOf(texture);
   if (!sdl) return;
   SDL_SetTextureColorMod(sdl, v[0].r, v[0].g, v[0].b);
@@ -283,20 +285,21 @@ bool SdlRenderer::HidesAllBefore(const RenderFrame& frame, const DrawCommand& c)
   if (c.kind != DrawCommand::Kind::Quad || c.text >= 0 || c.first + 4 > frame.vertices.size()) return false;
   const RenderVertex* v = &frame.vertices[c.first];
   if (v[0].a != 255) return false;
-  // Only pictures already made are looked at: a frame that makes one draws everything.
-  CachedTexture* cached = nullptr;
-  if (c.texture) {
-    auto it = bitmaps_.find(c.texture->id());
-    if (it == bitmaps_.end() || it->second.version != c.texture->version() || it->second.pixels.empty()) return false;
-    cached = &it->second;
-  }
-  std::optional<UprightQuad> quad = UprightOf(v, cached);
-  if (!quad || quad->flip != 0) return false;
-  int x = static_cast<int>(quad->dst.x), y = static_cast<int>(quad->dst.y);
-  int w = static_cast<int>(quad->dst.w), h = static_cast<int>(quad->dst.h);
+  // Where it lands does not depend on the picture: almost no quad fills the screen, so that is
+  // tested before the picture is looked up.
+  std::optional<UprightQuad> box = UprightOf(v, nullptr);
+  if (!box) return false;
+  int x = static_cast<int>(box->dst.x), y = static_cast<int>(box->dst.y);
+  int w = static_cast<int>(box->dst.w), h = static_cast<int>(box->dst.h);
   auto covers = [&](const SDL_Rect& r) { return r.x <= 0 && r.y <= 0 && r.x + r.w >= target_->w && r.y + r.h >= target_->h; };
   if (!covers({x, y, w, h})) return false;
-  if (!cached) return true;  // an opaque fill
+  if (!c.texture) return true;  // an opaque fill
+  // Only pictures already made are looked at: a frame that makes one draws everything.
+  auto it = bitmaps_.find(c.texture->id());
+  if (it == bitmaps_.end() || it->second.version != c.texture->version() || it->second.pixels.empty()) return false;
+  CachedTexture* cached = &it->second;
+  std::optional<UprightQuad> quad = UprightOf(v, cached);
+  if (quad->flip != 0) return false;
   // The opaque core of what DrawOnTarget copies, placed on the target.
   SDL_Rect core{}, from = quad->src;
   if (w == from.w && h == from.h) {
