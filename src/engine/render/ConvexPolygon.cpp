@@ -16,6 +16,7 @@ float Side(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a
 
 ConvexPolygon::ConvexPolygon(std::vector<Vec2> corners) : corners_(std::move(corners)) {
   if (SignedArea() < 0) std::reverse(corners_.begin(), corners_.end());
+  empty_ = ComputeEmpty();
 }
 
 float ConvexPolygon::SignedArea() const {
@@ -27,7 +28,7 @@ float ConvexPolygon::SignedArea() const {
   return twice / 2;
 }
 
-bool ConvexPolygon::empty() const { return corners_.size() < 3 || SignedArea() < kSliver; }
+bool ConvexPolygon::ComputeEmpty() const { return corners_.size() < 3 || SignedArea() < kSliver; }
 
 bool ConvexPolygon::Contains(Vec2 p) const {
   if (empty()) return false;
@@ -78,6 +79,7 @@ ConvexPolygon ConvexPolygon::Cut(Vec2 a, Vec2 b, bool inner) const {
     kept.pop_back();
   ConvexPolygon piece;
   piece.corners_ = std::move(kept);
+  piece.empty_ = piece.ComputeEmpty();
   return piece;
 }
 

@@ -14,7 +14,7 @@ class ConvexPolygon {
 
   const std::vector<Vec2>& corners() const { return corners_; }
   // No area to speak of: fewer than three corners, or a sliver left by cutting along an edge.
-  bool empty() const;
+  bool empty() const { return empty_; }
   // Inside; a point on an edge shared by two polygons that do not overlap belongs to one of them.
   bool Contains(Vec2 p) const;
   Rect Bounds() const;
@@ -32,7 +32,11 @@ class ConvexPolygon {
   // a and b are consecutive corners of a polygon), or on its outer side.
   ConvexPolygon Cut(Vec2 a, Vec2 b, bool inner) const;
 
+  // Worked out once the corners are set: cutting and pixel tests ask it again and again.
+  bool ComputeEmpty() const;
+
   std::vector<Vec2> corners_;
+  bool empty_ = true;
 };
 
 }  // namespace engine
