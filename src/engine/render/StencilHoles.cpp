@@ -160,6 +160,13 @@ void StencilHoles::TakeHoles(RenderFrame& frame, size_t firstCommand) {
 void StencilHoles::CutMask(RenderFrame& frame, size_t firstCommand) {
   if (holes_.empty()) return;
   ++CutCount();
+  holeBoxes_.clear();
+  Hash holes;
+  for (const Piece& hole : holes_) {
+    holeBoxes_.push_back(ConvexPolygon::Of(hole.shape.Bounds()));
+    holes.Add(hole, true);
+  }
+  holesHash_ = holes.value;
   std::vector<DrawCommand> mask(frame.commands.begin() + static_cast<long>(firstCommand), frame.commands.end());
   frame.commands.resize(firstCommand);
   size_t index = 0;
@@ -180,14 +187,14 @@ void StencilHoles::CutMask(RenderFrame& frame, size_t firstCommand) {
 
 void StencilHoles::DrawUncut(RenderFrame& frame, const Piece& mask) const {
   std::vector<ConvexPolygon> rest{mask.shape};
-  for (const Piece& hole : holes_) rest = Less(rest, ConvexPolygon::Of(hole.shape.Bounds()));
+  for (const ConvexPolygon& box : holeBoxes_) rest = Less(rest, box);
   for (const ConvexPolygon& part : rest) Draw(frame, part, mask, mask.texture);
 }
 
 std::vector<ConvexPolygon> StencilHoles::OwnParts(size_t hole, const ConvexPolygon& within) const {
-  std::vector<ConvexPolygon> parts{within.Intersect(ConvexPolygon::Of(holes_[hole].shape.Bounds()))};
+  std::vector<ConvexPolygon> parts{within.Intersect(holeBoxes_[hole])};
   if (parts[0].empty()) return {};
-  for (size_t other = 0; other < hole; ++other) parts = Less(parts, ConvexPolygon::Of(holes_[other].shape.Bounds()));
+  for (size_t other = 0; other < hole; ++other) parts = Less(parts, holeBoxes_[other]);
   return parts;
 }
 
@@ -219,8 +226,7 @@ void StencilHoles::DrawUnderHoles(RenderFrame& frame, const Piece& mask, size_t 
 // what every hole over it leaves of the mask.
 const Bitmap* StencilHoles::Patch(const Piece& mask, const RectInt& box, uint64_t slot) const {
   Hash content;
-  content.Add(box).Add(mask, false);
-  for (const Piece& hole : holes_) content.Add(hole, true);
+  content.Add(box).Add(mask, false).Add(holesHash_);
   PatchEntry& entry = Patches()[slot];
   entry.usedInCut = CutCount();
   if (entry.bitmap && entry.content == content.value) return entry.bitmap.get();

@@ -52,6 +52,10 @@ class StencilHoles {
   const Bitmap* Patch(const Piece& mask, const RectInt& box, uint64_t slot) const;
 
   std::vector<Piece> holes_;
+  // Made once a cut begins, for every mask piece to read: the holes' upright boxes, and one hash
+  // of all the holes for the patches' contents.
+  std::vector<ConvexPolygon> holeBoxes_;
+  uint64_t holesHash_ = 0;
 };
 
 }  // namespace engine
