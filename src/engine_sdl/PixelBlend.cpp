@@ -73,42 +73,33 @@ int Quads(uint32_t* dst, const uint32_t* src, int count, Step step) {
   return i;
 }
 
-// Untinted "over", four pixels at a time: four opaque source pixels are copied and four clear
-// ones leave the target as it is (what the blend gives them exactly), the others are blended.
-int OpaqueOrClearQuads(uint32_t* dst, const uint32_t* src, int count) {
+__m128i Tint16(uint32_t tint) { return _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), _mm_setzero_si128()); }
+
+// "Over", four pixels at a time: four clear source pixels leave the target as it is (what the
+// blend gives them exactly); untinted, four opaque ones are copied; the others are blended.
+template <bool kTinted>
+int OverQuads(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i t = Tint16(tint);
+  auto source = [&t](__m128i pixels) {
+    if constexpr (kTinted) return Mul16(pixels, t);
+    return pixels;
+  };
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
     __m128i a = _mm_and_si128(s, alpha);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
-      continue;
+    if constexpr (!kTinted) {
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+        continue;
+      }
     }
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    __m128i lo = Over16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-    __m128i hi = Over16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
-  }
-  return i;
-}
-
-__m128i Tint16(uint32_t tint) { return _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), _mm_setzero_si128()); }
-
-// Tinted "over", four pixels at a time: four clear source pixels leave the target as it is.
-int TintedQuads(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m128i t = Tint16(tint);
-  int i = 0;
-  for (; i + 4 <= count; i += 4) {
-    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), zero)) == 0xFFFF) continue;
-    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    __m128i lo = Over16(Mul16(_mm_unpacklo_epi8(s, zero), t), _mm_unpacklo_epi8(d, zero));
-    __m128i hi = Over16(Mul16(_mm_unpackhi_epi8(s, zero), t), _mm_unpackhi_epi8(d, zero));
+    __m128i lo = Over16(source(_mm_unpacklo_epi8(s, zero)), _mm_unpacklo_epi8(d, zero));
+    __m128i hi = Over16(source(_mm_unpackhi_epi8(s, zero)), _mm_unpackhi_epi8(d, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
   }
   return i;
@@ -119,7 +110,7 @@ int TintedQuads(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
 void PixelBlend::BlendRow(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
   int i = 0;
 #if defined(__SSE2__)
-  i = tint == kWhite ? OpaqueOrClearQuads(dst, src, count) : TintedQuads(dst, src, count, tint);
+  i = tint == kWhite ? OverQuads<false>(dst, src, count, tint) : OverQuads<true>(dst, src, count, tint);
 #endif
   for (; i < count; ++i) dst[i] = Over(Tinted(src[i], tint), dst[i]);
 }
