@@ -16,6 +16,7 @@
 #include "engine/sdk/SdkBridge.h"
 #include "engine/sdk/StandInUi.h"
 #include "engine/SdkFixture.h"
+#include "engine_sdl/SceneFixture.h"
 #include "engine_sdl/SdlWindowPlatform.h"
 #include "engine_sdl/TtfFonts.h"
 #include "services/sdk/VantSdk.h"
@@ -32,12 +33,7 @@ namespace {
 class DesktopSdkWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bool required = std::getenv("QB_REQUIRE_DISPLAY") != nullptr;
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if ((driver && std::strcmp(driver, "dummy") == 0) || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))) {
-      if (required) FAIL() << "no display";
-      GTEST_SKIP() << "no display";
-    }
+    if (!sdltest::DisplayOrFail()) GTEST_SKIP() << "no display";
     engine::Settings::Reset();
     engine::Settings::Set("sdk.adSeconds", 0.2);
     engine_ = std::make_unique<engine::Engine>();
@@ -47,7 +43,7 @@ class DesktopSdkWindowTest : public ::testing::Test {
     options.height = 1280;
     window_ = std::make_unique<engine::SdlWindowPlatform>(options);
     if (!window_->ok()) {
-      if (required) FAIL() << "no window: " << window_->error();
+      if (std::getenv("QB_REQUIRE_DISPLAY")) FAIL() << "no window: " << window_->error();
       GTEST_SKIP() << "no window: " << window_->error();
     }
     engine_->SetPlatform(window_.get());

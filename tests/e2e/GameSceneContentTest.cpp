@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -36,6 +35,7 @@
 #include "scene/CCMarrow.h"
 #include "scene/SceneComponents.h"
 #include "services/data/GameData.h"
+#include "engine_sdl/SceneFixture.h"
 #include "support/ReferencePicture.h"
 #include "support/Screenshot.h"
 
@@ -118,11 +118,7 @@ TEST(GameSceneContentTest, ALevelAskedForByNumberShowsItsBoardAndLauncherHeadles
 
 // In a real window (skipped without a display, unless QB_REQUIRE_DISPLAY asks for one).
 TEST(GameSceneWindowTest, ALevelAskedForByNumberShowsItsBoardAndLauncherInAWindow) {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if ((driver && std::strcmp(driver, "dummy") == 0) || !std::getenv("DISPLAY")) {
-    if (std::getenv("QB_REQUIRE_DISPLAY")) FAIL() << "no display";
-    GTEST_SKIP() << "no display";
-  }
+  if (!sdltest::DisplayOrFail()) GTEST_SKIP() << "no display";
   std::filesystem::path file = e2e::DataDir() / "play_scene_window.png";
   qb::GameOptions options = LevelFive(file);
   options.headless = false;

@@ -36,6 +36,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRaycast.h"
 #include "engine_sdl/OffscreenRenderer.h"
+#include "engine_sdl/SceneFixture.h"
 #include "engine_sdl/SdlWindowPlatform.h"
 #include "support/ReferencePicture.h"
 
@@ -174,15 +175,6 @@ class Hand {
   }
   engine::SdlWindowPlatform* window_;
 };
-
-// Whether a window can open: not with the dummy video driver or without a display. A window
-// test then skips, unless QB_REQUIRE_DISPLAY is set (the run under Xvfb), where that is a failure.
-inline bool DisplayOrFail() {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if ((!driver || std::string_view(driver) != "dummy") && std::getenv("DISPLAY")) return true;
-  if (std::getenv("QB_REQUIRE_DISPLAY")) ADD_FAILURE() << "no display";
-  return false;
-}
 
 // Counts the frames running in which a point has stood still (moved under half a pixel since the
 // frame before) where it counts; any other frame starts the count again.

@@ -431,7 +431,7 @@ TEST_F(JourneyTest, HeadlessTheWholeJourney) { Journey("headless", true); }
 using JourneyWindowTest = JourneyTest;
 
 TEST_F(JourneyWindowTest, TheWholeJourneyInAWindow) {
-  if (!journey::DisplayOrFail()) GTEST_SKIP() << "no display";
+  if (!sdltest::DisplayOrFail()) GTEST_SKIP() << "no display";
   Journey("window", false);
 }
 

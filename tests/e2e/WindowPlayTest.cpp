@@ -322,7 +322,7 @@ TEST_F(MousePlayTest, LevelThreeOnTheTouchFeed) { Play(kLevel3, true); }
 class WindowPlayTest : public MousePlayTest {
  protected:
   void SetUp() override {
-    if (!journey::DisplayOrFail()) GTEST_SKIP() << "no display";
+    if (!sdltest::DisplayOrFail()) GTEST_SKIP() << "no display";
     MousePlayTest::SetUp();
   }
 };

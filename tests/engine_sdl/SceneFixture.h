@@ -150,25 +150,31 @@ class SceneTest : public enginetest::RenderTest {
   static constexpr engine::Color kOrange{1, 0.5f, 0, 1};
 };
 
-// A fixture of a scene test with a 720 x 1280 window for the engine. Without a display the test
-// skips, unless QB_REQUIRE_DISPLAY is set (ctest's run under Xvfb), where that is a failure.
+// Whether a window can open: not with the dummy video driver or without a display. A window
+// test then skips, unless QB_REQUIRE_DISPLAY is set (ctest's run under Xvfb), where that is also
+// a failure.
+inline bool DisplayOrFail() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if ((!driver || std::strcmp(driver, "dummy") != 0) && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")))
+    return true;
+  if (std::getenv("QB_REQUIRE_DISPLAY")) ADD_FAILURE() << "no display";
+  return false;
+}
+
+// A fixture of a scene test with a 720 x 1280 window for the engine; without a display it skips
+// (see DisplayOrFail).
 template <typename Base>
 class InWindow : public Base {
  protected:
   void SetUp() override {
     Base::SetUp();
-    bool required = std::getenv("QB_REQUIRE_DISPLAY") != nullptr;
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if ((driver && std::strcmp(driver, "dummy") == 0) || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))) {
-      if (required) FAIL() << "no display";
-      GTEST_SKIP() << "no display";
-    }
+    if (!DisplayOrFail()) GTEST_SKIP() << "no display";
     engine::SdlWindowPlatform::Options options;
     options.width = 720;
     options.height = 1280;
     platform = std::make_unique<engine::SdlWindowPlatform>(options);
     if (!platform->ok()) {
-      if (required) FAIL() << "no window: " << platform->error();
+      if (std::getenv("QB_REQUIRE_DISPLAY")) FAIL() << "no window: " << platform->error();
       GTEST_SKIP() << "no window: " << platform->error();
     }
     this->engine_->SetPlatform(platform.get());
