@@ -20,6 +20,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Game.h"
+#include "board/pack/LevelManager.h"
+#include "board/rules/GamePlayConfig.h"
+#include "foundation/FileCacheUtil.h"
+#include "play/GameLayer.h"
+#include "play/control/GameControl.h"
+#include "scene/AssetManager.h"
+#include "services/data/GameData.h"
 #include "corelib/window/UI_Manager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -471,5 +479,39 @@ class Player {
   std::function<void()> pending_;
   std::string done_ = "(done)";
 };
+
+// The play scene's layer while it runs.
+inline qb::GameLayer* Layer() {
+  qb::GameControl* control = qb::GameControl::instance();
+  return control ? control->layer.Get() : nullptr;
+}
+
+// One launch of the game with the options, the player looking after every frame it steps until
+// its steps have run (beforeFrames first, once the game has made its engine). A launch is a new
+// process: nothing of the last one stays in memory. Every frame must draw only the game's art,
+// every step run (`what` names the launch in the message) and nothing but the SDK's trace be
+// logged.
+inline void RunLaunch(qb::GameOptions options, Player& player, const std::string& what,
+                      const std::function<void()>& beforeFrames = {}) {
+  qb::FileCacheUtil::ResetForTests();
+  qb::GameData::ResetForTests();
+  qb::LevelManager::ResetInstance();
+  qb::AssetManager::ResetForTests();
+  qb::GamePlayConfig::attack = {};
+  options.driver = [&player, &beforeFrames](engine::Engine& engine) {
+    if (beforeFrames) beforeFrames();
+    auto* window = dynamic_cast<engine::SdlWindowPlatform*>(engine.platform());
+    while (engine.Run(1) && player.AfterFrame(window)) {
+    }
+  };
+  Problems problems;
+  engine::SpriteDrawTally::Reset();
+  EXPECT_EQ(qb::Game(options).Run(), qb::Game::kSuccess);
+  EXPECT_EQ(engine::SpriteDrawTally::total(), engine::SpriteDrawCounts{})
+      << "placeholder " << engine::SpriteDrawTally::total().placeholder << ", missing " << engine::SpriteDrawTally::total().missing;
+  EXPECT_TRUE(player.Finished()) << what << "stopped at \"" << player.StepName() << "\" after " << player.FramesRun() << " frames";
+  for (const auto& line : problems.lines)
+    if (line != kSdkTrace) ADD_FAILURE() << "logged: " << line;
+}
 
 }  // namespace journey

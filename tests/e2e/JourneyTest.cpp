@@ -20,19 +20,15 @@
 #include "E2eOptions.h"
 #include "JourneyDriver.h"
 #include "app/Game.h"
-#include "board/pack/LevelManager.h"
 #include "board/rules/GamePlayConfig.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
-#include "engine/render/SpriteDrawTally.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "events/dailytask/DailyTaskSystem.h"
 #include "foundation/FileCacheUtil.h"
-#include "scene/AssetManager.h"
-#include "services/data/GameData.h"
 #include "play/GameLayer.h"
 #include "play/control/GameControl.h"
 #include "board/turn/BoardContext.h"
@@ -53,10 +49,7 @@ using Act = Step::Act;
 // The folder the journey's pictures go to: artifacts/journey/<variant>/ in the build folder.
 fs::path Pictures(const std::string& variant) { return fs::path(QB_ARTIFACTS_DIR) / "journey" / variant; }
 
-qb::GameLayer* Layer() {
-  qb::GameControl* control = qb::GameControl::instance();
-  return control ? control->layer.Get() : nullptr;
-}
+using journey::Layer;
 
 // The play scene's developer switch: the auto attack plays on from the next shot, as its panel
 // switches it.
@@ -97,12 +90,6 @@ class JourneyTest : public ::testing::Test {
 
   // One launch of the game over the journey's data folder, played by the steps.
   void Launch(std::vector<Step> steps, const std::string& variant, bool headless) {
-    // A launch is a new process: nothing of the last one stays in memory.
-    qb::FileCacheUtil::ResetForTests();
-    qb::GameData::ResetForTests();
-    qb::LevelManager::ResetInstance();
-    qb::AssetManager::ResetForTests();
-    qb::GamePlayConfig::attack = {};
     percents_.clear();
     playButton_.clear();
     sawPrompt_ = sawGameScene_ = false;
@@ -125,20 +112,7 @@ class JourneyTest : public ::testing::Test {
       sawPrompt_ = sawPrompt_ || Screen::WindowOpen("UIFormPrivacyUpdate");
       sawGameScene_ = sawGameScene_ || Screen::SceneName() == "GameScene";
     });
-    // The player looks after every frame the game steps, until the steps have run.
-    options.driver = [&player](engine::Engine& engine) {
-      auto* window = dynamic_cast<engine::SdlWindowPlatform*>(engine.platform());
-      while (engine.Run(1) && player.AfterFrame(window)) {
-      }
-    };
-    journey::Problems problems;
-    engine::SpriteDrawTally::Reset();
-    EXPECT_EQ(qb::Game(options).Run(), qb::Game::kSuccess);
-    // Every frame the window showed, and every picture kept, drew only the game's art.
-    EXPECT_EQ(engine::SpriteDrawTally::total(), engine::SpriteDrawCounts{}) << "placeholder " << engine::SpriteDrawTally::total().placeholder << ", missing " << engine::SpriteDrawTally::total().missing;
-    EXPECT_TRUE(player.Finished()) << "stopped at \"" << player.StepName() << "\" after " << player.FramesRun() << " frames";
-    for (const auto& line : problems.lines)
-      if (line != journey::kSdkTrace) ADD_FAILURE() << "logged: " << line;
+    journey::RunLaunch(options, player, "");
   }
 
   // Each frame's label of the loading bar, in order, while the cover shows.

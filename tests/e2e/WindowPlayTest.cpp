@@ -21,14 +21,12 @@
 #include "app/Game.h"
 #include "board/chooser/ProduceBubbleAI.h"
 #include "board/model/PropertyUtil.h"
-#include "board/pack/LevelManager.h"
 #include "board/rules/GamePlayConfig.h"
 #include "board/turn/BoardContext.h"
 #include "engine/io/Settings.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SpriteDrawTally.h"
 #include "engine/ui/UIRaycast.h"
 #include "foundation/FileCacheUtil.h"
 #include "play/GameLayer.h"
@@ -36,9 +34,7 @@
 #include "play/input/TouchSimulator.h"
 #include "play/launcher/AimLine.h"
 #include "play/launcher/Battery.h"
-#include "scene/AssetManager.h"
 #include "scene/CCMarrow.h"
-#include "services/data/GameData.h"
 #include "services/record/ItemType.h"
 #include "services/record/UserManager.h"
 #include "support/LoopbackServer.h"
@@ -57,10 +53,8 @@ constexpr std::array kBoosters{qb::ItemType::VortexBall, qb::ItemType::LightingB
 // A level's shots, settles and win show, in frames.
 constexpr int kLevelFrames = 60 * 150;
 
-qb::GameLayer* Layer() {
-  qb::GameControl* control = qb::GameControl::instance();
-  return control ? control->layer.Get() : nullptr;
-}
+using journey::Layer;
+
 qb::BallType Kind(qb::IBubble* ball) { return ball ? ball->GetTypeId() : qb::BallType::eNull; }
 qb::BallType Loaded() {
   qb::GameLayer* layer = Layer();
@@ -260,12 +254,6 @@ class MousePlayTest : public ::testing::Test {
 
   // One launch of the game straight into the level for a returning player, played by the hand.
   void Play(const Level& level, bool headless) {
-    // A launch is a new process: nothing of the last one stays in memory.
-    qb::FileCacheUtil::ResetForTests();
-    qb::GameData::ResetForTests();
-    qb::LevelManager::ResetInstance();
-    qb::AssetManager::ResetForTests();
-    qb::GamePlayConfig::attack = {};
     shots_ = swaps_ = aimsSeen_ = 0;
     aimChecked_ = true;
     fs::path data = e2e::DataDir() / ("windowplay-" + std::to_string(level.id));
@@ -276,29 +264,18 @@ class MousePlayTest : public ::testing::Test {
     options.level = level.id;
     options.seed = 7;
     journey::Player player(PlayLevel(level), fs::path(QB_ARTIFACTS_DIR) / "windowplay" / (headless ? "headless" : "window"));
-    options.driver = [&player](engine::Engine& engine) {
-      // The play scene opened by number reads no record (the loading scene would): the player
-      // it starts for is a returning one from the first frame on, past level 60 with boosters.
+    player.Watch([this] { CheckAim(); });
+    // The play scene opened by number reads no record (the loading scene would): the player it
+    // starts for is a returning one from the first frame on, past level 60 with boosters.
+    journey::RunLaunch(options, player, "level " + std::to_string(level.id) + " ", [] {
       qb::UserManager* record = qb::UserManager::GetInstance();
       record->SetTopLevelId(kTopLevel);
       for (qb::ItemType item : kBoosters) record->AddItemCount(item, kBoostersEach - record->GetItemCount(item), false, false, false);
-      auto* window = dynamic_cast<engine::SdlWindowPlatform*>(engine.platform());
-      while (engine.Run(1) && player.AfterFrame(window)) {
-      }
-    };
-    player.Watch([this] { CheckAim(); });
-    journey::Problems problems;
-    engine::SpriteDrawTally::Reset();
-    EXPECT_EQ(qb::Game(options).Run(), qb::Game::kSuccess);
-    EXPECT_EQ(engine::SpriteDrawTally::total(), engine::SpriteDrawCounts{})
-        << "placeholder " << engine::SpriteDrawTally::total().placeholder << ", missing " << engine::SpriteDrawTally::total().missing;
-    EXPECT_TRUE(player.Finished()) << "level " << level.id << " stopped at \"" << player.StepName() << "\" after " << player.FramesRun() << " frames";
+    });
     EXPECT_LE(player.FramesRun(), kLevelFrames) << "level " << level.id << " took too long to win";
     EXPECT_GE(swaps_, 1);
     EXPECT_GE(shots_, 3);
     EXPECT_EQ(aimsSeen_, shots_) << "every shot's aim was drawn while the hand held it";
-    for (const auto& line : problems.lines)
-      if (line != journey::kSdkTrace) ADD_FAILURE() << "logged: " << line;
   }
 
   testsupport::LoopbackServer server_;
