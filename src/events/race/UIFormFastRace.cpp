@@ -158,8 +158,9 @@ void UIFormFastRace::FillRow(UserItem& row, UnicornMember& member, int goal, flo
   row.transform()->SetLocalPosition(itemLocalPosList[static_cast<size_t>(from - 1)]);
   if (old != 0 && old != now) SwapRow(row, step * static_cast<float>(old - now));
   bool self = member.name == UnicornSystem::kSelfName;
-  if (goal > 0 && member.score == goal) ReachGoal(row, member, now);
-  bool finishesNow = goal > 0 && member.score == goal && !member.isFinish;
+  bool atGoal = goal > 0 && member.score == goal;
+  if (atGoal) ReachGoal(row, member, now, self);
+  bool finishesNow = atGoal && !member.isFinish;
   engine::Handle<UIFormFastRace> window(this);
   row.Fly(member, goal, [window, now] {
     if (window) window->FinishLineMedalGone(now);
@@ -179,8 +180,7 @@ void UIFormFastRace::SwapRow(UserItem& row, float by) {
   _isSwap = true;
 }
 
-void UIFormFastRace::ReachGoal(UserItem& row, const UnicornMember& member, int now) {
-  bool self = member.name == UnicornSystem::kSelfName;
+void UIFormFastRace::ReachGoal(UserItem& row, const UnicornMember& member, int now, bool self) {
   if (self) _isSelfFinish = true;
   if (now <= 4 && !self) MarkFinish(row, member, now);
   Race()->SetAIFinish(member.name);

@@ -72,7 +72,7 @@ class UIFormFastRace : public UI_WindowBase {
   // FillRows' parts, one row at a time: its place, its move, its finish.
   void FillRow(UserItem& row, UnicornMember& member, int goal, float step);
   void SwapRow(UserItem& row, float by);
-  void ReachGoal(UserItem& row, const UnicornMember& member, int now);
+  void ReachGoal(UserItem& row, const UnicornMember& member, int now, bool self);
   void MarkFinish(UserItem& row, const UnicornMember& member, int now);
   void FinishLineMedalGone(int place);
   engine::GameObject* FinishLineMedal(int place) const;
