@@ -239,11 +239,13 @@ TEST_F(CustomActionManagerTest, AnEntryWhoseRunsAllFinishAsItsTargetDiesIsDelete
 TEST_F(CustomActionManagerTest, DestroyingTheManagerRemovesEveryRun) {
   ProbeLog log;
   manager->AddAction(std::make_shared<ProbeAction>(1.0f, &log), object, false);
+  // By identity, not address: the fresh one may well be made where the old one lay.
+  engine::ObjectId old = manager->Id();
   manager->Destory();
   Frame();
   CustomActionManager* fresh = CustomActionManager::GetInstance();
   ASSERT_NE(fresh, nullptr);
-  EXPECT_NE(fresh, manager);
+  EXPECT_NE(fresh->Id(), old);
   EXPECT_EQ(fresh->NumberOfRunningActionsInTarget(object), 0);
   EXPECT_EQ(log.stops, 0);
 }

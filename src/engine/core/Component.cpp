@@ -9,8 +9,6 @@ namespace engine {
 
 Component::~Component() { ++stateChanges_; }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::name() const {
   static const std::string none;
   return gameObject_ ? gameObject_->name() : none;

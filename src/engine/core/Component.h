@@ -33,7 +33,9 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  // Kept beside the object: a component never changes object, nor an object its transform, and
+  // the board looks up transforms of a thousand balls in one shot.
+  Transform* transform() const { return transform_; }
   const std::string& name() const;
 
   // Renderers, colliders and behaviours have an enabled flag; disabling one calls OnDisable.
@@ -96,6 +98,7 @@ class Component : public Object {
   void DisableIfEnabled();
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -10,6 +10,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
   auto transform = std::unique_ptr<Transform>(new Transform());
   transform_ = transform.get();
   transform_->gameObject_ = this;
+  transform_->transform_ = transform_;
   transform_->awoken_ = true;
   components_.push_back(std::move(transform));
 }
@@ -44,6 +45,7 @@ void GameObject::PlaceDetached(Transform* parent, bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->transform_ = transform_;
   ++Component::stateChanges_;
   components_.push_back(std::move(component));
   Engine::Current().updates().Add(raw);

@@ -53,14 +53,14 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = FastCast<T>(c.get()); t && !c->destroying_) return t;
+      if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = FastCast<T>(c.get()); t && !c->destroying_) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     return out;
   }
   // Depth-first, the object itself first; inactive objects are skipped unless asked for.
@@ -98,6 +98,16 @@ class GameObject final : public Object {
   ~GameObject() override;
 
  private:
+  // The component as a live T. Transform is final, so the transform is a T only when T is
+  // Transform or one of its bases: for any other T it is passed over unasked.
+  template <typename T>
+  T* ComponentAs(Component* c) const {
+    if constexpr (!std::is_base_of_v<T, Transform>) {
+      if (c == transform_) return nullptr;
+    }
+    auto* t = FastCast<T>(c);
+    return t && !c->destroying_ ? t : nullptr;
+  }
   friend class DestructionQueue;
   friend class Transform;
   friend class Prefab;
