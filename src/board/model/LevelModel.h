@@ -179,6 +179,9 @@ class LevelModel {
   // The six on-grid neighbours of a cell in table order, each passing `match`.
   void AppendNeighbours(const IntCoord& pos, const std::function<bool(const TileModel&)>& match, std::vector<IntCoord>& coords) const;
   bool AcceptsInGroup(const IntCoord& coord, FindMode mode, int32_t ctype, bool isMatch) const;
+  // Dfs's walk, with the cell test it was given.
+  template <class Accepts>
+  void Flood(const IntCoord& coord, std::vector<IntCoord>& ou, Accepts accepts);
   // The destroyable cells of coord's row other than coord, left to right (empty ones too with
   // containsUnused).
   void AppendRowOthers(const IntCoord& coord, std::vector<IntCoord>& coords, bool containsUnused) const;

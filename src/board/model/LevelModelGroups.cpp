@@ -50,31 +50,49 @@ bool LevelModel::AcceptsInGroup(const IntCoord& coord, FindMode mode, int32_t ct
 }
 
 void LevelModel::Dfs(const IntCoord& coord, FindMode dfsMode, int32_t ctype, bool isMatch, std::vector<IntCoord>& ou) {
-  // Each frame is a cell and the index of its next neighbour to try; a neighbour is tested only
-  // when its turn comes, after the groups of earlier neighbours are done, as a recursion would.
+  // Any ball, outside match mode, is the falling detection's search over the whole board every
+  // frame: its test is the cell's own marks alone.
+  if (dfsMode == FindMode::eBall && ctype == -1 && !isMatch) {
+    Flood(coord, ou, [this](const IntCoord& n) {
+      const TileModel* tile = TileAt(n);
+      return tile != nullptr && !tile->isProcess && tile->IsUsed();
+    });
+    return;
+  }
+  Flood(coord, ou, [&](const IntCoord& n) { return AcceptsInGroup(n, dfsMode, ctype, isMatch); });
+}
+
+template <class Accepts>
+void LevelModel::Flood(const IntCoord& coord, std::vector<IntCoord>& ou, Accepts accepts) {
+  // Each frame is a cell and its neighbours still to try; a neighbour is tested only when its
+  // turn comes, after the groups of earlier neighbours are done, as a recursion would.
   struct Frame {
     IntCoord cell;
-    size_t next;
+    const IntCoord* next;
+    const IntCoord* end;
   };
-  if (!AcceptsInGroup(coord, dfsMode, ctype, isMatch)) return;
+  auto frameOf = [this](const IntCoord& cell) {
+    const std::vector<IntCoord>& offsets = NeibourCoords(cell.row, 1);
+    return Frame{cell, offsets.data(), offsets.data() + offsets.size()};
+  };
+  if (!accepts(coord)) return;
   ou.push_back(coord);
   Tile(coord).isProcess = true;
   // Kept between searches (nothing here calls out, so none runs inside another): the falling
   // detection makes hundreds of them a frame.
   static std::vector<Frame> stack;
-  stack.assign(1, Frame{coord, 0});
+  stack.assign(1, frameOf(coord));
   while (!stack.empty()) {
     Frame& top = stack.back();
-    const std::vector<IntCoord>& offsets = NeibourCoords(top.cell.row, 1);
-    if (top.next == offsets.size()) {
+    if (top.next == top.end) {
       stack.pop_back();
       continue;
     }
-    IntCoord n = top.cell + offsets[top.next++];
-    if (!AcceptsInGroup(n, dfsMode, ctype, isMatch)) continue;
+    IntCoord n = top.cell + *top.next++;
+    if (!accepts(n)) continue;
     ou.push_back(n);
     Tile(n).isProcess = true;
-    stack.push_back({n, 0});
+    stack.push_back(frameOf(n));
   }
 }
 

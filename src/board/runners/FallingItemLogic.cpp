@@ -32,7 +32,8 @@ struct Detection {
 bool CanStartGroup(BoardContext& board, const IntCoord& cell) {
   const LevelModel& model = board.levelModel();
   const TileModel& tile = model.Tile(cell);
-  if (board.playLogic().dyings.contains(cell) || !tile.IsUsed() || tile.isProcess || tile.isDropping) return false;
+  // The cell's own marks first: most cells are already in a group, and dying ones are few.
+  if (!tile.IsUsed() || tile.isProcess || tile.isDropping || board.playLogic().dyings.contains(cell)) return false;
   // Only a cobweb core that does not float may start a group; cobweb arms never do.
   uint8_t cobweb = tile.PropertyValue(Property::eCobweb);
   return cobweb == 0 || (cobweb == 1 && !model.CobwebCoreFloating(cell));
