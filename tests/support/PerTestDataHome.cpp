@@ -1,6 +1,6 @@
-// Every end-to-end test runs the game over a data folder of its own: the per-user default
-// (the XDG data home) points into a fresh temporary folder for the test and is removed after
-// it, so that tests run in parallel never share a player record and never touch the user's own.
+// Every test runs over a data folder of its own: the per-user default (the XDG data home) points
+// into a fresh temporary folder for the test and is removed after it, so that tests run in
+// parallel never share a player record and never touch the user's own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 class PerTestDataHome : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo& test) override {
     folder_ = fs::temp_directory_path() /
-              ("qb_e2e_" + std::to_string(::getpid()) + "_" + test.test_suite_name() + "_" + test.name());
+              ("qb_test_" + std::to_string(::getpid()) + "_" + test.test_suite_name() + "_" + test.name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     setenv("XDG_DATA_HOME", folder_.c_str(), 1);
