@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,8 +15,10 @@ namespace fs = std::filesystem;
 
 class PerTestDataHome : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo& test) override {
-    folder_ = fs::temp_directory_path() /
-              ("qb_test_" + std::to_string(::getpid()) + "_" + test.test_suite_name() + "_" + test.name());
+    // Parameterised tests' names hold "/": one folder, not a tree that removal would leave.
+    std::string name = "qb_test_" + std::to_string(::getpid()) + "_" + test.test_suite_name() + "_" + test.name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    folder_ = fs::temp_directory_path() / name;
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     setenv("XDG_DATA_HOME", folder_.c_str(), 1);
