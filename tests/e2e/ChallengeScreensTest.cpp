@@ -7,6 +7,7 @@
 #include "events/challenge/ChallengeSystem.h"
 #include "screens/hud/Up_board_challenge.h"
 #include "services/tables/RunDataManager.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -64,13 +65,8 @@ TEST_F(ChallengeScreensTest, AChallengeLevelsTopBoardShowsTheMonthAndTheDayOfThe
   Frames(300);  // past the coin bar's fill
   auto picture = Picture("UIFormGame_challenge_date");
   ASSERT_TRUE(picture);
-  int white = 0;
-  for (int y = 16; y < 100; ++y)
-    for (int x = 25; x < 190; ++x) {
-      engine::Color c = picture->GetPixel(x, y);
-      white += c.r > 0.92f && c.g > 0.92f && c.b > 0.92f;
-    }
-  EXPECT_GT(white, 150) << "the month and the day on the date panel";
+  auto white = [](engine::Color c) { return c.r > 0.92f && c.g > 0.92f && c.b > 0.92f; };
+  EXPECT_GT(testsupport::MatchingPixels(*picture, 25, 16, 190, 100, white), 150) << "the month and the day on the date panel";
   // A month the table lacks names none.
   Model().CData->data.erase(3);
   EXPECT_EQ(qb::IHudChallenge::Get()->CurPageMonthTerm(), "");

@@ -39,6 +39,7 @@
 #include "screens/hud/Up_board.h"
 #include "services/data/GameData.h"
 #include "services/tables/RunDataManager.h"
+#include "support/ReferencePicture.h"
 
 namespace e2etest {
 namespace {
@@ -237,13 +238,8 @@ TEST_F(GameSceneHudTest, TheFirstLevelsLessonSweepsTheAimUntilATouchAndComesBack
   std::optional<engine::Bitmap> shot = Picture("play_scene_lesson_level1");
   ASSERT_TRUE(shot);
   // The lesson's words read light on its dark board (left half of its two lines, clear of the hand).
-  int light = 0;
-  for (int y = 915; y < 990; ++y)
-    for (int x = 120; x < 420; ++x) {
-      engine::Color c = shot->GetPixel(x, y);
-      light += c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;
-    }
-  EXPECT_GT(light, 300) << "the lesson's text";
+  auto light = [](engine::Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+  EXPECT_GT(testsupport::MatchingPixels(*shot, 120, 915, 420, 990, light), 300) << "the lesson's text";
 
   engine::Vec2 launcher = layer.GetBattery()->worldPosition();
   ASSERT_TRUE(layer.Input().OnTouchBegan(launcher + engine::Vec2{0.5f, 3}));

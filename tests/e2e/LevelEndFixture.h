@@ -23,6 +23,7 @@
 #include "services/remote/RemoteConfig.h"
 #include "services/stats/DcUtil.h"
 #include "services/tables/RunDataManager.h"
+#include "support/ReferencePicture.h"
 
 namespace e2etest {
 
@@ -95,9 +96,7 @@ class LevelEndTest : public SdkWindowTest {
   // The share of the box's pixels (design points from the top-left) that match.
   template <class Match>
   static float Share(const engine::Bitmap& image, int x0, int y0, int x1, int y1, Match match) {
-    int hits = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) hits += match(image.GetPixel(x, y)) ? 1 : 0;
+    int hits = testsupport::MatchingPixels(image, x0, y0, x1, y1, match);
     return static_cast<float>(hits) / static_cast<float>((x1 - x0) * (y1 - y0));
   }
   static bool Green(engine::Color c) { return c.g > 0.55f && c.r < 0.6f && c.b < 0.35f; }

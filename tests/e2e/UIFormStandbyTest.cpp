@@ -24,6 +24,7 @@
 #include "services/data/GameData.h"
 #include "services/refresh/UI_Base_EventName.h"
 #include "services/sdk/VantSdk.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -157,18 +158,11 @@ TEST_F(UIFormStandbyTest, OpenAndCloseTellTheMainMenusPlayButtonAndPlayStartsThe
   Frames(30);
   auto image = Picture("UIFormStandby");
   ASSERT_TRUE(image);
-  int green = 0, board = 0;
-  for (int y = 950; y < 1030; ++y)
-    for (int x = 220; x < 500; ++x) {
-      engine::Color c = image->GetPixel(x, y);
-      green += c.g > 0.55f && c.r < 0.6f && c.b < 0.35f;
-    }
-  for (int y = 560; y < 700; ++y)
-    for (int x = 100; x < 620; ++x) {
-      engine::Color c = image->GetPixel(x, y);
-      board += c.r > 0.85f && c.g > 0.8f && c.b > 0.6f;  // the board's cream face
-    }
-  EXPECT_GT(green, 10000) << "the play button";
+  auto green = [](engine::Color c) { return c.g > 0.55f && c.r < 0.6f && c.b < 0.35f; };
+  auto cream = [](engine::Color c) { return c.r > 0.85f && c.g > 0.8f && c.b > 0.6f; };  // the board's face
+  int button = testsupport::MatchingPixels(*image, 220, 950, 500, 1030, green);
+  int board = testsupport::MatchingPixels(*image, 100, 560, 620, 700, cream);
+  EXPECT_GT(button, 10000) << "the play button";
   EXPECT_GT(board, 20000) << "the board";
   window->btn_close->onClick().Invoke();
   EXPECT_EQ(playButton, (std::vector<std::string>{"open", "close"}));

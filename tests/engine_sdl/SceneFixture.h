@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine_sdl/SdlWindowPlatform.h"
 #include "engine_sdl/TtfFonts.h"
+#include "support/ReferencePicture.h"
 
 namespace sdltest {
 
@@ -110,13 +111,8 @@ class SceneTest : public enginetest::RenderTest {
   }
 
   static int BrightPixels(const engine::Bitmap& image, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        engine::Color c = image.GetPixel(x, y);
-        n += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
-      }
-    return n;
+    auto bright = [](engine::Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    return testsupport::MatchingPixels(image, x0, y0, x1, y1, bright);
   }
 
   // What the scene must show, sampled away from every edge.

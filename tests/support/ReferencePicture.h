@@ -48,4 +48,14 @@ inline int DifferingPixels(const engine::Bitmap& a, const engine::Bitmap& b, int
   return DifferingPixels(a, 0, 0, b, 0, 0, a.width(), a.height(), tolerance);
 }
 
+// The pixels of the rectangle from (x0, y0) up to (x1, y1), not included, whose colour passes
+// match(colour).
+template <class Match>
+int MatchingPixels(const engine::Bitmap& picture, int x0, int y0, int x1, int y1, Match match) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += match(picture.GetPixel(x, y)) ? 1 : 0;
+  return n;
+}
+
 }  // namespace testsupport
