@@ -29,9 +29,7 @@ class DesignScreenTest : public ::testing::Test {
     engine_ = std::make_unique<engine::Engine>();
     engine::Screen::SetSize(720, 1280);
     engine::SortingLayers::Reset();
-    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    camera->gameObject()->SetTag("MainCamera");
-    camera->transform()->SetPosition({0, 0, -10});
+    auto* camera = engine::Camera::CreateMain();
     camera->SetOrthographicSize(6.4f);
     camera->SetBackgroundColor(kBackdrop);
     qb::RegisterSceneComponents();

@@ -143,9 +143,7 @@ class GameSceneAimTest : public ::testing::Test {
     qb::GameData::currentLevelId = 5;
     qb::AssetManager::GetInstance().Load();
     ASSERT_TRUE(qb::LevelManager::GetInstance().Load(qb::LevelType::eNormal));
-    camera_ = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    camera_->gameObject()->SetTag("MainCamera");
-    camera_->transform()->SetPosition({0, 0, -10});
+    camera_ = engine::Camera::CreateMain();
     engine::Random::InitState(3);
     control_ = qb::GameSceneContent::Build(5);
     Frames(200);

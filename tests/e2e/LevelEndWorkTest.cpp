@@ -87,9 +87,7 @@ class LevelEndWorkTest : public e2etest::ShellWindowTest {
     qb::GameData::isChallengeStage = type == qb::LevelType::eChallenge;
     qb::GameData::currentLevelId = level;
     engine::SceneManager::Register("play", [](engine::Scene&) {
-      auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-      camera->gameObject()->SetTag("MainCamera");
-      camera->transform()->SetPosition({0, 0, -10});
+      engine::Camera::CreateMain();
     });
     engine::SceneManager::LoadScene("play");
     Frames(1);

@@ -65,9 +65,7 @@ class ShellWindowTest : public ::testing::Test {
       if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
     });
     engine::SceneManager::Register("shell", [](engine::Scene&) {
-      auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-      camera->gameObject()->SetTag("MainCamera");
-      camera->transform()->SetPosition({0, 0, -10});
+      engine::Camera::CreateMain();
       engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     });
     engine::SceneManager::LoadScene("shell");

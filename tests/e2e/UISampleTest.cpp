@@ -51,9 +51,7 @@ class UISampleTest : public ::testing::Test {
   // frames ago.
   void Open() {
     engine::SceneManager::Register("UISampleScene", [](engine::Scene&) {
-      auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-      camera->gameObject()->SetTag("MainCamera");
-      camera->transform()->SetPosition({0, 0, -10});
+      engine::Camera::CreateMain();
       engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     });
     engine::SceneManager::LoadScene("UISampleScene");

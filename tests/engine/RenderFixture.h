@@ -21,9 +21,7 @@ class RenderTest : public EngineTest {
     EngineTest::SetUp();
     engine::Screen::SetSize(720, 1280);
     engine::SortingLayers::Reset();
-    camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    camera->gameObject()->SetTag("MainCamera");
-    camera->transform()->SetPosition({0, 0, -10});
+    camera = engine::Camera::CreateMain();
   }
 
   static std::shared_ptr<engine::Sprite> WhiteSquare(float units = 1) {
