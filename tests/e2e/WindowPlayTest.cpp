@@ -171,14 +171,14 @@ class MousePlayTest : public ::testing::Test {
     aimChecked_ = false;
     ++shots_;
     // The press aims, the hand rests a moment on the aim and lets go.
-    return Step::Strokes{{*at, *at}, 2};
+    return Step::Strokes{{*at, *at}, 2, {}};
   }
   std::optional<Step::Strokes> Swap() {
     std::optional<Vec2> at = SwapPixel();
     if (!at || !Ready()) return std::nullopt;
     swappedFrom_ = Loaded();
     ++swaps_;
-    return Step::Strokes{{*at}, 0};
+    return Step::Strokes{{*at}, 0, {}};
   }
   // While the hand holds a shot's aim, the line the game draws for it lands where the test aimed:
   // the mouse reaches the game's aim at the pixel the test worked out.
