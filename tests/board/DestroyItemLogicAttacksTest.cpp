@@ -57,7 +57,7 @@ TEST(DestroyItemLogicAttacksTest, AHoneycombLaunchesOneFairyPerLiveNeighbourAThi
     EXPECT_FALSE(fairy->relocatable);
     EXPECT_FLOAT_EQ(fairy->addInt2, 0.3f);
     EXPECT_EQ(fairy->color, 1);
-    EXPECT_EQ(fairy->attachment.locations.size(), 1u);
+    EXPECT_EQ(fairy->attachment().locations.size(), 1u);
   }
   EXPECT_THAT(delays, Pointwise(FloatEq(), {0.0f, 1 / 3.0f, 2 / 3.0f}));
 }
@@ -70,9 +70,9 @@ TEST(DestroyItemLogicAttacksTest, AFairyBombLaunchesThreeFairiesOffItsCentre) {
   ASSERT_EQ(fairies.size(), 3u);
   for (const auto& fairy : fairies) {
     EXPECT_TRUE(fairy->relocatable);
-    EXPECT_THAT(fairy->attachment.locations, IsEmpty());
-    ASSERT_EQ(fairy->attachment.positions.size(), 1u);
-    EXPECT_NEAR(fairy->attachment.positions[0].Length(), 0.7f, 1e-5f);
+    EXPECT_THAT(fairy->attachment().locations, IsEmpty());
+    ASSERT_EQ(fairy->attachment().positions.size(), 1u);
+    EXPECT_NEAR(fairy->attachment().positions[0].Length(), 0.7f, 1e-5f);
   }
 }
 
@@ -87,8 +87,8 @@ TEST(DestroyItemLogicAttacksTest, AFairyChoosesItsTargetAndFliesATenthOfASecondP
     board.Tile({0, c.targetColumn}).SetTypeId(BallType::eGreen);
     auto fairy = Attack(board, Kind::kItemFairyAttack, {0, 0}, Status::kStart);
     Step(board, fairy);
-    ASSERT_EQ(fairy->attachment.locations.size(), 1u);
-    EXPECT_EQ(fairy->attachment.locations[0], IntCoord(0, c.targetColumn));
+    ASSERT_EQ(fairy->attachment().locations.size(), 1u);
+    EXPECT_EQ(fairy->attachment().locations[0], IntCoord(0, c.targetColumn));
     EXPECT_TRUE(board.Tile({0, c.targetColumn}).HasTag(Property::eFairy));
     EXPECT_FLOAT_EQ(fairy->addInt2, c.flight);
     FakeCover* cover = Attacker(board, *fairy);
@@ -113,7 +113,7 @@ TEST(DestroyItemLogicAttacksTest, AFairyFliesRetargetsWhenItsTargetGoesAndStrike
   auto fairy = Attack(board, Kind::kItemFairyAttack, {0, 0}, Status::kStart);
   fairy->delay = -1;
   board.Frame();
-  ASSERT_EQ(fairy->attachment.locations.back(), IntCoord(0, 5));
+  ASSERT_EQ(fairy->attachment().locations.back(), IntCoord(0, 5));
   FakeCover* cover = Attacker(board, *fairy);
   // when its appearance ends and it flies, and its target is popped by something else while
   // another ball comes into view,
@@ -126,7 +126,7 @@ TEST(DestroyItemLogicAttacksTest, AFairyFliesRetargetsWhenItsTargetGoesAndStrike
   board.Frame();
   // then it gives up its reservation and flies on to a new target,
   EXPECT_FALSE(board.Tile({0, 5}).HasTag(Property::eFairy));
-  EXPECT_EQ(fairy->attachment.locations.back(), IntCoord(0, 10));
+  EXPECT_EQ(fairy->attachment().locations.back(), IntCoord(0, 10));
   // which it strikes: the fairy dies and the ball goes with its group, the reservation with it.
   ASSERT_GT(board.Settle(), 0);
   EXPECT_TRUE(cover->died);
@@ -152,7 +152,7 @@ TEST(DestroyItemLogicAttacksTest, AFairysStrikeMatchesTheTargetsColourUnlessItCa
     RunnerBoard board({c.row});
     board.Tile({0, 0}).SetTag(Property::eFairy);
     auto fairy = Attack(board, Kind::kItemFairyAttack, {3, 3}, Status::kRunning4);
-    fairy->attachment.locations = {{0, 0}};
+    fairy->attachment().locations = {{0, 0}};
     Step(board, fairy);
     int used = 0;
     for (int col = 0; col < 4; ++col) used += board.Tile({0, col}).IsUsed() ? 1 : 0;
@@ -168,7 +168,7 @@ TEST(DestroyItemLogicAttacksTest, ADandelionBlastsItsTargetAndTheRingAroundAllAt
   RunnerBoard board({"1 1 1", " 1 2 1", "1 1 1"});
   board.Tile({1, 1}).SetTag(Property::eDandelion);
   auto dandelion = Attack(board, Kind::kItemDandelionAttack, {3, 3}, Status::kRunning4);
-  dandelion->attachment.locations = {{1, 1}};
+  dandelion->attachment().locations = {{1, 1}};
   Step(board, dandelion);
   // then the target and its six neighbours go by a bomb, none of them later than the others.
   Records pops = Removals(board, Kind::kItemColorDelete);

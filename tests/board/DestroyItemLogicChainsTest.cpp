@@ -175,8 +175,8 @@ TEST(DestroyItemLogicChainsTest, ALightningChainStrikesCellByCellAndSkipsDeadBal
     auto record = GameBoardActionDataSet::Create(Kind::kItemLightningDelete, 100000, Cells{{0, 0}});
     record->nodes.push_back(board.Bubble({0, 0})->Node());
     for (int c = 1; c <= 4; ++c) {
-      record->attachment.locations.emplace_back(0, c);
-      record->attachment.nodes.push_back(board.Bubble({0, c})->Node());
+      record->attachment().locations.emplace_back(0, c);
+      record->attachment().nodes.push_back(board.Bubble({0, c})->Node());
     }
     board.Bubble({0, 2})->died = true;
     board.logic().actions.DestroyActions().push_back(record);

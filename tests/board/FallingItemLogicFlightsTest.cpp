@@ -61,7 +61,7 @@ TEST(FallingItemLogicFlightsTest, WingedBallsFlyToTheirLandingCellAtTheirSpeeds)
     auto record = Flight(board, Kind::kItemFlying);
     ASSERT_TRUE(record);
     EXPECT_THAT(board.logic().actions.FallingActions(), ::testing::SizeIs(1));
-    IntCoord landing = record->attachment.locations.back();
+    IntCoord landing = record->attachment().locations.back();
     EXPECT_FALSE(board.Tile({8, 0}).IsUsed());
     EXPECT_TRUE(board.Tile(landing).IsBall(BallType::eRed));
     EXPECT_TRUE(board.Tile(landing).HasTag(c.cover));
@@ -93,7 +93,7 @@ TEST(FallingItemLogicFlightsTest, AFlyTurnsAroundWhenItsLandingCellLosesItsHold)
   RunnerBoard board({"1 1 1 1 1 1 1 1 1 1 1", " .", ".", " .", ".", " .", "6+eFly"});
   auto record = UnderWay(board, Kind::kItemFlying);
   ASSERT_TRUE(record);
-  IntCoord first = record->attachment.locations.back();
+  IntCoord first = record->attachment().locations.back();
   ASSERT_EQ(first.row, 1);
   // when the ceiling balls that hold that cell go,
   board.Tile({0, first.col}).Reset();
@@ -101,7 +101,7 @@ TEST(FallingItemLogicFlightsTest, AFlyTurnsAroundWhenItsLandingCellLosesItsHold)
   board.Frame();
   // then the fly's model moves on to a new cell at once and the flight starts anew from where
   // the bubble is,
-  IntCoord second = record->attachment.locations.back();
+  IntCoord second = record->attachment().locations.back();
   EXPECT_NE(second, first);
   EXPECT_EQ(record->ItemPos1, first);
   EXPECT_FALSE(board.Tile(first).IsUsed());
@@ -129,7 +129,7 @@ TEST(FallingItemLogicFlightsTest, AWingedBallWithNoCellLeftFallsAndItsRecordEnds
   FakeBubble* bubble = board.Bubble(landing);
   board.layer().EraseBubble(landing);
   record->nodes.push_back(bubble->Node());
-  record->attachment.locations.push_back(landing);
+  record->attachment().locations.push_back(landing);
   record->tiles.push_back(board.Tile(landing).Clone());
   record->actionStatus = Status::kRunning3;
   board.logic().actions.FallingActions().push_back(record);
@@ -138,7 +138,7 @@ TEST(FallingItemLogicFlightsTest, AWingedBallWithNoCellLeftFallsAndItsRecordEnds
   for (int frame = 0; frame < 3; ++frame) FallingItemLogic::Run(board.context(), flying, 1 / kFps);
   // then the bat's model leaves the board, the bubble falls and the record ends.
   EXPECT_FALSE(board.Tile(landing).IsUsed());
-  EXPECT_TRUE(record->attachment.locations.empty());
+  EXPECT_TRUE(record->attachment().locations.empty());
   EXPECT_EQ(board.layer().CountCalls("PlayDroppingAction"), 1);
   EXPECT_THAT(board.logic().actions.FallingActions(), IsEmpty());
 }
@@ -163,9 +163,9 @@ TEST(FallingItemLogicFlightsTest, AGoldFlyHopsACellEvery70MsAndOnWhileAHigherPat
   board.Frame();
   auto record = Flight(board, Kind::kItemGoldFlying);
   ASSERT_TRUE(record);
-  size_t hops = record->attachment.locations.size();
+  size_t hops = record->attachment().locations.size();
   ASSERT_GE(hops, 3u);
-  IntCoord end = record->attachment.locations.back();
+  IntCoord end = record->attachment().locations.back();
   EXPECT_EQ(end.row, 1);
   EXPECT_TRUE(board.Tile(end).IsBall(BallType::eRed));
   EXPECT_TRUE(board.Tile(end).HasTag(Property::eGoldFly));
@@ -219,7 +219,7 @@ TEST(FallingItemLogicFlightsTest, AUFOLandsItsBallAndCopiesItOnEveryFreeNeighbou
   }
   EXPECT_TRUE(board.Tile({2, 2}).IsBall(BallType::eLightBlue));
   EXPECT_TRUE(board.Tile({2, 2}).HasProperty(Property::eIronChains));
-  EXPECT_EQ(record->attachment.locations.size(), 5u);
+  EXPECT_EQ(record->attachment().locations.size(), 5u);
   // the ball that stood on a neighbour is replaced by a new bubble,
   EXPECT_EQ(replaced->tag, -1);
   EndUFOShow(board, *record);

@@ -60,7 +60,7 @@ TEST(FireBallBurnTest, BurnsEveryBallOnItsWayUpToAnOpenBlackHole) {
     EXPECT_EQ(shot.BurntCells(), c.burnt) << c.middle;
     ASSERT_FALSE(reports.empty()) << c.middle;
     EXPECT_EQ(reports.back().blackHole, c.stopped) << c.middle;
-    for (auto* record : shot.Burns()) EXPECT_EQ(record->attachment.locations, c.burnt) << c.middle << ": each carries the whole burn";
+    for (auto* record : shot.Burns()) EXPECT_EQ(record->attachment().locations, c.burnt) << c.middle << ": each carries the whole burn";
     EXPECT_TRUE(shot.play.context.shootingDataInLoop.hasDeleteBubble) << c.middle;
   }
 }

@@ -134,7 +134,7 @@ TEST(GamePlayLogicCoversTest, TheIronLockReleasesItsChains) {
     Hit(play, {lock});
     auto records = play.Records(Kind::kItemIronLockBreak);
     ASSERT_EQ(records.size(), 1u) << c.row;
-    EXPECT_EQ(records[0]->attachment.locations, c.freed) << c.row;
+    EXPECT_EQ(records[0]->attachment().locations, c.freed) << c.row;
     EXPECT_TRUE(records[0]->nodes.empty());
     EXPECT_FALSE(play.Tile(lock).HasProperty(Property::eIronLock));
     for (const IntCoord& cell : c.freed) EXPECT_FALSE(play.Tile(cell).HasProperty(Property::eIronChains));
@@ -162,8 +162,8 @@ TEST(GamePlayLogicCoversTest, HittingACobwebCoreFreesItsArms) {
   Hit(play, {{1, 1}});
   auto webs = play.Records(Kind::kItemCobwebBreak);
   ASSERT_EQ(webs.size(), 1u);
-  EXPECT_EQ(webs[0]->attachment.locations, (std::vector<IntCoord>{{1, 0}, {0, 2}, {1, 2}}));
-  EXPECT_EQ(webs[0]->attachment.nodes.size(), 3u);
+  EXPECT_EQ(webs[0]->attachment().locations, (std::vector<IntCoord>{{1, 0}, {0, 2}, {1, 2}}));
+  EXPECT_EQ(webs[0]->attachment().nodes.size(), 3u);
   for (IntCoord arm : {IntCoord{1, 0}, IntCoord{0, 2}, IntCoord{1, 2}}) {
     EXPECT_FALSE(play.Tile(arm).HasProperty(Property::eCobweb));
     EXPECT_TRUE(play.Tile(arm).IsUsed());

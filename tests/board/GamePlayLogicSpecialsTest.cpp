@@ -107,7 +107,7 @@ TEST(GamePlayLogicSpecialsTest, TheBlackHoleSwallowsItsRingAndSetsOffUncoveredSp
   // then the open bomb and the coin are set off, the covered bomb and the blue ball swallowed,
   EXPECT_THAT(play.Kinds(), ElementsAre(Kind::kItemPropBlackHoleDelete, Kind::KItemBombDelete, Kind::kItemGoldCoinDelete));
   auto& hole = Only(play, Kind::kItemPropBlackHoleDelete);
-  EXPECT_EQ(hole.attachment.nodes.size(), 2u);
+  EXPECT_EQ(hole.attachment().nodes.size(), 2u);
   for (IntCoord cell : {IntCoord{1, 2}, IntCoord{0, 3}, IntCoord{0, 4}, IntCoord{1, 4}}) EXPECT_FALSE(play.Tile(cell).IsUsed()) << Name(cell);
   EXPECT_EQ(play.layer.BubbleAt({0, 4}), nullptr) << "swallowed nodes leave the grid";
   // and chained or hidden balls stay.
@@ -133,8 +133,8 @@ TEST(GamePlayLogicSpecialsTest, TheRainbowBoosterTakesTheColourUnderItsLandingPo
     auto& record = Only(play, Kind::kItemPropRainbowDelete);
     EXPECT_EQ(record.color, c.color);
     EXPECT_FLOAT_EQ(record.actionDuring, kMax);
-    ASSERT_EQ(record.attachment.positions.size(), 1u);
-    EXPECT_EQ(record.attachment.positions[0], c.point);
+    ASSERT_EQ(record.attachment().positions.size(), 1u);
+    EXPECT_EQ(record.attachment().positions[0], c.point);
   }
 }
 
@@ -150,10 +150,10 @@ TEST(GamePlayLogicSpecialsTest, ColourBoxesDyeTheirSurroundings) {
   // then every other ball within two steps turns cyan at once (second colours gone),
   auto& box = Only(play, Kind::kItemSingleColorBoxDelete);
   EXPECT_EQ(box.color, 3);
-  EXPECT_EQ(box.attachment.locations.size(), 16u);
-  EXPECT_EQ(box.attachment.nodes.size(), 16u);
-  EXPECT_EQ(box.attachment.tiles.size(), 16u);
-  for (const IntCoord& cell : box.attachment.locations) EXPECT_TRUE(play.Tile(cell).IsBall(BallType::eLightBlue)) << Name(cell);
+  EXPECT_EQ(box.attachment().locations.size(), 16u);
+  EXPECT_EQ(box.attachment().nodes.size(), 16u);
+  EXPECT_EQ(box.attachment().tiles.size(), 16u);
+  for (const IntCoord& cell : box.attachment().locations) EXPECT_TRUE(play.Tile(cell).IsBall(BallType::eLightBlue)) << Name(cell);
   EXPECT_EQ(play.Tile({1, 5}).SecondColor(), BallType::eNull);
   EXPECT_TRUE(play.Tile({0, 5}).IsBall(BallType::eDarkBlue));
   EXPECT_TRUE(play.Tile({4, 5}).IsBall(BallType::eDarkBlue));
@@ -169,11 +169,11 @@ TEST(GamePlayLogicSpecialsTest, ColourBoxesDyeTheirSurroundings) {
   multi.Tile({2, 5}).SetTypeId(BallType::eMultiColorBox);
   Hit(multi, {2, 5});
   auto& rainbow = Only(multi, Kind::kItemMultiColorBoxDelete);
-  EXPECT_EQ(rainbow.attachment.locations.size(), 18u);
-  EXPECT_EQ(rainbow.attachment.locations.front(), (IntCoord{2, 3})) << "outer ring first";
+  EXPECT_EQ(rainbow.attachment().locations.size(), 18u);
+  EXPECT_EQ(rainbow.attachment().locations.front(), (IntCoord{2, 3})) << "outer ring first";
   EXPECT_FALSE(multi.Tile({2, 5}).IsUsed());
   bool recoloured = false;
-  for (const IntCoord& cell : rainbow.attachment.locations) {
+  for (const IntCoord& cell : rainbow.attachment().locations) {
     EXPECT_TRUE(qb::PropertyUtil::IsColorBall(multi.Tile(cell).TypeId()));
     recoloured = recoloured || !multi.Tile(cell).IsBall(BallType::eDarkBlue);
   }
@@ -185,7 +185,7 @@ TEST(GamePlayLogicSpecialsTest, AnUncolouredBoxPopsAloneInsteadOfEmptyingItsSurr
   Hit(play, {0, 1});
   auto& box = Only(play, Kind::kItemSingleColorBoxDelete);
   EXPECT_EQ(box.color, 0);
-  EXPECT_TRUE(box.attachment.locations.empty());
+  EXPECT_TRUE(box.attachment().locations.empty());
   EXPECT_FALSE(play.Tile({0, 1}).IsUsed());
   EXPECT_TRUE(play.Tile({0, 0}).IsBall(BallType::eDarkBlue));
   EXPECT_TRUE(play.Tile({0, 2}).IsBall(BallType::eDarkBlue));
@@ -205,12 +205,12 @@ TEST(GamePlayLogicSpecialsTest, SpecialsQueueTheirRecordsForTheirViewSteps) {
        [](PlayBoard&, auto& r) { EXPECT_EQ(r.addInt, 4); }},
       {"inkpot of a colour", {"35 1"}, {0, 0}, {Kind::kItemInkpotDelete}, 1, kMax, [](PlayBoard&, auto& r) {
          EXPECT_EQ(r.color, 3);
-         EXPECT_EQ(r.attachment.locations, (std::vector<IntCoord>{{0, 1}}));
+         EXPECT_EQ(r.attachment().locations, (std::vector<IntCoord>{{0, 1}}));
        }},
       {"add-step ball keeps its node on the grid", {"40"}, {0, 0}, {Kind::kItemAddStepDelete}, 0, kMax,
        [](PlayBoard& p, auto&) { EXPECT_NE(p.layer.BubbleAt({0, 0}), nullptr); }},
       {"alveolus lists its neighbours", {"1 43 7+eIronChains"}, {0, 1}, {Kind::kItemAlveolusDelete}, 0, 0,
-       [](PlayBoard&, auto& r) { EXPECT_EQ(r.attachment.locations, (std::vector<IntCoord>{{0, 0}})); }},
+       [](PlayBoard&, auto& r) { EXPECT_EQ(r.attachment().locations, (std::vector<IntCoord>{{0, 0}})); }},
       {"fairy bomb pays no attachment", {"71+eFire"}, {0, 0}, {Kind::kItemFairyBombDelete}, 0, 0, nullptr},
       {"gold coin with fire: the attachment first", {"57+eFire"}, {0, 0}, {Kind::kFireEnergyAdd, Kind::kItemGoldCoinDelete}, 1, 0,
        nullptr},
@@ -218,10 +218,10 @@ TEST(GamePlayLogicSpecialsTest, SpecialsQueueTheirRecordsForTheirViewSteps) {
        [](PlayBoard&, auto& r) { EXPECT_EQ(r.color, 0); }},
       {"lightning ball chains through four balls", {"1 1 1 1", " 1 62 1", "1 1 1 1"}, {1, 1}, {Kind::kItemLightningDelete}, 1, kMax,
        [](PlayBoard&, auto& r) {
-         ASSERT_EQ(r.attachment.locations.size(), 4u);
-         EXPECT_EQ(r.attachment.nodes.size(), 4u);
+         ASSERT_EQ(r.attachment().locations.size(), 4u);
+         EXPECT_EQ(r.attachment().nodes.size(), 4u);
          IntCoord from{1, 1};
-         for (const IntCoord& to : r.attachment.locations) {
+         for (const IntCoord& to : r.attachment().locations) {
            EXPECT_TRUE(from.Adjacent(to)) << Name(from) << " " << Name(to);
            from = to;
          }

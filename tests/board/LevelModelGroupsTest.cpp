@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 
 #include "board/fakes/BoardText.h"
 #include "board/model/LevelModel.h"
@@ -103,6 +104,53 @@ TEST(LevelModelGroupsTest, ExplicitStackMatchesTheRecursionOnAFullBoard) {
   Cells all;
   board->FindContactBubble({0, 0}, -1, false, all);
   EXPECT_EQ(all.size(), 1050u);  // 50 rows of 11 and 50 of 10
+}
+
+TEST(LevelModelGroupsTest, AnyBallSearchMatchesTheRecursionOnBoardsWithHolesAndTakenCells) {
+  // Given a full board with about a third of its cells emptied and every seventh cell already
+  // in a group, searched from the corners, the middle and an empty cell,
+  auto board = BoardText::Filled(100, "?", 3);
+  std::mt19937 random(11);
+  for (auto& row : board->tiles)
+    for (auto& tile : row)
+      if (random() % 3 == 0) tile.Reset();
+  auto markTaken = [&] {
+    ClearMarks(*board);
+    int n = 0;
+    for (auto& row : board->tiles)
+      for (auto& tile : row) tile.isProcess = ++n % 7 == 0;
+  };
+  auto marks = [&] {
+    std::vector<bool> out;
+    for (auto& row : board->tiles)
+      for (auto& tile : row) out.push_back(tile.isProcess);
+    return out;
+  };
+  for (IntCoord start : {IntCoord{0, 0}, IntCoord{0, 10}, IntCoord{99, 0}, IntCoord{99, 9}, IntCoord{50, 5}, IntCoord{51, 9}}) {
+    SCOPED_TRACE(testing::Message() << start.row << "," << start.col);
+    board->Tile(start).SetTypeId(BallType::eRed);
+    markTaken();
+    Cells fast;
+    board->Dfs(start, FindMode::eBall, -1, false, fast);
+    std::vector<bool> fastMarks = marks();
+    markTaken();
+    Cells reference;
+    RecursiveDfs(*board, start, -1, false, reference);
+    EXPECT_EQ(fast, reference);
+    EXPECT_EQ(fastMarks, marks());
+  }
+  // From an empty cell the search runs once per neighbour, each seeing the ones before.
+  const IntCoord hole{60, 4};
+  board->Tile(hole).Reset();
+  markTaken();
+  Cells fast;
+  board->FindContactBubble(hole, -1, false, fast);
+  markTaken();
+  Cells reference{hole};
+  board->Tile(hole).isProcess = true;
+  for (const IntCoord& offset : board->NeibourCoords(hole.row, 1)) RecursiveDfs(*board, hole + offset, -1, false, reference);
+  EXPECT_EQ(fast, reference);
+  EXPECT_GT(fast.size(), 100u);
 }
 
 TEST(LevelModelGroupsTest, IsUnicomReachesTheLastRowOrReportsNothing) {

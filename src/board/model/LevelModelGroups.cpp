@@ -1,5 +1,8 @@
 // LevelModel: groups, rings and scans.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "board/model/LevelModel.h"
 #include "board/model/PropertyUtil.h"
@@ -21,6 +24,67 @@ void RemoveIgnored(const HashSet<IntCoord>& ignores, std::vector<IntCoord>& coor
   if (ignores.empty()) return;
   std::erase_if(coords, [&](const IntCoord& c) { return ignores.contains(c); });
 }
+
+// The falling detection's cell test: a ball on the grid not yet in a group. A row's open cells
+// are read into a bit mask the first time a search reaches the row, and a cell let in leaves the
+// mask as its tile is marked processed; so trying a neighbour is a bit test, and a cell's frame
+// skips at once the neighbours already closed (a closed cell never opens within a search). The
+// masks are shared: one search at a time, as the walk that uses them.
+class OpenBalls {
+ public:
+  explicit OpenBalls(const LevelModel& model) : model_(model) {
+    if (++search_ == 0) {
+      read_.fill(0);
+      search_ = 1;
+    }
+  }
+  bool operator()(const IntCoord& cell) {
+    uint16_t& open = Row(cell.row);
+    auto bit = static_cast<uint16_t>(1u << (cell.col + 1));
+    if ((open & bit) == 0) return false;
+    open &= static_cast<uint16_t>(~bit);
+    return true;
+  }
+  // The cell's open neighbours, one bit each in the order of the neighbour tables: on an even
+  // row (-1,-1) (-1,0) (0,-1) (0,1) (1,-1) (1,0), on an odd row the rows above and below one
+  // column further right.
+  uint32_t Candidates(const IntCoord& cell) {
+    auto c = static_cast<uint32_t>(cell.col);
+    uint32_t aside = c + (cell.row % 2 != 0 ? 1 : 0);
+    uint32_t above = Row(cell.row - 1), same = Row(cell.row), below = Row(cell.row + 1);
+    return ((above >> aside) & 3) | ((same >> c) & 1) << 2 | ((same >> (c + 2)) & 1) << 3 | ((below >> aside) & 3) << 4;
+  }
+
+ private:
+  // A row's mask holds its columns one place up, so that the border columns on either side are
+  // bits too, always clear; the rows beyond the grid are clear masks as well.
+  uint16_t& Row(int32_t row) {
+    static uint16_t none = 0;
+    if (row < -1 || row > LevelMeta::MAX_ROW) return none = 0;
+    auto at = static_cast<size_t>(row + 1);
+    if (read_[at] != search_) {
+      open_[at] = Read(row);
+      read_[at] = search_;
+    }
+    return open_[at];
+  }
+  uint16_t Read(int32_t row) const {
+    uint16_t open = 0;
+    if (row < 0 || row >= model_.RowCount()) return open;
+    for (int32_t c = 0; c < model_.ColumnCount(row); ++c) {
+      const TileModel& tile = model_.Tile(row, c);
+      if (!tile.isProcess && tile.IsUsed()) open |= static_cast<uint16_t>(1u << (c + 1));
+    }
+    return open;
+  }
+
+  static constexpr size_t kRows = LevelMeta::MAX_ROW + 2;
+  static_assert(LevelMeta::MAX_COL + 2 <= 16, "a row and its border columns fit one mask");
+  const LevelModel& model_;
+  static inline std::array<uint16_t, kRows> open_{};
+  static inline std::array<uint32_t, kRows> read_{};
+  static inline uint32_t search_ = 0;
+};
 }  // namespace
 
 bool LevelModel::IsUsedAt(const IntCoord& coord) const {
@@ -53,10 +117,7 @@ void LevelModel::Dfs(const IntCoord& coord, FindMode dfsMode, int32_t ctype, boo
   // Any ball, outside match mode, is the falling detection's search over the whole board every
   // frame: its test is the cell's own marks alone.
   if (dfsMode == FindMode::eBall && ctype == -1 && !isMatch) {
-    Flood(coord, ou, [this](const IntCoord& n) {
-      const TileModel* tile = TileAt(n);
-      return tile != nullptr && !tile->isProcess && tile->IsUsed();
-    });
+    if (IsValidCoord(coord)) Flood(coord, ou, OpenBalls(*this));
     return;
   }
   Flood(coord, ou, [&](const IntCoord& n) { return AcceptsInGroup(n, dfsMode, ctype, isMatch); });
@@ -68,12 +129,16 @@ void LevelModel::Flood(const IntCoord& coord, std::vector<IntCoord>& ou, Accepts
   // turn comes, after the groups of earlier neighbours are done, as a recursion would.
   struct Frame {
     IntCoord cell;
-    const IntCoord* next;
-    const IntCoord* end;
+    const IntCoord* offsets;
+    uint32_t candidates;  // the neighbours still to try, a bit each in table order
   };
-  auto frameOf = [this](const IntCoord& cell) {
+  // A test that knows which neighbours are closed already names the others; any other test
+  // tries all six.
+  auto frameOf = [this, &accepts](const IntCoord& cell) {
     const std::vector<IntCoord>& offsets = NeibourCoords(cell.row, 1);
-    return Frame{cell, offsets.data(), offsets.data() + offsets.size()};
+    uint32_t candidates = (1u << offsets.size()) - 1;
+    if constexpr (requires { accepts.Candidates(cell); }) candidates = accepts.Candidates(cell);
+    return Frame{cell, offsets.data(), candidates};
   };
   if (!accepts(coord)) return;
   ou.push_back(coord);
@@ -84,11 +149,12 @@ void LevelModel::Flood(const IntCoord& coord, std::vector<IntCoord>& ou, Accepts
   stack.assign(1, frameOf(coord));
   while (!stack.empty()) {
     Frame& top = stack.back();
-    if (top.next == top.end) {
+    if (top.candidates == 0) {
       stack.pop_back();
       continue;
     }
-    IntCoord n = top.cell + *top.next++;
+    IntCoord n = top.cell + top.offsets[std::countr_zero(top.candidates)];
+    top.candidates &= top.candidates - 1;
     if (!accepts(n)) continue;
     ou.push_back(n);
     Tile(n).isProcess = true;

@@ -90,7 +90,7 @@ std::vector<FireBallBurn::Report> FireBallBurn::Burn(BoardContext& board, BallTy
   BallDeleteType cause = type == BallType::ePropFlame ? BallDeleteType::eByFlame : BallDeleteType::eByFreeFlame;
   for (const auto& [cell, due] : burns) {
     GameBoardActionDataSet::Ptr record = GameBoardActionDataSet::Create(GameItemActionType::kItemDeleteByFire, due, {cell});
-    record->attachment.locations = burnt;
+    record->attachment().locations = burnt;
     record->deleteByType = cause;
     logic.actions.DestroyActions().push_back(record);
   }

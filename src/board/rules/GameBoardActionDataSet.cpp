@@ -13,6 +13,16 @@ void GameBoardActionDataSet::Attachment::Run() {
   callbacks.clear();
 }
 
+GameBoardActionDataSet::Attachment& GameBoardActionDataSet::attachment() {
+  if (!attachment_) attachment_ = std::make_unique<Attachment>();
+  return *attachment_;
+}
+
+const GameBoardActionDataSet::Attachment& GameBoardActionDataSet::attachment() const {
+  static const Attachment kNone;
+  return attachment_ ? *attachment_ : kNone;
+}
+
 GameBoardActionDataSet::Ptr GameBoardActionDataSet::Create(GameItemActionType actionType, float duration,
                                                            const std::vector<IntCoord>& list) {
   Ptr record = Create(actionType, duration, list.empty() ? IntCoord::NPOS : list[0]);
@@ -45,7 +55,7 @@ GameBoardActionDataSet::Ptr GameBoardActionDataSet::Create(GameItemActionType ac
 
 GameBoardActionDataSet::Ptr GameBoardActionDataSet::Create(GameItemActionType actionType, float duration,
                                                            const std::vector<int32_t>& list) {
-  if (list.size() == 2) return Create(actionType, duration, std::vector<IntCoord>{{list[0], list[1]}});
+  if (list.size() == 2) return Create(actionType, duration, IntCoord{list[0], list[1]});
   if (list.size() == 4) return Create(actionType, duration, std::vector<IntCoord>{{list[0], list[1]}, {list[2], list[3]}});
   return nullptr;
 }

@@ -87,7 +87,11 @@ class GameBoardActionDataSet {
   float actionDuring = 0;
   float delay = 0;
   BallDeleteType deleteByType = BallDeleteType::eNone;
-  Attachment attachment;
+  // The attachment, made at its first use: most records (a big fall's, one per ball) never need
+  // one, and its lists would make every record twice the size. Read through a const record, a
+  // missing one is an empty attachment.
+  Attachment& attachment();
+  const Attachment& attachment() const;
   IntCoord ItemPos1 = IntCoord::NPOS;
   IntCoord ItemPos2 = IntCoord::NPOS;
   int32_t addInt = 0;
@@ -109,6 +113,7 @@ class GameBoardActionDataSet {
   // The status step shared by both cycles for a record past kStart.
   void CountDownRunning(float dt);
 
+  std::unique_ptr<Attachment> attachment_;
   bool awaitsOwnEnd_ = false;
   float runningTime_ = 0;
 };

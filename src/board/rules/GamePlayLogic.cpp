@@ -247,7 +247,7 @@ void GamePlayLogic::ReactToMatchNextDoor(const IntCoord& cell, BallType kind, co
                                          float delay) {
   if (kind == BallType::eMultiColorBox) {
     GameBoardActionDataSet& record = Pop(cell, GameItemActionType::kItemMultiColorBoxDelete, delay, false);
-    DyeingColorByRainbowBubble(record.attachment.locations, cell, {matched});
+    DyeingColorByRainbowBubble(record.attachment().locations, cell, {matched});
     AttachDyed(record);
   } else if (kind == BallType::eLava) {
     Pop(cell, GameItemActionType::kItemDelete, delay, false);

@@ -147,7 +147,7 @@ void GamePlayLogic::HitIce(const IntCoord& coord, float delay, const std::vector
 
 void GamePlayLogic::HitIronLock(const IntCoord& coord, float delay) {
   GameBoardActionDataSet& record = Queue(Kind::kItemIronLockBreak, coord, delay);
-  DestroyConnectIronChains(record.attachment.locations, coord);
+  DestroyConnectIronChains(record.attachment().locations, coord);
   levelModel_.Tile(coord).ResetProperty(Property::eIronLock);
 }
 
@@ -158,9 +158,9 @@ void GamePlayLogic::HitCobweb(const IntCoord& coord, BallDeleteType deleteType, 
   BallAlignement align = tile.CobwebAlignment();
   tile.ResetProperty(Property::eCobweb);
   if (align == BallAlignement::kCenter) {
-    record.attachment.locations = FreeCobwebArms(coord);
-    for (const IntCoord& arm : record.attachment.locations) {
-      if (ITileNode* piece = NodeAt(arm)) record.attachment.nodes.push_back(piece->Node());
+    record.attachment().locations = FreeCobwebArms(coord);
+    for (const IntCoord& arm : record.attachment().locations) {
+      if (ITileNode* piece = NodeAt(arm)) record.attachment().nodes.push_back(piece->Node());
     }
     if (tile.CanDestroyByProp()) DeleteBubbles(coord, deleteType, delay, color, nullptr);
     return;

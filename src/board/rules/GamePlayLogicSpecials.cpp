@@ -126,9 +126,9 @@ void GamePlayLogic::DyeingColorByRainbowBubble(std::vector<IntCoord>& locations,
 }
 
 void GamePlayLogic::AttachDyed(GameBoardActionDataSet& record) {
-  for (const IntCoord& cell : record.attachment.locations) {
-    if (ITileNode* view = NodeAt(cell)) record.attachment.nodes.push_back(view->Node());
-    record.attachment.tiles.push_back(levelModel_.Tile(cell).Clone());
+  for (const IntCoord& cell : record.attachment().locations) {
+    if (ITileNode* view = NodeAt(cell)) record.attachment().nodes.push_back(view->Node());
+    record.attachment().tiles.push_back(levelModel_.Tile(cell).Clone());
   }
 }
 
@@ -172,7 +172,7 @@ bool GamePlayLogic::RemoveBooster(const IntCoord& coord, BallType kind, float de
           record.color = ToInt(levelModel_.Tile(under).TypeId());
         }
       }
-      record.attachment.positions.push_back(pos);
+      record.attachment().positions.push_back(pos);
       return true;
     }
     default:
@@ -202,7 +202,7 @@ void GamePlayLogic::SwallowAround(const IntCoord& coord, GameBoardActionDataSet&
       DeleteBubbles(cell, BallDeleteType::eByBomb, delay, BallType::eNull, nullptr);
       continue;
     }
-    if (ITileNode* view = EraseNode(cell)) record.attachment.nodes.push_back(view->Node());
+    if (ITileNode* view = EraseNode(cell)) record.attachment().nodes.push_back(view->Node());
     tile.Reset();
   }
 }
@@ -233,7 +233,7 @@ bool GamePlayLogic::RemoveSpecialBall(const IntCoord& coord, BallType kind, Ball
     RemoveMirrorBall(coord, type, delay);
   } else if (kind == BallType::eAlveolus) {
     levelModel_.FindBombRangeBubble(coord, 1, region, false);
-    Leave(coord, Kind::kItemAlveolusDelete, delay, true).attachment.locations = region;
+    Leave(coord, Kind::kItemAlveolusDelete, delay, true).attachment().locations = region;
   } else if (PropertyUtil::IsArcheryBall(kind)) {
     Pop(coord, Kind::kItemArcheryDelete, delay);
     levelModel_.FindArcheryRangeBubble(region, kind, coord, board_.GetDestroyRows(), false);
@@ -284,7 +284,7 @@ void GamePlayLogic::RemoveSingleColorBox(const IntCoord& coord, float delay) {
     Queue(record);
     return;
   }
-  DyeingColorBySingleColorBubble(record->attachment.locations, coord, color);
+  DyeingColorBySingleColorBubble(record->attachment().locations, coord, color);
   AttachDyed(*record);
   Recolor(box, color);
   IBubble* ball = board_.layer.CreateBubble(*box.property, coord);
@@ -296,7 +296,7 @@ void GamePlayLogic::RemoveSingleColorBox(const IntCoord& coord, float delay) {
 
 void GamePlayLogic::RemoveMultiColorBox(const IntCoord& coord, float delay) {
   GameBoardActionDataSet& record = Pop(coord, Kind::kItemMultiColorBoxDelete, delay);
-  DyeingColorByRainbowBubble(record.attachment.locations, coord, {coord});
+  DyeingColorByRainbowBubble(record.attachment().locations, coord, {coord});
   AttachDyed(record);
 }
 
@@ -305,7 +305,7 @@ void GamePlayLogic::RemoveInkpot(const IntCoord& coord, float delay) {
   BallType color = kind == BallType::eInkpot ? levelModel_.RandColor() : ToBallType(ToInt(kind) - ToInt(BallType::eInkpot));
   GameBoardActionDataSet& record = Pop(coord, Kind::kItemInkpotDelete, delay, true, kMaxDuration);
   record.color = ToInt(color);
-  levelModel_.FindInkpotRangeBubble(record.attachment.locations, coord);
+  levelModel_.FindInkpotRangeBubble(record.attachment().locations, coord);
 }
 
 void GamePlayLogic::RemoveMirrorBall(const IntCoord& coord, BallDeleteType type, float delay) {
@@ -318,12 +318,12 @@ void GamePlayLogic::RemoveLightningBall(const IntCoord& coord, float delay) {
   GameBoardActionDataSet& record = Pop(coord, Kind::kItemLightningDelete, delay, true, kMaxDuration);
   std::vector<IntCoord> path{coord};
   levelModel_.FindLightningPath(path, board_.GetDestroyRows(), board_.collisionBubbleVec);
-  record.attachment.locations.assign(path.begin() + 1, path.end());
+  record.attachment().locations.assign(path.begin() + 1, path.end());
   // One node per location, none where a cell has no ball view, so the chain's nodes stay aligned
   // with its cells.
-  for (const IntCoord& cell : record.attachment.locations) {
+  for (const IntCoord& cell : record.attachment().locations) {
     ITileNode* view = NodeAt(cell);
-    record.attachment.nodes.push_back(view ? view->Node() : engine::Handle<CCNode>());
+    record.attachment().nodes.push_back(view ? view->Node() : engine::Handle<CCNode>());
   }
 }
 

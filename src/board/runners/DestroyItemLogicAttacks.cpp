@@ -39,8 +39,8 @@ constexpr int32_t kFairyZOrder = 1000;
 constexpr float kEpsilon = 1.0f / (1 << 23);
 
 ITileNode* Attacker(BoardContext& board, const Record& action) { return ViewStepUtil::FirstPiece(board, *action); }
-const IntCoord& Target(const GameBoardActionDataSet& action) { return action.attachment.locations.back(); }
-bool HasTarget(const GameBoardActionDataSet& action) { return !action.attachment.locations.empty(); }
+const IntCoord& Target(const GameBoardActionDataSet& action) { return action.attachment().locations.back(); }
+bool HasTarget(const GameBoardActionDataSet& action) { return !action.attachment().locations.empty(); }
 
 // The flight time to a target the attacker chose itself.
 float ChosenFlightTime(const IntCoord& from, const IntCoord& to) {
@@ -77,7 +77,7 @@ void RetargetOrStrike(BoardContext& board, const Record& action, Property reserv
     board.levelModel().Tile(Target(*action)).EraseTag(reservation);
     Cells targets;
     if (choose(board, targets)) {
-      action->attachment.locations = std::move(targets);
+      action->attachment().locations = std::move(targets);
       action->addInt2 = ChosenFlightTime(action->ItemPos1, Target(*action));
       action->actionStatus = Status::kRunning1;
       return;
@@ -106,12 +106,12 @@ GameBoardActionDataSet& QueueFairy(BoardContext& board, const IntCoord& from) {
 // One fairy per live neighbour, each to its own fixed target.
 void LaunchHoneycombFairies(BoardContext& board, const Record& action) {
   int32_t launched = 0;
-  for (const IntCoord& cell : action->attachment.locations) {
+  for (const IntCoord& cell : action->attachment().locations) {
     if (!ViewStepUtil::IsStanding(board.levelModel(), cell)) continue;
     GameBoardActionDataSet& fairy = QueueFairy(board, action->ItemPos1);
     fairy.delay = static_cast<float>(launched++) / kHoneycombStagger;
     fairy.addInt2 = kHoneycombFlight;
-    fairy.attachment.locations = {cell};
+    fairy.attachment().locations = {cell};
   }
 }
 
@@ -122,7 +122,7 @@ void LaunchFairyBombFairies(BoardContext& board, const Record& action) {
     GameBoardActionDataSet& fairy = QueueFairy(board, action->ItemPos1);
     fairy.relocatable = true;
     float angle = static_cast<float>(engine::Random::Range(0, 360)) * engine::kDeg2Rad;
-    fairy.attachment.positions.push_back({kFairyBombSpread * std::cos(angle), kFairyBombSpread * std::sin(angle)});
+    fairy.attachment().positions.push_back({kFairyBombSpread * std::cos(angle), kFairyBombSpread * std::sin(angle)});
   }
 }
 
@@ -133,12 +133,12 @@ bool ChooseFairyTarget(BoardContext& board, Cells& targets) { return board.playL
 void StartFairy(BoardContext& board, const Record& action) {
   ICover* fairy = board.layer.CreateCover(Property::eFairy, 1);
   engine::Vec2 position = board.layer.ConvertToLocalPosition(action->ItemPos1);
-  if (!action->attachment.positions.empty()) position += action->attachment.positions[0];
+  if (!action->attachment().positions.empty()) position += action->attachment().positions[0];
   if (fairy) {
     ViewStepUtil::AddToBoard(board, ViewStepUtil::NodeOf(fairy), position, "Default", kFairyZOrder);
     action->nodes.push_back(fairy->Node());
   }
-  if (action->relocatable && !HasTarget(*action) && ChooseFairyTarget(board, action->attachment.locations)) {
+  if (action->relocatable && !HasTarget(*action) && ChooseFairyTarget(board, action->attachment().locations)) {
     action->addInt2 = ChosenFlightTime(action->ItemPos1, Target(*action));
   }
   if (!HasTarget(*action)) {
@@ -216,7 +216,7 @@ bool ChooseDandelionTarget(BoardContext& board, Cells& targets) {
 }
 
 void StartDandelion(BoardContext& board, const Record& action) {
-  if (!ChooseDandelionTarget(board, action->attachment.locations)) {
+  if (!ChooseDandelionTarget(board, action->attachment().locations)) {
     action->actionStatus = Status::kFinish;
     return;
   }

@@ -43,7 +43,7 @@ void RunGameItemSingleColorBoxDeletedAction(BoardContext& board, const Record& a
 // Dyed balls on the grid recolour through records of their own; a node off the grid (falling or
 // flying) recolours at once.
 void DyeBoxCells(BoardContext& board, const Record& action) {
-  const auto& attachment = action->attachment;
+  const auto& attachment = action->attachment();
   for (size_t i = 0; i < attachment.locations.size() && i < attachment.nodes.size() && i < attachment.tiles.size(); ++i) {
     IBubble* bubble = ViewStepUtil::BubbleOf(board, attachment.nodes[i]);
     if (!bubble || bubble->IsDied()) continue;
@@ -77,7 +77,7 @@ void ArriveAt(BoardContext& board, const Record& action, const IntCoord& target)
 void FlyToTargets(BoardContext& board, const Record& action) {
   const IntCoord from = action->ItemPos1;
   engine::Vec2 start = board.layer.ConvertToLocalPosition(from);
-  for (const IntCoord& target : action->attachment.locations) {
+  for (const IntCoord& target : action->attachment().locations) {
     CCParticle* particle = CCParticle::Create("rainbowball_fly");
     if (!particle) continue;
     ViewStepUtil::AddToBoard(board, particle, start, GameSortingLayers::EffectLayer);
@@ -100,8 +100,8 @@ void RunGameItemRainbowDeletedAction(BoardContext& board, const Record& action) 
   if (action->actionStatus != Status::kRunning) return;
   BallType color = ToBallType(action->color);
   if (color == BallType::eNull) color = board.playLogic().ColorMostCount(board.GetDestroyRows());
-  if (ToInt(color) > 0) BoardQueries::FindSameColorBubble(board, action->attachment.locations, color);
-  if (action->attachment.locations.empty()) {
+  if (ToInt(color) > 0) BoardQueries::FindSameColorBubble(board, action->attachment().locations, color);
+  if (action->attachment().locations.empty()) {
     action->actionStatus = Status::kFinish;
     return;
   }
@@ -114,10 +114,10 @@ void RunGameItemPropRainbowDeletedAction(BoardContext& board, const Record& acti
     return;
   }
   if (action->actionStatus != Status::kRunning) return;
-  const auto& positions = action->attachment.positions;
-  BoardQueries::FindDeleteBubbleByPropRainbow(board, action->attachment.locations, action->ItemPos1,
+  const auto& positions = action->attachment().positions;
+  BoardQueries::FindDeleteBubbleByPropRainbow(board, action->attachment().locations, action->ItemPos1,
                                       positions.empty() ? engine::Vec2{0, 0} : positions[0]);
-  if (action->attachment.locations.empty()) {
+  if (action->attachment().locations.empty()) {
     action->actionStatus = Status::kFinish;
     return;
   }
@@ -142,7 +142,7 @@ void Paint(BoardContext& board, const IntCoord& cell, BallType color) {
 }
 
 void PaintInkpotRegion(BoardContext& board, const Record& action) {
-  for (const IntCoord& cell : action->attachment.locations) {
+  for (const IntCoord& cell : action->attachment().locations) {
     if (ViewStepUtil::IsStanding(board.levelModel(), cell)) Paint(board, cell, ToBallType(action->color));
   }
   action->actionStatus = Status::kFinish;
@@ -165,7 +165,7 @@ void RunGameItemInkpotDeletedAction(BoardContext& board, const Record& action) {
                     if (record && stage == 1) record->actionStatus = Status::kRunning1;
                   }))
                   .Set(&board.layer)
-                  .Set(action->attachment.locations));
+                  .Set(action->attachment().locations));
 }
 
 // The cannon's paint reaches cell i of its range.
@@ -244,7 +244,7 @@ void StrikeChainCell(BoardContext& board, const IntCoord& cell) {
 
 // The chain jumps to cell i; its strike there readies the next jump.
 void JumpTo(BoardContext& board, const Record& action, size_t i) {
-  auto& attachment = action->attachment;
+  auto& attachment = action->attachment();
   const IntCoord from = i == 0 ? action->ItemPos1 : attachment.locations[i - 1];
   const IntCoord to = attachment.locations[i];
   IBubble* target = i < attachment.nodes.size() ? ViewStepUtil::BubbleOf(board, attachment.nodes[i]) : nullptr;
@@ -272,14 +272,14 @@ void JumpTo(BoardContext& board, const Record& action, size_t i) {
     struck = true;
     if (Record record = weak.lock()) {
       StrikeChainCell(*board, to);
-      record->attachment.options.push_back(next);
+      record->attachment().options.push_back(next);
     }
   };
   chain->AutoRemove();
 }
 
 void RunGameItemLightningDeletedAction(BoardContext& board, const Record& action) {
-  auto& options = action->attachment.options;
+  auto& options = action->attachment().options;
   if (action->actionStatus == Status::kStart) {
     IBubble* bubble = ViewStepUtil::FirstBubble(board, *action);
     if (bubble && !bubble->IsDied()) bubble->Die(Argument().Set(&board.layer));
@@ -289,7 +289,7 @@ void RunGameItemLightningDeletedAction(BoardContext& board, const Record& action
   if (action->actionStatus != Status::kRunning || options.empty()) return;
   size_t i = static_cast<size_t>(options.back());
   options.pop_back();
-  if (i >= action->attachment.locations.size()) {
+  if (i >= action->attachment().locations.size()) {
     action->actionStatus = Status::kFinish;
     return;
   }

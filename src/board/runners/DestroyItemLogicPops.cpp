@@ -88,7 +88,7 @@ void RunGameItemBombDeletedAction(BoardContext& board, const Record& action) {
   IBubble* bubble = ViewStepUtil::FirstBubble(board, *action);
   if (!bubble) return;
   bubble->Die(Argument().Set(&board.layer));
-  action->attachment.Run();
+  action->attachment().Run();
   // eBomb1 blasts one ring, the other bomb balls two.
   Cells cells;
   board.levelModel().FindBombRangeBubble(action->ItemPos1, ToInt(bubble->GetTypeId()) - ToInt(BallType::eBomb), cells, false);
@@ -96,7 +96,7 @@ void RunGameItemBombDeletedAction(BoardContext& board, const Record& action) {
 }
 
 void RunGameItemPropBlackHoleDeletedAction(BoardContext& board, const Record& action) {
-  if (IBubble* bubble = ViewStepUtil::FirstBubble(board, *action)) bubble->Die(Argument().Set(action->attachment.nodes).Set(&board.layer));
+  if (IBubble* bubble = ViewStepUtil::FirstBubble(board, *action)) bubble->Die(Argument().Set(action->attachment().nodes).Set(&board.layer));
 }
 
 // A dyed ball loses its second colour and its prism covers.
@@ -141,7 +141,7 @@ void RunGameItemCobwebBreakAction(BoardContext& board, const Record& action) { S
 
 // The arms of a broken cobweb core lose their cobweb in records of their own, which end the chain.
 void BreakCobwebArms(BoardContext& board, const Record& action) {
-  const auto& attachment = action->attachment;
+  const auto& attachment = action->attachment();
   for (size_t i = 0; i < attachment.locations.size(); ++i) {
     ViewStepUtil::QueueDestroy(board, Kind::kItemCobwebBreak, attachment.locations[i],
                                i < attachment.nodes.size() ? attachment.nodes[i] : ViewStepUtil::NodeHandle{});
@@ -161,7 +161,7 @@ void RunGameItemIronChainsBreakAction(BoardContext& board, const Record& action)
 
 // The chains the lock held go in records of their own.
 void ReleaseIronChains(BoardContext& board, const Record& action) {
-  for (const IntCoord& cell : action->attachment.locations) ViewStepUtil::QueueDestroy(board, Kind::kItemIronChainsBreak, cell);
+  for (const IntCoord& cell : action->attachment().locations) ViewStepUtil::QueueDestroy(board, Kind::kItemIronChainsBreak, cell);
 }
 
 // A free bat plays its death where the attachment was.
@@ -228,7 +228,7 @@ void AddTwoBalls(BoardContext& board, const Record&) { board.playLogic().TryAddR
 void RunGameItemDeleteByFireAction(BoardContext& board, const Record& action) {
   const IntCoord& cell = action->ItemPos1;
   if (!ViewStepUtil::IsStanding(board.levelModel(), cell)) return;
-  board.playLogic().DeleteBubbles(cell, action->deleteByType, 0, BallType::eNull, &action->attachment.locations);
+  board.playLogic().DeleteBubbles(cell, action->deleteByType, 0, BallType::eNull, &action->attachment().locations);
 }
 
 }  // namespace

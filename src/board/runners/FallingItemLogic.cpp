@@ -141,7 +141,7 @@ void LaunchWingedBall(BoardContext& board, const IntCoord& cell, Property cover)
   GameBoardActionDataSet& record = Queue(board, Kind::kItemFlying, kMaxDuration, cell, node);
   TileModel& destination = model.Tile(landing.back());
   destination.SetTag(cover);
-  record.attachment.locations = std::move(landing);
+  record.attachment().locations = std::move(landing);
   record.tiles.push_back(destination.Clone());
 }
 
@@ -159,7 +159,7 @@ void LaunchGoldFly(BoardContext& board, const IntCoord& cell) {
   end.Init(model.Tile(cell));
   end.SetTag(Property::eGoldFly);
   model.Tile(cell).Reset();
-  record.attachment.locations = std::move(path);
+  record.attachment().locations = std::move(path);
 }
 
 void FlyUFO(BoardContext& board, const IntCoord& cell) {

@@ -37,7 +37,7 @@ engine::Vec3 At(const engine::Vec2& p) { return {p.x, p.y, 0}; }
 
 // The landing cell (fly, bat) or the path's end (gold-fly); none when the flyer has none left.
 const IntCoord* LastCell(const GameBoardActionDataSet& action) {
-  return action.attachment.locations.empty() ? nullptr : &action.attachment.locations.back();
+  return action.attachment().locations.empty() ? nullptr : &action.attachment().locations.back();
 }
 
 // A per-frame check that runs only while the record waits for its flight to end.
@@ -93,7 +93,7 @@ bool IsHeld(BoardContext& board, const IntCoord& landing, bool arrived) {
 // model leaves the board and the settle step lets it fall.
 void ChooseAgain(BoardContext& board, const Record& action, bool carried) {
   LevelModel& model = board.levelModel();
-  IntCoord landing = action->attachment.locations.back();
+  IntCoord landing = action->attachment().locations.back();
   Cells next;
   if (carried) {
     model.TryFly(next, landing, board.mapRows, board.FREE_SPACE_LINE);
@@ -102,14 +102,14 @@ void ChooseAgain(BoardContext& board, const Record& action, bool carried) {
   }
   if (next.empty() && carried) model.Tile(landing).Reset();
   action->ItemPos1 = landing;
-  action->attachment.locations = std::move(next);
-  action->actionStatus = action->attachment.locations.empty() ? Status::kRunning4 : Status::kRunning2;
+  action->attachment().locations = std::move(next);
+  action->actionStatus = action->attachment().locations.empty() ? Status::kRunning4 : Status::kRunning2;
   // The stopped flight never calls back; the next frame flies on from where the bubble is.
   ViewStepUtil::StopAllActions(ViewStepUtil::FirstPiece(board, *action));
 }
 
 void CheckWingedFlight(BoardContext& board, const Record& action) {
-  const IntCoord& landing = action->attachment.locations.back();
+  const IntCoord& landing = action->attachment().locations.back();
   if (landing.row <= 0) return;
   const TileModel& tile = board.levelModel().Tile(landing);
   if (!tile.IsUsed() || !HasWingTag(tile)) {
@@ -120,7 +120,7 @@ void CheckWingedFlight(BoardContext& board, const Record& action) {
 }
 
 void StartWingedFlight(BoardContext& board, const Record& action, IBubble* bubble) {
-  const IntCoord& landing = action->attachment.locations.back();
+  const IntCoord& landing = action->attachment().locations.back();
   TileModel& tile = board.levelModel().Tile(landing);
   if (bubble) {
     if (ICover* cover = bubble->GetAnyCover({Property::eFly, Property::eBat})) cover->Active();
@@ -132,7 +132,7 @@ void StartWingedFlight(BoardContext& board, const Record& action, IBubble* bubbl
 }
 
 void FlyWinged(BoardContext& board, const Record& action, IBubble* bubble) {
-  const IntCoord landing = action->attachment.locations.back();
+  const IntCoord landing = action->attachment().locations.back();
   board.layer.MoveLaserRing(action->ItemPos1, landing);
   float speed = bubble && bubble->GetCover(Property::eFly) ? kFlySpeed : kBatSpeed;
   bool flying = bubble && FlyStraight(board, action, *bubble, landing, speed, Status::kRunning3,
@@ -141,7 +141,7 @@ void FlyWinged(BoardContext& board, const Record& action, IBubble* bubble) {
 }
 
 void ArriveWinged(BoardContext& board, const Record& action) {
-  const IntCoord& landing = action->attachment.locations.back();
+  const IntCoord& landing = action->attachment().locations.back();
   const TileModel& tile = board.levelModel().Tile(landing);
   if (landing.row <= 0) {
     action->actionStatus = Status::kRunning4;
@@ -155,7 +155,7 @@ void ArriveWinged(BoardContext& board, const Record& action) {
 }
 
 void SettleWinged(BoardContext& board, const Record& action, IBubble* bubble) {
-  const IntCoord landing = action->attachment.locations.back();
+  const IntCoord landing = action->attachment().locations.back();
   const TileModel& tile = board.levelModel().Tile(landing);
   if (tile.IsUsed() && !HasWingTag(tile)) {
     ChooseAgain(board, action, false);
@@ -180,7 +180,7 @@ void SettleWinged(BoardContext& board, const Record& action, IBubble* bubble) {
 
 // A fly cover serves one flight; the bat stays on its ball.
 void EndWingedFlight(BoardContext& board, GameBoardActionDataSet& action) {
-  TileModel& tile = board.levelModel().Tile(action.attachment.locations.back());
+  TileModel& tile = board.levelModel().Tile(action.attachment().locations.back());
   if (tile.IsUsed() && tile.isDropping) {
     if (tile.HasProperty(Property::eFly)) {
       tile.ResetProperty(Property::eFly);
@@ -196,10 +196,10 @@ void EndWingedFlight(BoardContext& board, GameBoardActionDataSet& action) {
 
 void HopGoldFly(BoardContext& board, const Record& action, IBubble* bubble) {
   VoActionList hops;
-  for (const IntCoord& cell : action->attachment.locations) {
+  for (const IntCoord& cell : action->attachment().locations) {
     hops.push_back(std::make_shared<VoMoveTo>(kGoldHopTime, At(board.layer.ConvertToLocalPosition(cell))));
   }
-  hops.push_back(std::make_shared<VoPlace>(At(board.layer.ConvertToLocalPosition(action->attachment.locations.back()))));
+  hops.push_back(std::make_shared<VoPlace>(At(board.layer.ConvertToLocalPosition(action->attachment().locations.back()))));
   hops.push_back(std::make_shared<PelCallFunc>(ViewStepUtil::StatusSetter(action, Status::kRunning3)));
   action->actionStatus = bubble && ViewStepUtil::RunActions(bubble, hops) ? Status::kWaiting : Status::kRunning3;
 }
@@ -207,7 +207,7 @@ void HopGoldFly(BoardContext& board, const Record& action, IBubble* bubble) {
 // At the path's end the gold-fly hops on while a higher path exists, carrying its model along.
 void HopOnOrLand(BoardContext& board, GameBoardActionDataSet& action) {
   LevelModel& model = board.levelModel();
-  const IntCoord end = action.attachment.locations.back();
+  const IntCoord end = action.attachment().locations.back();
   Cells next;
   model.FindGoldFlyPath(next, end, board.GetVisibleRows());
   if (next.empty() || next.back().row >= end.row) {
@@ -217,13 +217,13 @@ void HopOnOrLand(BoardContext& board, GameBoardActionDataSet& action) {
   action.ItemPos1 = end;
   model.Tile(next.back()).Init(model.Tile(end));
   model.Tile(end).Reset();
-  action.attachment.locations = std::move(next);
+  action.attachment().locations = std::move(next);
   action.actionStatus = Status::kRunning2;
 }
 
 void LandGoldFly(BoardContext& board, GameBoardActionDataSet& action, IBubble* bubble) {
   if (bubble) {
-    board.layer.SetBubbleLocation(bubble, action.attachment.locations.back());
+    board.layer.SetBubbleLocation(bubble, action.attachment().locations.back());
     ViewStepUtil::SetSortingLayer(bubble, GameSortingLayers::BubbleLayer);
     if (ICover* cover = bubble->GetCover(Property::eGoldFly)) cover->Stand();
   }
@@ -343,8 +343,8 @@ void CopyUFOBall(BoardContext& board, GameBoardActionDataSet& action, const IntC
   if (copy) {
     ViewStepUtil::SetVisible(copy, false);
     board.layer.AddBubble(copy, cell);
-    action.attachment.locations.push_back(cell);
-    action.attachment.nodes.push_back(copy->Node());
+    action.attachment().locations.push_back(cell);
+    action.attachment().nodes.push_back(copy->Node());
   }
   tile.Init(carried);
   tile.SetTag(Property::eUFO);
@@ -389,7 +389,7 @@ void SendUFOCoverOff(BoardContext& board, const Record& action) {
 }
 
 void ShowUFOLanding(BoardContext& board, const Record& action, IBubble* bubble) {
-  for (const auto& node : action->attachment.nodes) {
+  for (const auto& node : action->attachment().nodes) {
     ITileNode* copy = ViewStepUtil::PieceOf(board, node);
     if (!copy) continue;
     ViewStepUtil::SetVisible(copy, true);
@@ -422,7 +422,7 @@ void EndUFOFlight(BoardContext& board, GameBoardActionDataSet& action, IBubble* 
   }
   model.Tile(site).EraseTag(Property::eUFO);
   model.Tile(site).isDropping = false;
-  for (const IntCoord& cell : action.attachment.locations) model.Tile(cell).EraseTag(Property::eUFO);
+  for (const IntCoord& cell : action.attachment().locations) model.Tile(cell).EraseTag(Property::eUFO);
   action.actionStatus = Status::kFinish;
 }
 
@@ -463,7 +463,7 @@ void FallingItemLogic::RunGameItemActionGoldFlying(BoardContext& board, const Re
     case Status::kRunning3: HopOnOrLand(board, *theAction); break;
     case Status::kRunning4: LandGoldFly(board, *theAction, bubble); break;
     case Status::kRunning5:
-      board.levelModel().Tile(theAction->attachment.locations.back()).isDropping = false;
+      board.levelModel().Tile(theAction->attachment().locations.back()).isDropping = false;
       theAction->actionStatus = Status::kFinish;
       break;
     default: break;
