@@ -59,9 +59,8 @@ class OpenBalls {
   // A row's mask holds its columns one place up, so that the border columns on either side are
   // bits too, always clear; the rows beyond the grid are clear masks as well.
   uint16_t& Row(int32_t row) {
-    static uint16_t none = 0;
-    if (row < -1 || row > LevelMeta::MAX_ROW) return none = 0;
-    auto at = static_cast<size_t>(row + 1);
+    // Rows -1 to MAX_ROW: the searched cells' rows and the ones beside them.
+    auto at = static_cast<size_t>(row + 1) & (kRows - 1);
     if (read_[at] != search_) {
       open_[at] = Read(row);
       read_[at] = search_;
@@ -78,7 +77,9 @@ class OpenBalls {
     return open;
   }
 
-  static constexpr size_t kRows = LevelMeta::MAX_ROW + 2;
+  // The grid's rows and the one beyond it on either side, in a power of two so that a row's
+  // place is masked into the arrays.
+  static constexpr size_t kRows = std::bit_ceil(static_cast<size_t>(LevelMeta::MAX_ROW + 2));
   static_assert(LevelMeta::MAX_COL + 2 <= 16, "a row and its border columns fit one mask");
   const LevelModel& model_;
   static inline std::array<uint16_t, kRows> open_{};
