@@ -114,11 +114,12 @@ TEST(LevelModelGroupsTest, AnyBallSearchMatchesTheRecursionOnBoardsWithHolesAndT
   for (auto& row : board->tiles)
     for (auto& tile : row)
       if (random() % 3 == 0) tile.Reset();
-  auto markTaken = [&] {
-    ClearMarks(*board);
+  // Every seventh cell taken, but the one a search starts from.
+  auto markTaken = [&](const IntCoord& open) {
     int n = 0;
     for (auto& row : board->tiles)
       for (auto& tile : row) tile.isProcess = ++n % 7 == 0;
+    board->Tile(open).isProcess = false;
   };
   auto marks = [&] {
     std::vector<bool> out;
@@ -129,23 +130,24 @@ TEST(LevelModelGroupsTest, AnyBallSearchMatchesTheRecursionOnBoardsWithHolesAndT
   for (IntCoord start : {IntCoord{0, 0}, IntCoord{0, 10}, IntCoord{99, 0}, IntCoord{99, 9}, IntCoord{50, 5}, IntCoord{51, 9}}) {
     SCOPED_TRACE(testing::Message() << start.row << "," << start.col);
     board->Tile(start).SetTypeId(BallType::eRed);
-    markTaken();
+    markTaken(start);
     Cells fast;
     board->Dfs(start, FindMode::eBall, -1, false, fast);
     std::vector<bool> fastMarks = marks();
-    markTaken();
+    markTaken(start);
     Cells reference;
     RecursiveDfs(*board, start, -1, false, reference);
     EXPECT_EQ(fast, reference);
     EXPECT_EQ(fastMarks, marks());
+    EXPECT_FALSE(fast.empty());
   }
   // From an empty cell the search runs once per neighbour, each seeing the ones before.
   const IntCoord hole{60, 4};
   board->Tile(hole).Reset();
-  markTaken();
+  markTaken(hole);
   Cells fast;
   board->FindContactBubble(hole, -1, false, fast);
-  markTaken();
+  markTaken(hole);
   Cells reference{hole};
   board->Tile(hole).isProcess = true;
   for (const IntCoord& offset : board->NeibourCoords(hole.row, 1)) RecursiveDfs(*board, hole + offset, -1, false, reference);
