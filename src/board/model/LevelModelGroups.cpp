@@ -47,7 +47,8 @@ class OpenBalls {
   }
   // The cell's open neighbours, one bit each in the order of the neighbour tables: on an even
   // row (-1,-1) (-1,0) (0,-1) (0,1) (1,-1) (1,0), on an odd row the rows above and below one
-  // column further right.
+  // column further right. Spelled out rather than read from the tables, which costs the search
+  // that drops nothing a sixth of its time; the group tests hold the two together.
   uint32_t Candidates(const IntCoord& cell) {
     auto c = static_cast<uint32_t>(cell.col);
     uint32_t aside = c + (cell.row % 2 != 0 ? 1 : 0);

@@ -88,8 +88,8 @@ class GameBoardActionDataSet {
   float delay = 0;
   BallDeleteType deleteByType = BallDeleteType::eNone;
   // The attachment, made at its first use: most records (a big fall's, one per ball) never need
-  // one, and its lists would make every record twice the size. Read through a const record, a
-  // missing one is an empty attachment.
+  // one, and its lists would make every record nearly twice the size. Read through a const
+  // record, a missing one is an empty attachment.
   Attachment& attachment();
   const Attachment& attachment() const;
   IntCoord ItemPos1 = IntCoord::NPOS;
