@@ -107,7 +107,7 @@ CCNode* CCNode::FindChildByTag(int32_t tag, NodeOf nodeOf) const {
   // A tag many nodes share (the default 0) is cheaper to find by walking the children.
   if (bucket->size() > static_cast<size_t>(self->childCount())) return ScanChildrenForTag(tag, nodeOf);
   CCNode* found = nullptr;
-  for (CCNode* node : *bucket) {
+  for (CCNode* node : bucket->nodes()) {
     const engine::Transform* t = node->transform();
     if (!t || t->parent() != self || nodeOf(*node->gameObject()) != node) continue;
     // Two children with one tag: the first in child order wins.

@@ -4,9 +4,23 @@
 
 namespace qb {
 
-std::vector<NodeTagIndex::Bucket>& NodeTagIndex::Dense() {
-  static std::vector<Bucket> buckets;
-  return buckets;
+void NodeTagIndex::Bucket::push_back(CCNode* node) {
+  if (size_ == 0) {
+    single_ = node;
+  } else {
+    if (size_ == 1) heap_.assign(1, single_);
+    heap_.push_back(node);
+  }
+  ++size_;
+}
+
+void NodeTagIndex::Bucket::pop_back() {
+  --size_;
+  if (size_ == 1) {
+    single_ = heap_.front();
+  } else if (size_ > 1) {
+    heap_.pop_back();
+  }
 }
 
 std::unordered_map<int32_t, NodeTagIndex::Bucket>& NodeTagIndex::Sparse() {
@@ -15,11 +29,12 @@ std::unordered_map<int32_t, NodeTagIndex::Bucket>& NodeTagIndex::Sparse() {
 }
 
 NodeTagIndex::Bucket& NodeTagIndex::BucketOf(int32_t tag) {
+  // A tag below the dense run wraps to a large index, so one test serves both ends.
+  auto index = static_cast<size_t>(static_cast<int64_t>(tag) - kFirstDenseTag);
+  if (index < dense_.size()) return dense_[index];
   if (tag < kFirstDenseTag || tag >= kDenseTagEnd) return Sparse()[tag];
-  std::vector<Bucket>& dense = Dense();
-  auto index = static_cast<size_t>(tag - kFirstDenseTag);
-  if (index >= dense.size()) dense.resize(index + 1);
-  return dense[index];
+  dense_.resize(index + 1);
+  return dense_[index];
 }
 
 void NodeTagIndex::Add(CCNode* node, int32_t tag) {
@@ -46,7 +61,7 @@ void NodeTagIndex::Unlink(CCNode* node, int32_t tag) {
   Bucket& bucket = BucketOf(tag);
   size_t slot = node->_tagSlot;
   if (slot >= bucket.size() || bucket[slot] != node) return;
-  CCNode* last = bucket.back();
+  CCNode* last = bucket[bucket.size() - 1];
   bucket[slot] = last;
   last->_tagSlot = slot;
   bucket.pop_back();
@@ -57,9 +72,8 @@ const NodeTagIndex::Bucket* NodeTagIndex::Nodes(int32_t tag) {
     auto it = Sparse().find(tag);
     return it == Sparse().end() ? nullptr : &it->second;
   }
-  const std::vector<Bucket>& dense = Dense();
   auto index = static_cast<size_t>(tag - kFirstDenseTag);
-  return index < dense.size() ? &dense[index] : nullptr;
+  return index < dense_.size() ? &dense_[index] : nullptr;
 }
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -19,7 +20,26 @@ class NodeTagIndex {
  public:
   NodeTagIndex() = delete;
 
-  using Bucket = std::vector<CCNode*>;
+  // The nodes of one tag. A board cell's tag has one node, kept inline, so that looking a
+  // ball up by its cell reads no second block; from two nodes on they all live on the heap.
+  class Bucket {
+   public:
+    std::span<CCNode* const> nodes() const { return {data(), size_}; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    CCNode*& operator[](size_t slot) { return data()[slot]; }
+    void push_back(CCNode* node);
+    void pop_back();
+
+   private:
+    CCNode** data() { return size_ <= 1 ? &single_ : heap_.data(); }
+    CCNode* const* data() const { return size_ <= 1 ? &single_ : heap_.data(); }
+    CCNode* single_ = nullptr;
+    // Every node while there are two or more. Below that it is left as it is (growing again
+    // refills it), so that its block is kept.
+    std::vector<CCNode*> heap_;
+    size_t size_ = 0;
+  };
 
   static void Add(CCNode* node, int32_t tag);
   static void Move(CCNode* node, int32_t from, int32_t to);
@@ -33,7 +53,7 @@ class NodeTagIndex {
   static Bucket& BucketOf(int32_t tag);
   static constexpr int32_t kFirstDenseTag = -1;
   static constexpr int32_t kDenseTagEnd = 1 << 16;
-  static std::vector<Bucket>& Dense();
+  static inline constinit std::vector<Bucket> dense_;
   static std::unordered_map<int32_t, Bucket>& Sparse();
   // Takes the node out of its bucket, moving the bucket's last node into its slot.
   static void Unlink(CCNode* node, int32_t tag);

@@ -305,6 +305,35 @@ TEST_F(CCNodeTest, GetChildByTagFindsTheFirstChildInChildOrder) {
   EXPECT_EQ(parent->GetChildByTag<CCNode>(3), sprite);
 }
 
+// A board cell's tag has about one node: its nodes leave and come back one at a time, the
+// earliest first too, and each lookup finds the one left.
+TEST_F(CCNodeTest, GetChildByTagFindsTheNodeLeftAsATagsNodesComeAndGo) {
+  CCNode* parent = MakeNode();
+  std::vector<CCNode*> children;
+  for (const char* name : {"a", "b", "c"}) {
+    CCNode* child = MakeNode(name);
+    parent->AddChild(child);
+    child->SetTag(5);
+    children.push_back(child);
+  }
+  CCNode* a = children[0];
+  CCNode* b = children[1];
+  CCNode* c = children[2];
+
+  a->SetTag(6);
+  EXPECT_EQ(parent->GetChildByTag<CCNode>(5), b);
+  b->SetTag(6);
+  EXPECT_EQ(parent->GetChildByTag<CCNode>(5), c);
+  EXPECT_EQ(parent->GetChildByTag<CCNode>(6), a);
+  a->SetTag(7);
+  EXPECT_EQ(parent->GetChildByTag<CCNode>(6), b);
+  engine::DestroyImmediate(c->gameObject());
+  EXPECT_EQ(parent->GetChildByTag<CCNode>(5), nullptr);
+  b->SetTag(5);
+  EXPECT_EQ(parent->GetChildByTag<CCNode>(5), b);
+  EXPECT_EQ(parent->GetChildByTag<CCNode>(6), nullptr);
+}
+
 // The index must answer exactly what a walk over the children would, whatever happened to the
 // nodes: tag changes, reparenting through the transform, reordering and destruction.
 TEST_F(CCNodeTest, GetChildByTagAgreesWithAWalkOverTheChildren) {
