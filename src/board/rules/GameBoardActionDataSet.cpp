@@ -13,6 +13,8 @@ void GameBoardActionDataSet::Attachment::Run() {
   callbacks.clear();
 }
 
+GameBoardActionDataSet::GameBoardActionDataSet() = default;
+
 GameBoardActionDataSet::Attachment& GameBoardActionDataSet::attachment() {
   if (!attachment_) attachment_ = std::make_unique<Attachment>();
   return *attachment_;

@@ -58,6 +58,11 @@ class GameBoardActionDataSet {
   // animation of the game).
   static constexpr float GameBoardFallbackAction_time = 10.0f;
 
+  // Provided, not implicit: making a record through allocate_shared value-initialises it, which
+  // for an implicit constructor first clears the whole block; the member initialisers alone set
+  // every field.
+  GameBoardActionDataSet();
+
   // ItemPos1 and ItemPos2 from the first two cells (NPOS where missing); status kStart.
   static Ptr Create(GameItemActionType actionType, float duration, const std::vector<IntCoord>& list);
   // One cell, without a list to hold it (a big fall queues a record per ball).
