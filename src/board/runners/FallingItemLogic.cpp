@@ -218,6 +218,8 @@ bool FallingItemLogic::Update(BoardContext& board) {
   LevelModel& model = board.levelModel();
   Detection detection;
   Cells group;
+  // Room for a group as big as the board: the group of the held balls is most of it, every frame.
+  group.reserve(static_cast<size_t>(model.RowCount()) * LevelMeta::MAX_COL);
   // The bottom line may lie past the grid's last row; the scan starts at that row at most.
   for (int32_t r = std::min(board.mapRows + 1, model.RowCount() - 1); r >= 0; --r) {
     for (int32_t c = 0; c < model.ColumnCount(r); ++c) {
