@@ -100,7 +100,7 @@ void CCNode::StoreTag(int32_t tag) {
   _tag = tag;
 }
 
-CCNode* CCNode::FindChildByTag(int32_t tag, NodeOf nodeOf) const {
+CCNode* CCNode::FindChildByTag(int32_t tag, NodeOf nodeOf, IsNodeOf isNodeOf) const {
   const NodeTagIndex::Bucket* bucket = NodeTagIndex::Nodes(tag);
   if (!bucket || bucket->empty()) return nullptr;
   const engine::Transform* self = transform();
@@ -109,7 +109,7 @@ CCNode* CCNode::FindChildByTag(int32_t tag, NodeOf nodeOf) const {
   CCNode* found = nullptr;
   for (CCNode* node : bucket->nodes()) {
     const engine::Transform* t = node->transform();
-    if (!t || t->parent() != self || nodeOf(*node->gameObject()) != node) continue;
+    if (!t || t->parent() != self || !isNodeOf(*node)) continue;
     // Two children with one tag: the first in child order wins.
     if (found) return ScanChildrenForTag(tag, nodeOf);
     found = node;

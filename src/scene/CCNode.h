@@ -71,9 +71,9 @@ class CCNode : public engine::Component {
   template <class T>
   T* GetChildByTag(int32_t tag) const {
     static_assert(std::is_base_of_v<CCNode, T>, "tags belong to nodes");
-    return static_cast<T*>(FindChildByTag(tag, [](const engine::GameObject& o) -> CCNode* {
-      return o.GetComponent<T>();
-    }));
+    return static_cast<T*>(FindChildByTag(
+        tag, [](const engine::GameObject& o) -> CCNode* { return o.GetComponent<T>(); },
+        [](const CCNode& node) { return node.IsObjectsFirst<T>(); }));
   }
   virtual void SetTag(int32_t tag);
   int32_t GetTag() const { return _tag; }
@@ -140,6 +140,8 @@ class CCNode : public engine::Component {
 
  private:
   using NodeOf = CCNode* (*)(const engine::GameObject&);
+  // Whether a node is its object's node of the kind asked for, the one NodeOf would answer.
+  using IsNodeOf = bool (*)(const CCNode&);
   void Adopt(CCNode* node, std::string_view sortingLayer, int32_t order, bool worldPositionStays);
   // The node of every direct child that has one, in child order; by index, since a child
   // kind's cascade may change what lies below it.
@@ -149,7 +151,7 @@ class CCNode : public engine::Component {
     for (int i = 0; i < self->childCount(); ++i)
       if (CCNode* child = self->children()[i]->gameObject()->GetComponent<CCNode>()) visit(*child);
   }
-  CCNode* FindChildByTag(int32_t tag, NodeOf nodeOf) const;
+  CCNode* FindChildByTag(int32_t tag, NodeOf nodeOf, IsNodeOf isNodeOf) const;
   CCNode* ScanChildrenForTag(int32_t tag, NodeOf nodeOf) const;
   void StoreTag(int32_t tag);
 

@@ -45,6 +45,11 @@ class Component : public Object {
 
   template <typename T>
   T* GetComponent() const;
+  // Whether gameObject()->GetComponent<T>() answers this component. For a T that is no base of
+  // Transform, the first component after the transform answers it exactly when it is a live T,
+  // which needs no look at the object's list: the board asks it of a thousand balls in a shot.
+  template <typename T>
+  bool IsObjectsFirst() const;
 
   // Routines owned by this component: stopped when the object is deactivated or destroyed.
   // Starting one runs it synchronously up to its first wait.
@@ -104,6 +109,7 @@ class Component : public Object {
   bool started_ = false;
   bool enabledHookState_ = false;  // OnEnable ran without a matching OnDisable
   bool destroying_ = false;
+  bool firstAfterTransform_ = false;  // next to the transform in its object's list
   uint64_t creationSeq_ = 0;
   int listIndex_ = -1;  // position in the update list, -1 when not listed
   static inline uint64_t stateChanges_ = 0;

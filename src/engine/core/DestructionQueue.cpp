@@ -115,7 +115,9 @@ void DestructionQueue::DestroyComponent(Component* component) {
   updates_.Remove(component);
   auto& list = component->gameObject_->components_;
   auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
-  if (it != list.end()) list.erase(it);
+  if (it == list.end()) return;
+  list.erase(it);
+  if (list.size() > 1) list[1]->firstAfterTransform_ = true;
 }
 
 void DestructionQueue::DestroyAll(const std::vector<Scene*>& scenes) {

@@ -46,6 +46,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   raw->transform_ = transform_;
+  raw->firstAfterTransform_ = components_.size() == 1;
   ++Component::stateChanges_;
   components_.push_back(std::move(component));
   Engine::Current().updates().Add(raw);

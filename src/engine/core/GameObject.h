@@ -145,6 +145,15 @@ T* Component::GetComponent() const {
   return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
 }
 
+template <typename T>
+bool Component::IsObjectsFirst() const {
+  // A T that the transform is would be answered by the transform first.
+  if constexpr (!std::is_base_of_v<T, Transform>) {
+    if (firstAfterTransform_) return !destroying_ && FastCast<const T>(this) != nullptr;
+  }
+  return gameObject_ && gameObject_->GetComponent<T>() == this;
+}
+
 // Destroys an object (with its children) or a single component at the end of this frame, or
 // after delaySeconds of game time.
 void Destroy(Object* object, float delaySeconds = 0);
