@@ -28,17 +28,14 @@ void RemoveIgnored(const HashSet<IntCoord>& ignores, std::vector<IntCoord>& coor
 // The falling detection's cell test: a ball on the grid not yet in a group. A row's open cells
 // are read into a bit mask the first time a search reaches the row, and a cell let in leaves the
 // mask as its tile is marked processed; so trying a neighbour is a bit test, and a cell's frame
-// skips at once the neighbours already closed (a closed cell never opens within a search). The
-// masks are shared: one search at a time, as the walk that uses them.
+// names at once the neighbours still open (a closed cell never opens within a search). A walk
+// moves a row at a time, so the rows read are one run, grown at its ends. The masks are shared:
+// one search at a time, as the walk that uses them.
 class OpenBalls {
  public:
-  explicit OpenBalls(const LevelModel& model) : model_(model) {
-    if (++search_ == 0) {
-      read_.fill(0);
-      search_ = 1;
-    }
-  }
+  explicit OpenBalls(const LevelModel& model) : model_(model) {}
   bool operator()(const IntCoord& cell) {
+    Cover(cell.row);
     uint16_t& open = Row(cell.row);
     auto bit = static_cast<uint16_t>(1u << (cell.col + 1));
     if ((open & bit) == 0) return false;
@@ -50,6 +47,12 @@ class OpenBalls {
   // column further right. Spelled out rather than read from the tables, which costs the search
   // that drops nothing a sixth of its time; the group tests hold the two together.
   uint32_t Candidates(const IntCoord& cell) {
+    Cover(cell.row - 1);
+    Cover(cell.row + 1);
+    return StillOpen(cell);
+  }
+  // The same for a cell whose candidates were taken before: its rows are read already.
+  uint32_t StillOpen(const IntCoord& cell) const {
     auto c = static_cast<uint32_t>(cell.col);
     uint32_t aside = c + (cell.row % 2 != 0 ? 1 : 0);
     uint32_t above = Row(cell.row - 1), same = Row(cell.row), below = Row(cell.row + 1);
@@ -58,15 +61,16 @@ class OpenBalls {
 
  private:
   // A row's mask holds its columns one place up, so that the border columns on either side are
-  // bits too, always clear; the rows beyond the grid are clear masks as well.
-  uint16_t& Row(int32_t row) {
-    // Rows -1 to MAX_ROW: the searched cells' rows and the ones beside them.
-    auto at = static_cast<size_t>(row + 1) & (kRows - 1);
-    if (read_[at] != search_) {
-      open_[at] = Read(row);
-      read_[at] = search_;
+  // bits too, always clear; the rows beyond the grid (-1 and MAX_ROW) are clear masks as well.
+  static uint16_t& Row(int32_t row) { return open_[static_cast<size_t>(row + 1)]; }
+  void Cover(int32_t row) {
+    if (first_ > last_) {
+      first_ = last_ = row;
+      Row(row) = Read(row);
+      return;
     }
-    return open_[at];
+    for (; row < first_; --first_) Row(first_ - 1) = Read(first_ - 1);
+    for (; row > last_; ++last_) Row(last_ + 1) = Read(last_ + 1);
   }
   uint16_t Read(int32_t row) const {
     uint16_t open = 0;
@@ -78,14 +82,13 @@ class OpenBalls {
     return open;
   }
 
-  // The grid's rows and the one beyond it on either side, in a power of two so that a row's
-  // place is masked into the arrays.
-  static constexpr size_t kRows = std::bit_ceil(static_cast<size_t>(LevelMeta::MAX_ROW + 2));
   static_assert(LevelMeta::MAX_COL + 2 <= 16, "a row and its border columns fit one mask");
   const LevelModel& model_;
-  static inline std::array<uint16_t, kRows> open_{};
-  static inline std::array<uint32_t, kRows> read_{};
-  static inline uint32_t search_ = 0;
+  // The rows read in this search, first to last (none while first is past last).
+  int32_t first_ = 1;
+  int32_t last_ = 0;
+  // Rows -1 to MAX_ROW: the searched cells' rows and the ones beside them.
+  static inline std::array<uint16_t, LevelMeta::MAX_ROW + 2> open_{};
 };
 }  // namespace
 
@@ -153,6 +156,11 @@ void LevelModel::Flood(const IntCoord& coord, std::vector<IntCoord>& ou, Accepts
     Frame& top = stack.back();
     if (top.candidates == 0) {
       stack.pop_back();
+      // The frame resumed drops the neighbours that the walk from its last one took, when the
+      // test can name them, rather than trying each in turn.
+      if constexpr (requires { accepts.StillOpen(coord); }) {
+        if (!stack.empty()) stack.back().candidates &= accepts.StillOpen(stack.back().cell);
+      }
       continue;
     }
     IntCoord n = top.cell + top.offsets[std::countr_zero(top.candidates)];
