@@ -45,10 +45,10 @@ void CustomActionManager::RemoveAction(int32_t tag, SceneObject target) {
 }
 
 void CustomActionManager::RemoveAllActionsFromTarget(SceneObject target) {
-  // A destroyed object's entry is left to the next pass, which drops it.
-  if (!target) return;
+  // A destroyed object's entry is left to the next pass, which drops it. Most targets have no
+  // entry, so that is looked up first: a node stops its actions as it is removed.
   HashElement* element = Find(target);
-  if (!element) return;
+  if (!element || !target) return;
   auto& states = element->ActionStates;
   if (element->CurrentActionState && !element->CurrentActionSalvaged &&
       std::find(states.begin(), states.end(), element->CurrentActionState) != states.end()) {

@@ -229,6 +229,8 @@ bool FallingItemLogic::Update(BoardContext& board) {
       model.FindContactBubble(start, -1, false, group);
       if (group.empty() || TestGroup(board, start, group) != Hold::kFalls) continue;
       detection.found = true;
+      // The first group to fall is mostly the whole of it.
+      if (detection.plain.empty()) detection.plain.reserve(group.size());
       for (const IntCoord& cell : group) LeaveCell(board, cell, detection);
     }
   }

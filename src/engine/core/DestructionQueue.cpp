@@ -53,6 +53,11 @@ void DestructionQueue::ProcessDue() {
     batch.swap(queue_);
     for (ObjectId id : batch)
       if (Object* object = ObjectTable::Find(id)) DestroyNow(object);
+    // The list keeps its room for the next frame's requests (a big fall makes a thousand).
+    if (queue_.empty()) {
+      batch.clear();
+      queue_.swap(batch);
+    }
   }
 }
 
