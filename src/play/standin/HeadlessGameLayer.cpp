@@ -15,9 +15,10 @@ namespace qb {
 
 namespace {
 
-// Through the node's type test rather than a cross-cast: a big fall asks it of every ball.
+// A cached type test from the ball itself (no plain cross-cast, and no trip through its node's
+// handle): a big fall asks it of every ball.
 HeadlessBubble* Headless(IBubble* bubble) {
-  return bubble ? engine::FastCast<HeadlessBubble>(static_cast<engine::Component*>(bubble->Node().Get())) : nullptr;
+  return engine::FastCast<HeadlessBubble>(bubble);
 }
 }  // namespace
 
