@@ -24,7 +24,7 @@ void Adopt(CCNode* parent, CCNode* node, std::string_view sortingLayer, std::opt
 }
 }  // namespace
 
-ITileNode* ViewStepUtil::PieceOf(BoardContext& board, const NodeHandle& node) { return node ? board.layer.TileNodeOf(node) : nullptr; }
+ITileNode* ViewStepUtil::PieceOf(BoardContext& board, const NodeHandle& node) { return board.layer.TileNodeOf(node); }
 
 IBubble* ViewStepUtil::BubbleOf(BoardContext& board, const NodeHandle& node) {
   ITileNode* piece = PieceOf(board, node);
