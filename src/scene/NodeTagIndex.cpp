@@ -32,9 +32,13 @@ NodeTagIndex::Bucket& NodeTagIndex::BucketOf(int32_t tag) {
   // A tag below the dense run wraps to a large index, so one test serves both ends.
   auto index = static_cast<size_t>(static_cast<int64_t>(tag) - kFirstDenseTag);
   if (index < dense_.size()) return dense_[index];
+  return SlowBucketOf(tag);
+}
+
+NodeTagIndex::Bucket& NodeTagIndex::SlowBucketOf(int32_t tag) {
   if (tag < kFirstDenseTag || tag >= kDenseTagEnd) return Sparse()[tag];
-  dense_.resize(index + 1);
-  return dense_[index];
+  dense_.resize(static_cast<size_t>(tag - kFirstDenseTag) + 1);
+  return dense_.back();
 }
 
 void NodeTagIndex::Add(CCNode* node, int32_t tag) {

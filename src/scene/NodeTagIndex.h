@@ -51,6 +51,9 @@ class NodeTagIndex {
   // The bucket of a tag, made when missing. Board cells' tags (tens of thousands, a dense run)
   // and the small markers live in a plain array by tag; other tags in a map.
   static Bucket& BucketOf(int32_t tag);
+  // The buckets that BucketOf's one test misses: a sparse tag's, or a dense one past the run
+  // made so far. Kept out of line so that BucketOf, run twice by every tag change, stays small.
+  [[gnu::noinline]] static Bucket& SlowBucketOf(int32_t tag);
   static constexpr int32_t kFirstDenseTag = -1;
   static constexpr int32_t kDenseTagEnd = 1 << 16;
   static inline constinit std::vector<Bucket> dense_;
