@@ -61,7 +61,7 @@ class OpenBalls {
 
  private:
   // A row's mask holds its columns one place up, so that the border columns on either side are
-  // bits too, always clear; the rows beyond the grid (-1 and MAX_ROW) are clear masks as well.
+  // bits too, always clear; the rows just beyond the grid, above and below, are clear masks.
   static uint16_t& Row(int32_t row) { return open_[static_cast<size_t>(row + 1)]; }
   void Cover(int32_t row) {
     if (first_ > last_) {
