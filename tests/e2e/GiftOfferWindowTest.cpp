@@ -9,6 +9,7 @@
 #include "screens/offers/UIFormNoAdsGift.h"
 #include "screens/offers/UIFormSpecialGift.h"
 #include "services/refresh/UI_Base_EventName.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -103,13 +104,9 @@ TEST_F(GiftOfferWindowTest, EachOfferDrawsItsPackAndPriceButton) {
     ASSERT_TRUE(image);
     // the panel (620 x 760 around the centre) has its frame at its left edge
     EXPECT_LT(Distance(image->GetPixel(56, 640), Texel(c.panel, 6, 80)), 0.2f) << "panel frame";
-    int white = 0;  // the price on the pay button, 50 to 150 above the panel's bottom (1020)
-    for (int y = 880; y < 960; ++y)
-      for (int x = 250; x < 470; ++x) {
-        engine::Color p = image->GetPixel(x, y);
-        white += p.r > 0.9f && p.g > 0.9f && p.b > 0.9f;
-      }
-    EXPECT_GT(white, 100) << "the price";
+    // the price on the pay button, 50 to 150 above the panel's bottom (1020)
+    auto white = [](engine::Color p) { return p.r > 0.9f && p.g > 0.9f && p.b > 0.9f; };
+    EXPECT_GT(testsupport::MatchingPixels(*image, 250, 880, 470, 960, white), 100) << "the price";
     offer->Close(true);
     Frames(1);
   }

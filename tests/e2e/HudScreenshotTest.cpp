@@ -8,6 +8,7 @@
 #include "screens/levelstart/UIFormStandby.h"
 #include "engine/render/SpriteAtlas.h"
 #include "screens/hud/Up_board.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -21,22 +22,11 @@ class HudScreenshotTest : public HudTest {
   }
   // Pixels in the box brighter than `level` in every channel (white text on the boards).
   static int Bright(const engine::Bitmap& image, int x0, int y0, int x1, int y1, float level = 0.92f) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        engine::Color c = image.GetPixel(x, y);
-        n += c.r > level && c.g > level && c.b > level;
-      }
-    return n;
+    auto bright = [level](engine::Color c) { return c.r > level && c.g > level && c.b > level; };
+    return testsupport::MatchingPixels(image, x0, y0, x1, y1, bright);
   }
   static int NotBlack(const engine::Bitmap& image, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        engine::Color c = image.GetPixel(x, y);
-        n += c.r + c.g + c.b > 0.15f;
-      }
-    return n;
+    return testsupport::MatchingPixels(image, x0, y0, x1, y1, [](engine::Color c) { return c.r + c.g + c.b > 0.15f; });
   }
   // The share of pixels of two pictures that differ by more than tolerance in some channel.
   static float Differing(const engine::Bitmap& a, const engine::Bitmap& b, float tolerance) {

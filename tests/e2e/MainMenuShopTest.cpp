@@ -24,6 +24,7 @@
 #include "services/cloud/GoogleArhiveSystem.h"
 #include "services/data/GameData.h"
 #include "services/refresh/UI_Base_EventName.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -100,13 +101,8 @@ TEST_F(MainMenuShopTest, TheShopPageBuildsOnItsFirstVisitWithRowsAtOnceAndDropsA
   auto image = Picture("shop_page");
   ASSERT_TRUE(image);
   // the gold title ribbon, the coin counter and the first gift row's green price button
-  int green = 0;
-  for (int y = 260; y < 480; ++y)
-    for (int x = 440; x < 680; ++x) {
-      engine::Color c = image->GetPixel(x, y);
-      green += c.g > 0.5f && c.g > c.r + 0.15f && c.g > c.b + 0.15f;
-    }
-  EXPECT_GT(green, 2000) << "the first row's price button";
+  auto green = [](engine::Color c) { return c.g > 0.5f && c.g > c.r + 0.15f && c.g > c.b + 0.15f; };
+  EXPECT_GT(testsupport::MatchingPixels(*image, 440, 260, 680, 480, green), 2000) << "the first row's price button";
   EXPECT_EQ(page->playerCoin->text(), std::to_string(qb::UserManager::GetInstance()->GetItemCount(qb::ItemType::Golds)));
 
   {

@@ -15,12 +15,14 @@
 #include "screens/shell/Timer.h"
 #include "services/remote/RemoteConfig.h"
 #include "services/tables/RunDataManager.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
 using qb::DrillSystem;
 using qb::UIFormStandby;
 using qb::UnicornSystem;
+using testsupport::MatchingPixels;
 
 // One season of each event, a day long, both open from top level 10.
 const char* kRaceSeason =
@@ -74,15 +76,7 @@ class StandbyEventsTest : public e2etest::ShellWindowTest {
   }
   // The five racers' blue rows on the board.
   static int RaceRows(const engine::Bitmap& picture) {
-    return Count(picture, 90, 540, 630, 805, [](engine::Color c) { return c.b > 0.8f && c.r < 0.6f; });
-  }
-  // Pixels of the box (design points from the top-left) that pass the colour test.
-  template <class Test>
-  static int Count(const engine::Bitmap& image, int x0, int y0, int x1, int y1, Test test) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += test(image.GetPixel(x, y));
-    return n;
+    return MatchingPixels(picture, 90, 540, 630, 805, [](engine::Color c) { return c.b > 0.8f && c.r < 0.6f; });
   }
   static bool Green(engine::Color c) { return c.g > 0.55f && c.r < 0.6f && c.b < 0.4f; }
   static bool Navy(engine::Color c) { return c.r < 0.25f && c.g < 0.25f && c.b > 0.2f && c.b < 0.6f; }
@@ -139,9 +133,9 @@ TEST_F(StandbyEventsTest, TheDrillingBoardShowsTheFuelAndTheSeasonsCountdown) {
   auto picture = Picture("UIFormStandby_drill_events");
   ASSERT_TRUE(picture);
   // 12 of 30: the fill covers the slider's first two fifths, the dark track the rest.
-  EXPECT_GT(Count(*picture, 165, 650, 300, 670, Green), 1500) << "the fuel's fill";
-  EXPECT_LT(Count(*picture, 340, 650, 550, 670, Green), 100);
-  EXPECT_GT(Count(*picture, 340, 650, 550, 670, Navy), 2000) << "the empty track";
+  EXPECT_GT(MatchingPixels(*picture, 165, 650, 300, 670, Green), 1500) << "the fuel's fill";
+  EXPECT_LT(MatchingPixels(*picture, 340, 650, 550, 670, Green), 100);
+  EXPECT_GT(MatchingPixels(*picture, 340, 650, 550, 670, Navy), 2000) << "the empty track";
   window->Close(true);
   Frames(1);
 

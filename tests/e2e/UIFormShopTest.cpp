@@ -24,6 +24,7 @@
 #include "screens/shop/More.h"
 #include "screens/shop/RemoveGift.h"
 #include "services/refresh/UI_Base_EventName.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -231,13 +232,8 @@ TEST_F(UIFormShopTest, TheExpandedShopDrawsItsRowsInsideThePanel) {
   EXPECT_LT(Distance(image->GetPixel(26, 640), Texel("panel_blue", 6, 80)), 0.2f) << "panel frame";
   qb::Gift* first = Row<qb::Gift>(0);
   ASSERT_NE(first, nullptr);
-  int green = 0;
-  for (int y = 300; y < 520; ++y)
-    for (int x = 460; x < 660; ++x) {
-      engine::Color c = image->GetPixel(x, y);
-      green += c.g > 0.5f && c.g > c.r + 0.15f && c.g > c.b + 0.15f;
-    }
-  EXPECT_GT(green, 2000) << "the first row's price button";
+  auto green = [](engine::Color c) { return c.g > 0.5f && c.g > c.r + 0.15f && c.g > c.b + 0.15f; };
+  EXPECT_GT(testsupport::MatchingPixels(*image, 460, 300, 660, 520, green), 2000) << "the first row's price button";
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 

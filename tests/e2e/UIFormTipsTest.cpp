@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -49,10 +50,8 @@ TEST_F(UIFormTipsTest, TheHeadlessPictureShowsThePanelItsTextAndItsButton) {
   // the panel's left border below its text
   EXPECT_LT(Distance(image->GetPixel(72, 640), Texel("panel_orange", 12, 80)), 0.15f) << "panel";
   // dark brown text stands out of the board's cream face in the text box
-  int ink = 0;
-  for (int y = 520; y < 640; ++y)
-    for (int x = 100; x < 620; ++x) ink += image->GetPixel(x, y).b < 0.4f && image->GetPixel(x, y).r < 0.7f;
-  EXPECT_GT(ink, 200) << "the tip's text";
+  auto ink = [](engine::Color c) { return c.b < 0.4f && c.r < 0.7f; };
+  EXPECT_GT(testsupport::MatchingPixels(*image, 100, 520, 620, 640, ink), 200) << "the tip's text";
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
