@@ -61,8 +61,7 @@ class Launch {
     qb::ShellScenes::Register();
     if (configure)
       engine::SceneManager::Register("Loading", [configure](engine::Scene&) {
-        auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        camera->gameObject()->SetTag("MainCamera");
+        engine::Camera::CreateMain();
         configure(*engine::GameObject::Create("LoadControl")->AddComponent<LoadControl>());
       });
     engine::SceneManager::LoadScene("Loading");

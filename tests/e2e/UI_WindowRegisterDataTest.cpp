@@ -55,7 +55,7 @@ TEST_F(UI_WindowRegisterDataTest, EveryRegisteredWindowOpensAndClosesByNameWitho
   ASSERT_FALSE(windows->dataList_.empty());
   UI_Manager::OnInitializeLoad();
   engine::SceneManager::Register("layouts", [](engine::Scene&) {
-    engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->gameObject()->SetTag("MainCamera");
+    engine::Camera::CreateMain();
   });
   engine::SceneManager::LoadScene("layouts");
   engine_->Step();

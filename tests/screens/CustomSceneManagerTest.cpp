@@ -36,7 +36,7 @@ class CustomSceneManagerTest : public corelibtest::WindowTest {
     Start();
     for (const char* scene : {"GameScene"})
       engine::SceneManager::Register(scene, [](engine::Scene&) {
-        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->gameObject()->SetTag("MainCamera");
+        engine::Camera::CreateMain();
       });
     LoadScene("mainScene");
     switcher = CustomSceneManager::GetInstance();
