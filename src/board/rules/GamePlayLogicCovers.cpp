@@ -158,9 +158,10 @@ void GamePlayLogic::HitCobweb(const IntCoord& coord, BallDeleteType deleteType, 
   BallAlignement align = tile.CobwebAlignment();
   tile.ResetProperty(Property::eCobweb);
   if (align == BallAlignement::kCenter) {
-    record.attachment().locations = FreeCobwebArms(coord);
-    for (const IntCoord& arm : record.attachment().locations) {
-      if (ITileNode* piece = NodeAt(arm)) record.attachment().nodes.push_back(piece->Node());
+    GameBoardActionDataSet::Attachment& attachment = record.attachment();
+    attachment.locations = FreeCobwebArms(coord);
+    for (const IntCoord& arm : attachment.locations) {
+      if (ITileNode* piece = NodeAt(arm)) attachment.nodes.push_back(piece->Node());
     }
     if (tile.CanDestroyByProp()) DeleteBubbles(coord, deleteType, delay, color, nullptr);
     return;

@@ -126,9 +126,10 @@ void GamePlayLogic::DyeingColorByRainbowBubble(std::vector<IntCoord>& locations,
 }
 
 void GamePlayLogic::AttachDyed(GameBoardActionDataSet& record) {
-  for (const IntCoord& cell : record.attachment().locations) {
-    if (ITileNode* view = NodeAt(cell)) record.attachment().nodes.push_back(view->Node());
-    record.attachment().tiles.push_back(levelModel_.Tile(cell).Clone());
+  GameBoardActionDataSet::Attachment& attachment = record.attachment();
+  for (const IntCoord& cell : attachment.locations) {
+    if (ITileNode* view = NodeAt(cell)) attachment.nodes.push_back(view->Node());
+    attachment.tiles.push_back(levelModel_.Tile(cell).Clone());
   }
 }
 
@@ -318,12 +319,13 @@ void GamePlayLogic::RemoveLightningBall(const IntCoord& coord, float delay) {
   GameBoardActionDataSet& record = Pop(coord, Kind::kItemLightningDelete, delay, true, kMaxDuration);
   std::vector<IntCoord> path{coord};
   levelModel_.FindLightningPath(path, board_.GetDestroyRows(), board_.collisionBubbleVec);
-  record.attachment().locations.assign(path.begin() + 1, path.end());
+  GameBoardActionDataSet::Attachment& attachment = record.attachment();
+  attachment.locations.assign(path.begin() + 1, path.end());
   // One node per location, none where a cell has no ball view, so the chain's nodes stay aligned
   // with its cells.
-  for (const IntCoord& cell : record.attachment().locations) {
+  for (const IntCoord& cell : attachment.locations) {
     ITileNode* view = NodeAt(cell);
-    record.attachment().nodes.push_back(view ? view->Node() : engine::Handle<CCNode>());
+    attachment.nodes.push_back(view ? view->Node() : engine::Handle<CCNode>());
   }
 }
 

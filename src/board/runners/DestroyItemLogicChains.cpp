@@ -114,10 +114,11 @@ void RunGameItemPropRainbowDeletedAction(BoardContext& board, const Record& acti
     return;
   }
   if (action->actionStatus != Status::kRunning) return;
-  const auto& positions = action->attachment().positions;
-  BoardQueries::FindDeleteBubbleByPropRainbow(board, action->attachment().locations, action->ItemPos1,
+  auto& attachment = action->attachment();
+  const auto& positions = attachment.positions;
+  BoardQueries::FindDeleteBubbleByPropRainbow(board, attachment.locations, action->ItemPos1,
                                       positions.empty() ? engine::Vec2{0, 0} : positions[0]);
-  if (action->attachment().locations.empty()) {
+  if (attachment.locations.empty()) {
     action->actionStatus = Status::kFinish;
     return;
   }

@@ -102,8 +102,8 @@ void ChooseAgain(BoardContext& board, const Record& action, bool carried) {
   }
   if (next.empty() && carried) model.Tile(landing).Reset();
   action->ItemPos1 = landing;
+  action->actionStatus = next.empty() ? Status::kRunning4 : Status::kRunning2;
   action->attachment().locations = std::move(next);
-  action->actionStatus = action->attachment().locations.empty() ? Status::kRunning4 : Status::kRunning2;
   // The stopped flight never calls back; the next frame flies on from where the bubble is.
   ViewStepUtil::StopAllActions(ViewStepUtil::FirstPiece(board, *action));
 }
